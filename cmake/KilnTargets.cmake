@@ -1,0 +1,52 @@
+# Small helpers so that each folder declares its target in one line and new
+# source files are picked up without editing CMake.
+
+function(kiln_apply_warnings target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+      -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wshadow=local)
+    endif()
+    if(KILN_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  endif()
+endfunction()
+
+if(KILN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(KILN_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Coverage counters everywhere, so the fuzz targets see into the libraries they call.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# kiln_library(NAME DIR <folder> [DEPS targets...])
+# A static library of every .cpp below <folder>; includes are rooted at src/.
+function(kiln_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(skip IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${skip}")
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  kiln_apply_warnings(${name})
+endfunction()
+
+# kiln_unit_tests(MODULE DEPS targets...)
+# One test program per folder tests/unit/<module>/, each TEST a CTest case.
+function(kiln_unit_tests module)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${module}/*.cpp)
+  set(target unit_${module})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} kiln_test_support GTest::gmock GTest::gtest_main)
+  kiln_apply_warnings(${target})
+  gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "KILN_SOURCE_DIR=${PROJECT_SOURCE_DIR};KILN_ASSETS_DIR=${KILN_ASSETS_DIR}")
+  add_dependencies(kiln_tests ${target})
+endfunction()

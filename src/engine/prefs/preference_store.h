@@ -1,0 +1,67 @@
+#pragma once
+// String, float and int values by key in one SQLite table. Every write is its own durable
+// transaction: once a setter returned true, the value survives a crash or a power loss.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+class PreferenceStore {
+public:
+    // Opens the store of a data folder, creating both, and holds the folder for this process
+    // alone. Fails (none, with the reason in `error`) when another process holds it.
+    static std::unique_ptr<PreferenceStore> OpenFolder(const std::filesystem::path& folder,
+                                                       std::string& error);
+    // A store that lives in memory only, for runs that must leave nothing behind.
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    bool HasKey(std::string_view key);
+    // A missing key, or a value stored with another type, reads as the fallback.
+    std::string GetString(std::string_view key, std::string_view fallback = "");
+    float GetFloat(std::string_view key, float fallback = 0.0f);
+    int GetInt(std::string_view key, int fallback = 0);
+
+    // False, with an error line in the log, when the write did not commit; the old value stays.
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetInt(std::string_view key, int value);
+    bool DeleteKey(std::string_view key);
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    PreferenceStore() = default;
+    bool OpenDatabase(const std::string& file, std::string& error);
+    sqlite3_stmt* Prepare(sqlite3_stmt*& cache, const char* sql);
+    template <class Read>
+    bool Find(std::string_view key, int type, Read&& read);
+    template <class Bind>
+    bool Write(std::string_view key, Bind&& bind);
+    void LogFailure(std::string_view what, std::string_view key);
+
+    std::filesystem::path _folder;
+    int _lockFd = -1;
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _select = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+    sqlite3_stmt* _delete = nullptr;
+};
+
+namespace Preferences {
+// The store the game uses. Until one is installed, an in-memory store stands in (with a warning).
+PreferenceStore& Current();
+void Install(std::unique_ptr<PreferenceStore> store);
+}  // namespace Preferences
+
+}  // namespace Engine

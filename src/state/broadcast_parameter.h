@@ -1,0 +1,42 @@
+#pragma once
+// The studio's chosen pair and, while a broadcast runs, its start and end times.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/time/date_time.h"
+
+namespace Kiln::SaveData {
+
+class BroadcastParameter {
+public:
+    bool IsWaiting() const { return _isWating; }
+    void IsWaiting(bool value) { _isWating = value; }
+    // Parsed from the stored time text on each call; the zero date-time when there is none.
+    Engine::DateTime StartTime() const;
+    void StartTime(Engine::DateTime value);
+    Engine::DateTime EndTime() const;
+    void EndTime(Engine::DateTime value);
+    int Character() const { return _character; }
+    void Character(int value) { _character = value; }
+    int Item() const { return _item; }
+    void Item(int value) { _item = value; }
+
+    // The stored time texts as they are, none when never set.
+    const std::optional<std::string>& StartTimeText() const { return _startTime; }
+    const std::optional<std::string>& EndTimeText() const { return _endTime; }
+
+    nlohmann::ordered_json ToJson() const;
+    bool FromJson(const nlohmann::json& object);
+
+private:
+    bool _isWating = false;
+    std::optional<std::string> _startTime;
+    std::optional<std::string> _endTime;
+    int _character = 0;
+    int _item = 0;
+};
+
+}  // namespace Kiln::SaveData

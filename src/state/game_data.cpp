@@ -1,0 +1,47 @@
+#include "state/game_data.h"
+
+#include "engine/prefs/preference_store.h"
+#include "state/json_fields.h"
+
+namespace Kiln::SaveData {
+
+std::unique_ptr<GameData> GameData::_instance;
+
+GameData::GameData() : SaveData(SaveKey) {}
+
+GameData& GameData::Instance() {
+    if (_instance) return *_instance;
+    _instance = Load<GameData>(SaveKey);
+    if (!_instance) _instance = std::make_unique<GameData>();
+    return *_instance;
+}
+
+void GameData::DropInstance() { _instance.reset(); }
+
+void GameData::Remove() {
+    Engine::Preferences::Current().DeleteKey(key);
+    updatedTime = Engine::DateTime();
+    // The object may be the singleton itself: release it last.
+    auto released = std::move(_instance);
+}
+
+nlohmann::ordered_json GameData::ToJson() const {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["_playerParameter"] = _playerParameter.ToJson();
+    json["_broadcastParameter"] = _broadcastParameter.ToJson();
+    json["_setting"] = _setting.ToJson();
+    return json;
+}
+
+bool GameData::FromJson(const nlohmann::json& document) {
+    bool ok = true;
+    if (const auto* player = JsonFields::ReadObject(document, "_playerParameter", ok))
+        ok = ok && _playerParameter.FromJson(*player);
+    if (const auto* broadcast = JsonFields::ReadObject(document, "_broadcastParameter", ok))
+        ok = ok && _broadcastParameter.FromJson(*broadcast);
+    if (const auto* setting = JsonFields::ReadObject(document, "_setting", ok))
+        ok = ok && _setting.FromJson(*setting);
+    return ok;
+}
+
+}  // namespace Kiln::SaveData

@@ -1,0 +1,44 @@
+#pragma once
+// The player's whole state: one document under "gameData", reached through a lazy singleton.
+
+#include <memory>
+
+#include "state/broadcast_parameter.h"
+#include "state/player_parameter.h"
+#include "state/save_data.h"
+#include "state/setting.h"
+
+namespace Kiln::SaveData {
+
+class GameData final : public SaveData {
+public:
+    static constexpr const char* SaveKey = "gameData";
+
+    GameData();
+
+    // Loads the stored document on first access, or starts a new game (written only by a Save).
+    static GameData& Instance();
+    // Forgets the singleton without touching the store, so the next Instance reads it again:
+    // what a restart of the game does.
+    static void DropInstance();
+
+    Kiln::SaveData::PlayerParameter& PlayerParameter() { return _playerParameter; }
+    Kiln::SaveData::BroadcastParameter& BroadcastParameter() { return _broadcastParameter; }
+    Kiln::SaveData::Setting& Setting() { return _setting; }
+
+    // Deletes the document and forgets the singleton: the next Instance is a new game.
+    void Remove() override;
+
+protected:
+    nlohmann::ordered_json ToJson() const override;
+    bool FromJson(const nlohmann::json& document) override;
+
+private:
+    static std::unique_ptr<GameData> _instance;
+
+    Kiln::SaveData::PlayerParameter _playerParameter;
+    Kiln::SaveData::BroadcastParameter _broadcastParameter;
+    Kiln::SaveData::Setting _setting;
+};
+
+}  // namespace Kiln::SaveData

@@ -1,0 +1,30 @@
+#pragma once
+// Readers of one member of a stored JSON object. A missing member leaves the target as it is
+// (the new-game default); a member of the wrong type or out of range fails the whole document.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Kiln::SaveData::JsonFields {
+
+using Json = nlohmann::json;
+
+bool Read(const Json& object, const char* key, bool& target);
+bool Read(const Json& object, const char* key, int& target);
+bool Read(const Json& object, const char* key, int64_t& target);
+bool Read(const Json& object, const char* key, std::string& target);
+// null reads as no value, distinct from "".
+bool Read(const Json& object, const char* key, std::optional<std::string>& target);
+bool Read(const Json& object, const char* key, std::vector<int>& target);
+
+// A string member with no value is written as null.
+nlohmann::ordered_json Write(const std::optional<std::string>& value);
+
+// The object member `key`, or none when absent; `ok` turns false when it is not an object.
+const Json* ReadObject(const Json& object, const char* key, bool& ok);
+
+}  // namespace Kiln::SaveData::JsonFields

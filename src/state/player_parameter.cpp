@@ -1,0 +1,49 @@
+#include "state/player_parameter.h"
+
+#include <algorithm>
+
+#include "state/json_fields.h"
+
+namespace Kiln::SaveData {
+
+void PlayerParameter::Level(int value) { _level = std::min(value, maxLevel); }
+
+void PlayerParameter::TotalExperiencePoint(int64_t value) {
+    _totalExperiencePoint = std::min(value, maxExperiencePoint);
+}
+
+void PlayerParameter::Coin(int value) { _coin = std::min(value, maxCoin); }
+
+nlohmann::ordered_json PlayerParameter::ToJson() const {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["_name"] = _name;
+    json["_level"] = _level;
+    json["_totalExperiencePoint"] = _totalExperiencePoint;
+    json["_coin"] = _coin;
+    json["_digests"] = _digests;
+    json["_items"] = _items;
+    json["_characters"] = _characters;
+    json["_isTutorialDone"] = _isTutorialDone;
+    json["_tutorialIndex"] = _tutorialIndex;
+    json["_bonusResetTime"] = JsonFields::Write(_bonusResetTime);
+    json["_broadcastedCharacters"] = _broadcastedCharacters;
+    json["_broadcastedItems"] = _broadcastedItems;
+    json["_isOpenedDiary"] = _isOpenedDiary;
+    return json;
+}
+
+bool PlayerParameter::FromJson(const nlohmann::json& object) {
+    using JsonFields::Read;
+    return Read(object, "_name", _name) && Read(object, "_level", _level) &&
+           Read(object, "_totalExperiencePoint", _totalExperiencePoint) &&
+           Read(object, "_coin", _coin) && Read(object, "_digests", _digests) &&
+           Read(object, "_items", _items) && Read(object, "_characters", _characters) &&
+           Read(object, "_isTutorialDone", _isTutorialDone) &&
+           Read(object, "_tutorialIndex", _tutorialIndex) &&
+           Read(object, "_bonusResetTime", _bonusResetTime) &&
+           Read(object, "_broadcastedCharacters", _broadcastedCharacters) &&
+           Read(object, "_broadcastedItems", _broadcastedItems) &&
+           Read(object, "_isOpenedDiary", _isOpenedDiary);
+}
+
+}  // namespace Kiln::SaveData

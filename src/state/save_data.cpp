@@ -1,0 +1,72 @@
+#include "state/save_data.h"
+
+#include <fmt/format.h>
+
+#include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/time/clock.h"
+
+namespace Kiln::SaveData {
+
+namespace {
+
+// Counts bracket nesting outside strings, so that a hostile document is refused before parsing.
+bool NestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') {
+            if (++depth > limit) return true;
+        } else if (c == '}' || c == ']') --depth;
+    }
+    return false;
+}
+
+}  // namespace
+
+SaveData::SaveData(std::string key) : createdTime(Engine::Time::Now()), key(std::move(key)) {}
+
+std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std::string& text) {
+    text = Engine::Preferences::Current().GetString(key);
+    if (text.empty()) return std::nullopt;
+    if (!NestsDeeperThan(text, MaxDocumentDepth)) {
+        auto document = nlohmann::json::parse(text, nullptr, false);
+        if (!document.is_discarded() && document.is_object()) return document;
+    }
+    KeepUnreadable(key, text);
+    return std::nullopt;
+}
+
+void SaveData::KeepUnreadable(const std::string& key, const std::string& text) {
+    const std::string backupKey = fmt::format("{}.unreadable.{}", key, Engine::Time::Now().ToText());
+    const bool kept = Engine::Preferences::Current().SetString(backupKey, text);
+    Engine::Log::Warning(fmt::format(
+        "The stored \"{}\" cannot be read; a new game starts. {}", key,
+        kept ? fmt::format("The unreadable text is kept under \"{}\".", backupKey)
+             : std::string("It could not be kept aside.")));
+}
+
+std::string SaveData::ToText() const {
+    // Invalid UTF-8 (a name typed in a broken IME) is replaced rather than refusing to save.
+    return ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool SaveData::Save() {
+    PreSave();
+    updatedTime = Engine::Time::Now();
+    return Engine::Preferences::Current().SetString(key, ToText());
+}
+
+void SaveData::Remove() {
+    Engine::Preferences::Current().DeleteKey(key);
+    updatedTime = Engine::DateTime();
+}
+
+}  // namespace Kiln::SaveData

@@ -1,0 +1,70 @@
+#pragma once
+// Base of records stored as one JSON document under a preference key of their own.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/time/date_time.h"
+
+namespace Kiln::SaveData {
+
+class SaveData {
+public:
+    // Deeper documents are refused as unreadable before they are parsed.
+    static constexpr int MaxDocumentDepth = 64;
+
+    explicit SaveData(std::string key);
+    virtual ~SaveData() = default;
+    SaveData(const SaveData&) = delete;
+    SaveData& operator=(const SaveData&) = delete;
+
+    Engine::DateTime createdTime;
+    Engine::DateTime updatedTime;
+
+    // The stored record, or none when there is none or it cannot be read. An unreadable text is
+    // kept aside under a backup key (see KeepUnreadable) and a warning is logged.
+    template <class T>
+    static std::unique_ptr<T> Load(const std::string& key);
+
+    // Writes the whole record under its key. False (with an error line in the log) when the store
+    // could not commit it; the previous document then stays as it was.
+    bool Save();
+    bool Exists() const { return !updatedTime.IsZero(); }
+    virtual void Remove();
+
+    virtual void PostLoad() {}
+    virtual void PreSave() {}
+
+    // The compact JSON text that Save stores.
+    std::string ToText() const;
+
+protected:
+    virtual nlohmann::ordered_json ToJson() const = 0;
+    // False when a member has the wrong type; the record is then unusable.
+    virtual bool FromJson(const nlohmann::json& document) = 0;
+
+    std::string key;
+
+private:
+    static std::optional<nlohmann::json> ReadDocument(const std::string& key, std::string& text);
+    static void KeepUnreadable(const std::string& key, const std::string& text);
+};
+
+template <class T>
+std::unique_ptr<T> SaveData::Load(const std::string& key) {
+    std::string text;
+    const auto document = ReadDocument(key, text);
+    if (!document) return nullptr;
+    auto record = std::make_unique<T>();
+    if (!static_cast<SaveData&>(*record).FromJson(*document)) {
+        KeepUnreadable(key, text);
+        return nullptr;
+    }
+    record->PostLoad();
+    return record;
+}
+
+}  // namespace Kiln::SaveData

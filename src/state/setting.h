@@ -1,0 +1,26 @@
+#pragma once
+// The player's three switches, all on in a new game.
+
+#include <nlohmann/json.hpp>
+
+namespace Kiln::SaveData {
+
+class Setting {
+public:
+    bool CanNotification() const { return _canNotification; }
+    void CanNotification(bool value) { _canNotification = value; }
+    bool CanSoundFX() const { return _canSoundFX; }
+    void CanSoundFX(bool value) { _canSoundFX = value; }
+    bool CanMusic() const { return _canMusic; }
+    void CanMusic(bool value) { _canMusic = value; }
+
+    nlohmann::ordered_json ToJson() const;
+    bool FromJson(const nlohmann::json& object);
+
+private:
+    bool _canNotification = true;
+    bool _canSoundFX = true;
+    bool _canMusic = true;
+};
+
+}  // namespace Kiln::SaveData

@@ -1,0 +1,22 @@
+// The stored document is outside data: any bytes under "gameData" must load or start a new game.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
+#include "state/game_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (Engine::Log::SetStderrEnabled(false), true);
+    (void)quiet;
+    Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
+    Engine::Preferences::Current().SetString(
+        "gameData", std::string(reinterpret_cast<const char*>(data), size));
+    Kiln::SaveData::GameData::DropInstance();
+    auto& game = Kiln::SaveData::GameData::Instance();
+    game.Save();
+    Kiln::SaveData::GameData::DropInstance();
+    return 0;
+}

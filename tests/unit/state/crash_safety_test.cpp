@@ -1,0 +1,101 @@
+// A child process saves in a loop and is killed at random moments; every time, the store must
+// open and hold the document from just before or just after the save that was interrupted.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
+#include "state/game_data.h"
+#include "support/temp_dir.h"
+
+using Kiln::SaveData::GameData;
+
+namespace {
+
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int report) {
+    std::string error;
+    auto store = Engine::PreferenceStore::OpenFolder(folder, error);
+    if (!store) _exit(3);
+    Engine::Preferences::Install(std::move(store));
+    GameData::DropInstance();
+    auto& player = GameData::Instance().PlayerParameter();
+    for (;;) {
+        const int next = player.Coin() + 1;
+        player.Coin(next);
+        // A growing list makes the document, and the time each write takes, vary.
+        player.BroadcastedItems().push_back(next);
+        dprintf(report, "b %d\n", next);
+        if (!GameData::Instance().Save()) _exit(4);
+        dprintf(report, "d %d\n", next);
+    }
+}
+
+struct Progress {
+    int begun = 0;
+    int done = 0;
+};
+
+// Reads the child's reports; stops once `untilDone` saves are confirmed or the pipe closes.
+bool ReadReports(FILE* reports, Progress& progress, int untilDone) {
+    char kind = 0;
+    int number = 0;
+    while (progress.done < untilDone && std::fscanf(reports, " %c %d", &kind, &number) == 2) {
+        (kind == 'b' ? progress.begun : progress.done) = number;
+    }
+    return progress.done >= untilDone;
+}
+
+}  // namespace
+
+TEST(CrashSafety, KilledSavesLeaveTheDocumentBeforeOrAfter) {
+    Testing::TempDir dir;
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
+    int lastConfirmed = 0;
+    for (int round = 0; round < 100; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            SaveForever(dir.Path(), pipeEnds[1]);
+        }
+        ::close(pipeEnds[1]);
+        FILE* reports = ::fdopen(pipeEnds[0], "r");
+        Progress progress{lastConfirmed, lastConfirmed};
+        ASSERT_TRUE(ReadReports(reports, progress, lastConfirmed + 1)) << "round " << round;
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ReadReports(reports, progress, INT32_MAX);
+        std::fclose(reports);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+
+        std::string error;
+        auto store = Engine::PreferenceStore::OpenFolder(dir.Path(), error);
+        ASSERT_TRUE(store) << error;
+        Engine::Preferences::Install(std::move(store));
+        Engine::LogCapture capture;
+        GameData::DropInstance();
+        const int coin = GameData::Instance().PlayerParameter().Coin();
+        EXPECT_FALSE(capture.Contains(Engine::LogLevel::Warning, "cannot be read"));
+        EXPECT_TRUE(coin == progress.done || coin == progress.begun)
+            << "round " << round << ": found " << coin << ", confirmed " << progress.done
+            << ", begun " << progress.begun;
+        ASSERT_GE(coin, progress.done) << "a confirmed save was lost";
+        lastConfirmed = coin;
+        GameData::DropInstance();
+        Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
+    }
+}

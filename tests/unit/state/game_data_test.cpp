@@ -1,0 +1,153 @@
+#include "state/game_data.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "state_fixture.h"
+
+using Kiln::SaveData::GameData;
+
+namespace {
+constexpr const char* kNewGameDocument =
+    R"({"_playerParameter":{"_name":"zudチャンネル","_level":1,"_totalExperiencePoint":0,"_coin":0,)"
+    R"("_digests":[],"_items":[1],"_characters":[],"_isTutorialDone":false,"_tutorialIndex":1,)"
+    R"("_bonusResetTime":null,"_broadcastedCharacters":[],"_broadcastedItems":[],)"
+    R"("_isOpenedDiary":false},"_broadcastParameter":{"_isWating":false,"_startTime":null,)"
+    R"("_endTime":null,"_character":0,"_item":0},"_setting":{"_canNotification":true,)"
+    R"("_canSoundFX":true,"_canMusic":true}})";
+}
+
+TEST_F(StateTest, NewGameHasTheDefaultsAndWritesNothingUntilSaved) {
+    auto& game = Game();
+    auto& player = game.PlayerParameter();
+    EXPECT_EQ(player.Name(), "zudチャンネル");
+    EXPECT_EQ(player.Level(), 1);
+    EXPECT_EQ(player.TotalExperiencePoint(), 0);
+    EXPECT_EQ(player.Coin(), 0);
+    EXPECT_EQ(player.Items(), std::vector<int>{1});
+    EXPECT_TRUE(player.Characters().empty());
+    EXPECT_TRUE(player.Digests().empty());
+    EXPECT_EQ(player.TutorialIndex(), 1);
+    EXPECT_FALSE(player.BonusResetTime());
+    EXPECT_FALSE(game.BroadcastParameter().IsWaiting());
+    EXPECT_EQ(game.BroadcastParameter().Character(), 0);
+    EXPECT_TRUE(game.Setting().CanNotification() && game.Setting().CanSoundFX() &&
+                game.Setting().CanMusic());
+    EXPECT_FALSE(game.Exists());
+    EXPECT_FALSE(Store().HasKey("gameData"));
+
+    EXPECT_TRUE(game.Save());
+    EXPECT_TRUE(game.Exists());
+    EXPECT_EQ(Store().GetString("gameData"), kNewGameDocument);
+}
+
+TEST_F(StateTest, EveryMemberSurvivesARestart) {
+    auto& game = Game();
+    auto& player = game.PlayerParameter();
+    player.Name("");
+    player.Level(42);
+    player.TotalExperiencePoint(123'456'789'012);
+    player.Coin(-3);
+    player.Digests({3, 1, 3});
+    player.Items().push_back(1);
+    player.Items().push_back(7);
+    player.Characters({2, 1});
+    player.IsTutorialDone(true);
+    player.TutorialIndex(5);
+    player.BonusResetTime("");
+    player.BroadcastedCharacters({1, 1, 2});
+    player.BroadcastedItems({4, 5, 4});
+    player.IsOpenedDiary(true);
+    auto& broadcast = game.BroadcastParameter();
+    broadcast.IsWaiting(true);
+    broadcast.StartTime(clock->Now());
+    broadcast.EndTime(clock->Now().AddSeconds(600.75));
+    broadcast.Character(2);
+    broadcast.Item(7);
+    game.Setting().CanSoundFX(false);
+    const std::string saved = game.ToText();
+    ASSERT_TRUE(game.Save());
+
+    auto& again = Restart();
+    EXPECT_FALSE(again.Exists());
+    EXPECT_EQ(again.ToText(), saved);
+    EXPECT_EQ(again.PlayerParameter().Items(), (std::vector<int>{1, 1, 7}));
+    EXPECT_EQ(again.PlayerParameter().Digests(), (std::vector<int>{3, 1, 3}));
+    EXPECT_EQ(again.PlayerParameter().Name(), "");
+    // The empty string is a value, not "no value".
+    ASSERT_TRUE(again.PlayerParameter().BonusResetTime());
+    EXPECT_EQ(*again.PlayerParameter().BonusResetTime(), "");
+    EXPECT_EQ(again.BroadcastParameter().StartTime(), clock->Now().WithoutFraction());
+    EXPECT_EQ(again.BroadcastParameter().EndTime().ToText(), "2026-04-01 09:10:00");
+    EXPECT_NE(saved.find(R"("_isWating":true)"), std::string::npos);
+    EXPECT_FALSE(again.Setting().CanSoundFX());
+}
+
+TEST_F(StateTest, UnsetTimesStayUnsetAndZeroTimeRoundTrips) {
+    auto& game = Game();
+    game.BroadcastParameter().EndTime(Engine::DateTime());
+    game.Save();
+    auto& again = Restart();
+    EXPECT_FALSE(again.BroadcastParameter().StartTimeText());
+    EXPECT_FALSE(again.PlayerParameter().BonusResetTime());
+    ASSERT_TRUE(again.BroadcastParameter().EndTimeText());
+    EXPECT_TRUE(again.BroadcastParameter().EndTime().IsZero());
+    EXPECT_TRUE(again.BroadcastParameter().StartTime().IsZero());
+}
+
+TEST_F(StateTest, MissingMembersAndSubRecordsKeepTheirDefaults) {
+    Store().SetString("gameData", R"({"_playerParameter":{"_level":5,"_unknown":[1,2]},"_extra":{}})");
+    auto& game = Game();
+    EXPECT_EQ(game.PlayerParameter().Level(), 5);
+    EXPECT_EQ(game.PlayerParameter().Items(), std::vector<int>{1});
+    EXPECT_EQ(game.PlayerParameter().Name(), "zudチャンネル");
+    EXPECT_TRUE(game.Setting().CanNotification() && game.Setting().CanMusic());
+    EXPECT_FALSE(game.BroadcastParameter().IsWaiting());
+}
+
+TEST_F(StateTest, StoredValuesBeyondTheCapsAreKeptOnLoad) {
+    Store().SetString("gameData", R"({"_playerParameter":{"_level":150,"_coin":2000000000}})");
+    EXPECT_EQ(Game().PlayerParameter().Level(), 150);
+    EXPECT_EQ(Game().PlayerParameter().Coin(), 2'000'000'000);
+}
+
+TEST_F(StateTest, UnreadableDocumentStartsANewGameAndIsKeptAside) {
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    const std::string cases[] = {
+        "not json",
+        "[1,2]",
+        R"({"_playerParameter":{"_level":"five"}})",
+        R"({"_playerParameter":{"_level":2147483648}})",
+        R"({"_playerParameter":{"_level":1.5}})",
+        R"({"_playerParameter":{"_items":[1,"2"]}})",
+        R"({"_playerParameter":[]})",
+        R"({"_setting":{"_canMusic":1}})",
+        R"({"_broadcastParameter":{"_startTime":5}})",
+        R"({"_playerParameter":{"_digests":)" + deep + "}}",
+    };
+    for (const auto& text : cases) {
+        SetUp();
+        Store().SetString("gameData", text);
+        Engine::LogCapture capture;
+        auto& game = Game();
+        EXPECT_EQ(game.PlayerParameter().Level(), 1) << text;
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "cannot be read")) << text;
+        const std::string backupKey = "gameData.unreadable.2026-04-01 09:00:00";
+        EXPECT_EQ(Store().GetString(backupKey), text);
+        EXPECT_EQ(Store().GetString("gameData"), text) << "untouched until the first save";
+        game.Save();
+        EXPECT_EQ(Store().GetString(backupKey), text) << "still there after the save";
+    }
+}
+
+TEST_F(StateTest, ExistsAndRemove) {
+    auto& game = Game();
+    game.PlayerParameter().Coin(50);
+    game.Save();
+    EXPECT_TRUE(game.Exists());
+    EXPECT_FALSE(Restart().Exists()) << "a freshly loaded record was not saved by this object";
+    EXPECT_EQ(Game().PlayerParameter().Coin(), 50);
+    Game().Remove();
+    EXPECT_FALSE(Store().HasKey("gameData"));
+    EXPECT_EQ(Game().PlayerParameter().Coin(), 0);
+}
