@@ -23,6 +23,17 @@ if(KILN_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# kiln_add_subfolders(): add_subdirectory for every direct subfolder that has a CMakeLists.txt,
+# so that a new module needs no edit of its parent.
+macro(kiln_add_subfolders)
+  file(GLOB _kiln_children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(_kiln_child IN LISTS _kiln_children)
+    if(IS_DIRECTORY ${_kiln_child} AND EXISTS ${_kiln_child}/CMakeLists.txt)
+      add_subdirectory(${_kiln_child})
+    endif()
+  endforeach()
+endmacro()
+
 # kiln_library(NAME DIR <folder> [DEPS targets...])
 # A static library of every .cpp below <folder>; includes are rooted at src/.
 function(kiln_library name)
@@ -37,11 +48,11 @@ function(kiln_library name)
   kiln_apply_warnings(${name})
 endfunction()
 
-# kiln_unit_tests(MODULE DEPS targets...)
-# One test program per folder tests/unit/<module>/, each TEST a CTest case.
+# kiln_unit_tests(MODULE DEPS targets...), called from tests/unit/<module>/CMakeLists.txt:
+# one test program of every .cpp in that folder, each TEST a CTest case named <module>.*.
 function(kiln_unit_tests module)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${module}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target unit_${module})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} kiln_test_support GTest::gmock GTest::gtest_main)
