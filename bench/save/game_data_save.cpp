@@ -42,7 +42,7 @@ Figures Measure(int rounds, const std::function<void()>& action) {
 void FillLateGame(GameData& game) {
     auto& player = game.PlayerParameter();
     player.Level(80);
-    for (int i = 0; i < 9000; ++i) {
+    for (int i = 0; i < 24000; ++i) {
         player.BroadcastedCharacters().push_back(1 + i % 16);
         player.BroadcastedItems().push_back(1 + i % 24);
     }
