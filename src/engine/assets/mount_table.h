@@ -1,0 +1,51 @@
+#pragma once
+// The folders and packs that PhysicsFS serves, newest first. Owns PhysicsFS: initialised with
+// the first mount, shut down when the table is cleared or destroyed. Paths given here are
+// already checked against the relative-path rule.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine::Resources {
+
+class MountTable {
+public:
+    enum class Entry { Missing, File, Folder, Outside };
+
+    struct Lookup {
+        Entry entry = Entry::Missing;
+        std::string mount;     // the folder or pack that holds the path, when found
+        std::string resolved;  // the path with a folder's links resolved, relative to it
+    };
+
+    MountTable() = default;
+    ~MountTable();
+    MountTable(const MountTable&) = delete;
+    MountTable& operator=(const MountTable&) = delete;
+
+    // False with the reason in `why`.
+    bool Add(const std::filesystem::path& target, bool isFolder, std::string& why);
+    void Clear();
+    bool Empty() const { return _mounts.empty(); }
+
+    // A folder mount's symbolic links are followed; one that resolves outside that folder makes
+    // the path `Outside`.
+    Lookup Find(const std::string& path) const;
+    std::optional<std::string> Read(const std::string& path, std::string& why) const;
+    // Every name directly in the folder, over all mounts, sorted and without repeats.
+    std::vector<std::string> Names(const std::string& folder) const;
+
+private:
+    struct Mount {
+        std::string name;  // the canonical path, as PhysicsFS reports it back
+        bool isFolder;
+    };
+
+    const Mount* Serving(const std::string& path) const;
+
+    std::vector<Mount> _mounts;
+};
+
+}  // namespace Engine::Resources
