@@ -1,0 +1,14 @@
+#pragma once
+// UTF-8 to code points and back. Invalid bytes decode as U+FFFD one byte at a time, so a broken
+// text still shows (with replacement marks) instead of vanishing.
+
+#include <string>
+#include <string_view>
+
+namespace Engine::Utf8 {
+
+std::u32string Decode(std::string_view text);
+void Append(std::string& out, char32_t codePoint);
+std::string Encode(std::u32string_view codePoints);
+
+}  // namespace Engine::Utf8

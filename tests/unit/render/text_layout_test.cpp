@@ -1,0 +1,67 @@
+#include "engine/render/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/utf8.h"
+#include "fixed_metrics.h"
+
+namespace {
+
+using Engine::HorizontalAlign;
+using Engine::LayoutText;
+using Engine::ParseRichText;
+using Engine::TextBlock;
+using Engine::TextStyle;
+
+TextStyle Size(float size) {
+    TextStyle style;
+    style.size = size;
+    return style;
+}
+
+TEST(TextLayout, AlignsEachLineWithinTheWidestOne) {
+    KilnTest::FixedMetrics font;
+    const auto runs = ParseRichText("ああああ\nいい");
+    const struct {
+        HorizontalAlign align;
+        float secondLineX;
+    } cases[] = {{HorizontalAlign::Left, 0}, {HorizontalAlign::Center, 20}, {HorizontalAlign::Right, 40}};
+    for (const auto& c : cases) {
+        const TextBlock block = LayoutText(runs, Size(20), {.align = c.align}, font);
+        ASSERT_EQ(block.lines.size(), 2u);
+        EXPECT_FLOAT_EQ(block.width, 80);
+        EXPECT_FLOAT_EQ(block.lines[0].x, 0);
+        EXPECT_FLOAT_EQ(block.lines[1].x, c.secondLineX);
+        EXPECT_FLOAT_EQ(block.lines[1].y, 25);
+        EXPECT_FLOAT_EQ(block.height, 50);
+    }
+}
+
+TEST(TextLayout, StylesSplitSegmentsAndTheTallestSizeSetsTheLine) {
+    KilnTest::FixedMetrics font;
+    const auto runs = ParseRichText("あ<size=40>い</size><color=#ff0000>う</color>\nえ");
+    const TextBlock block = LayoutText(runs, Size(20), {}, font);
+    ASSERT_EQ(block.lines.size(), 2u);
+    const auto& first = block.lines[0];
+    ASSERT_EQ(first.segments.size(), 3u);
+    EXPECT_FLOAT_EQ(first.segments[1].x, 20);
+    EXPECT_FLOAT_EQ(first.segments[2].x, 60);
+    EXPECT_FLOAT_EQ(first.width, 80);
+    EXPECT_FLOAT_EQ(first.height, 50);
+    EXPECT_FLOAT_EQ(first.ascent, 32);
+    EXPECT_EQ(block.styles[first.segments[2].style].color, *Engine::Color::FromHex("#ff0000"));
+    EXPECT_FLOAT_EQ(block.lines[1].y, 50);
+    EXPECT_FLOAT_EQ(block.lines[1].height, 25);
+}
+
+TEST(TextLayout, WrapsBoldTextByItsOwnWidths) {
+    KilnTest::FixedMetrics font;
+    // Bold glyphs are 25 wide here: four fit in 100, five do not.
+    const TextBlock block =
+        LayoutText(ParseRichText("<b>あいうえお</b>"), Size(20), {.maxWidth = 100}, font);
+    ASSERT_EQ(block.lines.size(), 2u);
+    EXPECT_EQ(Engine::Utf8::Encode(block.lines[0].segments[0].text), "あいうえ");
+    EXPECT_LE(block.lines[0].width, 100);
+}
+
+}  // namespace
