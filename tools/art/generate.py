@@ -12,12 +12,13 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from kiln_art import characters, items, ui  # noqa: E402
+from kiln_art import characters, items, stills, ui  # noqa: E402
 
 GROUPS = {
     "ui": ui.all_pieces,
     "characters": characters.all_pieces,
     "items": items.all_pieces,
+    "stills": stills.all_pieces,
 }
 
 ART_DIR = pathlib.Path(__file__).resolve().parents[2] / "content" / "art"
