@@ -12,10 +12,11 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from kiln_art import badges, characters, items, stills, ui  # noqa: E402
+from kiln_art import backgrounds, badges, characters, items, stills, ui  # noqa: E402
 
 GROUPS = {
     "ui": ui.all_pieces,
+    "backgrounds": backgrounds.all_pieces,
     "badges": badges.all_pieces,
     "characters": characters.all_pieces,
     "items": items.all_pieces,
