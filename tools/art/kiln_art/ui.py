@@ -1,8 +1,10 @@
 """Interface pieces: buttons, panels, frames, tabs, page points, header parts, switches."""
+import math
+
 from . import palette as p
 from .palette import INK, WHITE, shade
 from .shapes import heart, puffy_panel, sparkle, star, stroke_letters
-from .svg import circle, document, ellipse, g, path, rect, translate
+from .svg import circle, document, ellipse, g, path, polygon, rect, translate
 
 BUTTON_COLOURS = {
     "pink": p.PINK, "blue": p.SKY, "yellow": p.LEMON, "mint": p.MINT, "grey": p.GREY,
@@ -78,12 +80,51 @@ def _round_icon_button(name, size, colour, mark):
     return out
 
 
+def _mic_mark(cx, cy, s):
+    return g(rect(cx - s * 0.4, cy - s, s * 0.8, s * 1.3, s * 0.4, fill=WHITE),
+             path(f"M{cx - s * 0.7} {cy} Q{cx - s * 0.7} {cy + s * 0.8} {cx} {cy + s * 0.8} "
+                  f"Q{cx + s * 0.7} {cy + s * 0.8} {cx + s * 0.7} {cy} M{cx} {cy + s * 0.8} L{cx} {cy + s * 1.1}",
+                  fill="none", stroke=WHITE, stroke_width=6, stroke_linecap="round"))
+
+
+def _bag_mark(cx, cy, s):
+    return g(path(f"M{cx - s * 0.4} {cy - s * 0.3} Q{cx - s * 0.4} {cy - s} {cx} {cy - s} "
+                  f"Q{cx + s * 0.4} {cy - s} {cx + s * 0.4} {cy - s * 0.3}", fill="none", stroke=WHITE,
+                  stroke_width=6, stroke_linecap="round"),
+             rect(cx - s * 0.85, cy - s * 0.45, s * 1.7, s * 1.45, s * 0.3, fill=WHITE))
+
+
+def _friend_mark(cx, cy, s):
+    return g(path(f"M{cx} {cy - s} Q{cx + s * 0.3} {cy - s * 0.4} {cx + s * 0.7} {cy - s * 0.1} "
+                  f"Q{cx + s} {cy + s * 0.2} {cx + s} {cy + s * 0.5} Q{cx + s} {cy + s} {cx} {cy + s} "
+                  f"Q{cx - s} {cy + s} {cx - s} {cy + s * 0.5} Q{cx - s} {cy + s * 0.2} {cx - s * 0.7} "
+                  f"{cy - s * 0.1} Q{cx - s * 0.3} {cy - s * 0.4} {cx} {cy - s}Z", fill=WHITE),
+             circle(cx - s * 0.3, cy + s * 0.35, s * 0.13, fill=INK), circle(cx + s * 0.3, cy + s * 0.35, s * 0.13, fill=INK))
+
+
+def _box_mark(cx, cy, s):
+    return g(rect(cx - s * 0.9, cy - s * 0.4, s * 1.8, s * 1.3, s * 0.2, fill=WHITE),
+             rect(cx - s, cy - s * 0.8, s * 2, s * 0.5, s * 0.15, fill=WHITE),
+             rect(cx - s * 0.15, cy - s * 0.8, s * 0.3, s * 1.7, 0, fill=p.PINK_DEEP, opacity=0.6))
+
+
+def _play_mark(cx, cy, s):
+    return g(rect(cx - s, cy - s * 0.75, s * 2, s * 1.5, s * 0.35, fill=WHITE),
+             polygon([(cx - s * 0.3, cy - s * 0.4), (cx + s * 0.5, cy), (cx - s * 0.3, cy + s * 0.4)], fill=p.PEACH_DEEP))
+
+
 def icon_buttons():
     return (
         _round_icon_button("btn_close", 96, p.PINK, lambda x, y, s: _cross(x, y, s * 0.9))
         + _round_icon_button("btn_back", 110, p.SKY, lambda x, y, s: _arrow_left(x - 4, y, s * 1.2))
         + _round_icon_button("btn_share", 110, p.MINT, _share_mark)
         + _round_icon_button("btn_story", 110, p.LILAC, _book_mark)
+        + _round_icon_button("btn_studio", 150, p.RED, _mic_mark)
+        + _round_icon_button("btn_shop", 150, p.LEMON_DEEP, _bag_mark)
+        + _round_icon_button("btn_archive", 150, p.LILAC_DEEP, _book_mark)
+        + _round_icon_button("btn_characters", 150, p.SKY_DEEP, _friend_mark)
+        + _round_icon_button("btn_items", 150, p.MINT_DEEP, _box_mark)
+        + _round_icon_button("btn_video", 150, p.PEACH_DEEP, _play_mark)
     )
 
 
@@ -345,7 +386,33 @@ def result_parts():
     return [("Images/UI/Result/ribbon", ribbon), ("Images/UI/Result/first_bonus", bonus)]
 
 
+def effects():
+    """Light for the level-up and new-character effects, the ring of a tap, a lock."""
+    rays = "".join(path(f"M300 300 L{300 + 300 * c:.1f} {300 + 300 * s_:.1f} L{300 + 300 * c2:.1f} {300 + 300 * s2:.1f}Z",
+                        fill=p.LAMP_SOFT, opacity=0.55)
+                   for c, s_, c2, s2 in _ray_corners(16))
+    burst = document(600, 600, '<defs><radialGradient id="burst-glow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+                               '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>',
+                     rays, circle(300, 300, 300, fill="url(#burst-glow)"))
+    tap = document(120, 120, circle(60, 60, 44, fill="none", stroke=WHITE, stroke_width=8, opacity=0.9),
+                   circle(60, 60, 44, fill="none", stroke=p.PINK, stroke_width=3),
+                   sparkle(60, 10, 10, p.LEMON), sparkle(108, 62, 8, p.LEMON), sparkle(22, 96, 8, p.LEMON))
+    lock = document(80, 80, path("M24 38 L24 26 Q24 8 40 8 Q56 8 56 26 L56 38", fill="none", stroke=INK, stroke_width=14),
+                    path("M24 38 L24 26 Q24 8 40 8 Q56 8 56 26 L56 38", fill="none", stroke=p.GREY, stroke_width=7),
+                    rect(12, 34, 56, 40, 10, fill=p.LEMON, stroke=INK, stroke_width=5),
+                    circle(40, 52, 6, fill=INK), rect(37, 52, 6, 12, 2, fill=INK))
+    return [("Images/UI/Result/light_burst", burst), ("Images/UI/Common/tap_effect", tap),
+            ("Images/UI/Common/lock", lock)]
+
+
+def _ray_corners(count):
+    for i in range(count):
+        a1 = 2 * math.pi * i / count
+        a2 = a1 + math.pi / count
+        yield math.cos(a1), math.sin(a1), math.cos(a2), math.sin(a2)
+
+
 def all_pieces():
     return (pill_buttons() + icon_buttons() + menu_button() + gift_button() + start_button()
             + panels() + tabs() + page_points() + sold_mark() + header_parts() + switches()
-            + icon_frame() + studio_placeholders() + result_parts())
+            + icon_frame() + studio_placeholders() + result_parts() + effects())
