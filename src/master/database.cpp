@@ -62,12 +62,14 @@ std::optional<Database> Database::FromJson(std::string_view text) {
     return Database(std::move(entries));
 }
 
+// One entry per line, so that a change of content shows as a readable diff.
 std::string Database::ToJson() const {
-    nlohmann::ordered_json assets = nlohmann::ordered_json::array();
-    for (const auto& info : _assets) {
-        assets.push_back({{"type", info.type}, {"_ids", info.Ids()}});
+    std::string text = "{\"_assets\": [";
+    for (size_t i = 0; i < _assets.size(); ++i) {
+        const nlohmann::ordered_json entry{{"type", _assets[i].type}, {"_ids", _assets[i].Ids()}};
+        text += (i == 0 ? "\n  " : ",\n  ") + entry.dump();
     }
-    return nlohmann::ordered_json{{"_assets", std::move(assets)}}.dump(1) + "\n";
+    return text + "\n]}\n";
 }
 
 Database& Database::operator=(const Database& other) {

@@ -1,0 +1,17 @@
+#pragma once
+// The rules the game relies on, checked over the whole content before anything is built.
+
+#include <string>
+#include <vector>
+
+#include "content_set.h"
+
+namespace KilnMaster {
+
+inline constexpr int MaxLevel = 99;
+inline constexpr int TutorialSteps = 4;
+
+// One line per broken rule, naming the source file and the record.
+std::vector<std::string> CheckContent(const ContentSet& content);
+
+}  // namespace KilnMaster
