@@ -1,0 +1,58 @@
+#pragma once
+// Resumes waiting routines at their frame step: next frame, a time on the app clock, the end of
+// the frame. Waits of a stopped or destroyed routine are dropped; those of a paused one are kept
+// until it may run again. One per app, driven by the frame loop.
+
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/async/waiter.h"
+
+namespace Engine {
+
+class Scheduler {
+public:
+    static Scheduler& Current();
+
+    void ResumeNextFrame(Waiter waiter);
+    // Due at the first frame whose app time has reached `appTime`, never within this frame.
+    void ResumeAt(double appTime, Waiter waiter);
+    void ResumeAtEndOfFrame(Waiter waiter);
+    // Resumes at once when it may run, else parks it for the next frame.
+    void Wake(Waiter waiter);
+    // A plain callback in the next frame's routine step (asynchronous loads complete there).
+    void CallNextFrame(std::function<void()> callback);
+    // Keeps a stopped routine's frames until no coroutine can be running, then destroys them.
+    void Bury(Task<> task);
+
+    // Frame loop steps.
+    void RunDue(double appTime);
+    void RunEndOfFrame();
+    void DestroyBuried();
+
+    size_t WaitingCount() const;
+    void Clear();
+
+private:
+    struct Timed {
+        double time;
+        uint64_t order;
+        Waiter waiter;
+        bool operator>(const Timed& other) const {
+            return time != other.time ? time > other.time : order > other.order;
+        }
+    };
+    void ResumeOrPark(Waiter& waiter);
+
+    std::vector<Waiter> _nextFrame;
+    std::vector<Waiter> _endOfFrame;
+    std::priority_queue<Timed, std::vector<Timed>, std::greater<>> _timed;
+    std::vector<std::function<void()>> _callbacks;
+    std::vector<Task<>> _buried;
+    uint64_t _order = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+// Runs the frame loop without a window: each frame moves the virtual clock by a fixed step, then
+// runs one frame. Installs its clock as the app's clock.
+
+#include <functional>
+#include <memory>
+
+#include "engine/time/clock.h"
+
+namespace Engine {
+
+class HeadlessRunner {
+public:
+    static constexpr double DefaultFrameSeconds = 1.0 / 60.0;
+
+    explicit HeadlessRunner(double frameSeconds = DefaultFrameSeconds,
+                            DateTime start = DateTime::FromCivil({2026, 1, 1}).value_or(DateTime()));
+
+    VirtualClock& Clock() { return *_clock; }
+    double FrameSeconds() const { return _frameSeconds; }
+
+    void RunFrames(int count = 1);
+    // Frames until at least `seconds` of app time have passed.
+    void RunFor(double seconds);
+    // Frames until the condition holds (checked before each frame); false if it still does not
+    // after `maxFrames`.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+
+private:
+    double _frameSeconds;
+    std::shared_ptr<VirtualClock> _clock;
+};
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/input/input_state.h"
+
+namespace Engine {
+
+void InputState::PointerPressed(Vector2 position) {
+    _position = position;
+    _pressPosition = position;
+    _wentDown = true;
+    _held = true;
+}
+
+void InputState::PointerMoved(Vector2 position) { _position = position; }
+
+void InputState::PointerReleased(Vector2 position) {
+    _position = position;
+    // A press and release between two frames still shows as both edges in the next frame.
+    if (_held) _wentUp = true;
+    _held = false;
+}
+
+void InputState::BackPressed() { _backWentDown = true; }
+
+void InputState::EndFrame() {
+    _wentDown = false;
+    _wentUp = false;
+    _backWentDown = false;
+}
+
+void InputState::Reset() { *this = InputState(); }
+
+namespace Input {
+InputState& Current() {
+    static InputState state;
+    return state;
+}
+}  // namespace Input
+
+}  // namespace Engine

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/weak.h"
+#include "world_fixture.h"
+
+using Engine::SceneObject;
+using Engine::Weak;
+using testing::ElementsAre;
+using Testing::Journal;
+using Testing::Recorder;
+
+class Lifecycle : public Testing::WorldTest {};
+
+TEST_F(Lifecycle, OneComponentGoesThroughEveryHookInOrder) {
+    auto& object = SceneObject::Create("a");
+    object.AddComponent<Recorder>(journal);
+    EXPECT_THAT(journal, ElementsAre("a.Created", "a.Enabled"));
+    runner.RunFrames(2);
+    object.Destroy();
+    EXPECT_EQ(journal.size(), 7u) << "destruction waits for the end of the frame";
+    runner.RunFrames(1);
+    // A dying object is no longer updated in its last frame.
+    EXPECT_THAT(journal, ElementsAre("a.Created", "a.Enabled", "a.Start", "a.Update",
+                                     "a.LateUpdate", "a.Update", "a.LateUpdate", "a.Disabled",
+                                     "a.Destroyed"));
+}
+
+TEST_F(Lifecycle, InactiveObjectsWaitForActivationAndTreesGoParentFirst) {
+    auto& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = SceneObject::Create("child", &parent);
+    parent.AddComponent<Recorder>(journal, Engine::Ticks::None);
+    child.AddComponent<Recorder>(journal, Engine::Ticks::None);
+    runner.RunFrames(1);
+    EXPECT_TRUE(journal.empty()) << "nothing is created on an inactive object";
+
+    parent.SetActive(true);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    runner.RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("parent.Created", "parent.Enabled", "child.Created",
+                                     "child.Enabled", "parent.Disabled", "child.Disabled",
+                                     "parent.Enabled", "child.Enabled", "parent.Start",
+                                     "child.Start"));
+}
+
+TEST_F(Lifecycle, DisabledComponentIsCreatedButNotEnabledOrUpdated) {
+    auto& object = SceneObject::Create("a");
+    object.SetActive(false);
+    auto& recorder = object.AddComponent<Recorder>(journal, Engine::Ticks::Update);
+    recorder.SetEnabled(false);
+    object.SetActive(true);
+    runner.RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("a.Created"));
+    recorder.SetEnabled(true);
+    runner.RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("a.Created", "a.Enabled", "a.Start", "a.Update"));
+}
+
+// Creation and destruction from inside the hooks of a running frame.
+TEST_F(Lifecycle, CreationAndDestructionDuringAFrameAreSafe) {
+    auto& spawner = SceneObject::Create("spawner");
+    auto& victim = SceneObject::Create("victim");
+    auto& spawnerRecorder = spawner.AddComponent<Recorder>(journal, Engine::Ticks::Update);
+    victim.AddComponent<Recorder>(journal, Engine::Ticks::Update);
+    runner.RunFrames(1);
+    journal.clear();
+
+    Weak<SceneObject> spawned;
+    spawnerRecorder.onHook = [&](const std::string& hook) {
+        if (hook != "Update" || spawned) return;
+        victim.Destroy();
+        auto& child = SceneObject::Create("spawned");
+        child.AddComponent<Recorder>(journal, Engine::Ticks::Update);
+        spawned = &child;
+    };
+    Weak<SceneObject> victimHandle = &victim;
+    runner.RunFrames(1);
+    EXPECT_FALSE(victimHandle) << "freed at the end of the frame";
+    EXPECT_TRUE(spawned);
+    runner.RunFrames(1);
+    // The victim's Update may come before or after the spawner's, but never after Destroy.
+    std::erase(journal, "victim.Update");
+    EXPECT_THAT(journal, ElementsAre("spawner.Update", "spawned.Created", "spawned.Enabled",
+                                     "victim.Disabled", "victim.Destroyed", "spawned.Start",
+                                     "spawner.Update", "spawned.Update"));
+}
+
+TEST_F(Lifecycle, DestroyingAParentDestroysItsChildrenAndDestroyingTwiceIsHarmless) {
+    auto& parent = SceneObject::Create("parent");
+    auto& child = SceneObject::Create("child", &parent);
+    child.AddComponent<Recorder>(journal, Engine::Ticks::None);
+    Weak<SceneObject> childHandle = &child;
+    child.Destroy();
+    parent.Destroy();
+    parent.Destroy();
+    runner.RunFrames(1);
+    EXPECT_FALSE(childHandle);
+    EXPECT_THAT(journal, ElementsAre("child.Created", "child.Enabled", "child.Disabled",
+                                     "child.Destroyed"));
+    EXPECT_EQ(Engine::World::Current().Scenes().ActiveScene().RootCount(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyedComponentLeavesItsObjectAndWeakHandleKnows) {
+    auto& object = SceneObject::Create("a");
+    auto& recorder = object.AddComponent<Recorder>(journal, Engine::Ticks::None);
+    Weak<Recorder> handle = &recorder;
+    Engine::World::Current().GetLifecycle().QueueDestroy(recorder);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr) << "a dying component is not found";
+    EXPECT_TRUE(handle) << "but stays reachable until the end of the frame";
+    runner.RunFrames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(object.ComponentCount(), 0u);
+}
+
+TEST_F(Lifecycle, ReparentingUnderAnInactiveParentDisables) {
+    auto& hidden = SceneObject::Create("hidden");
+    hidden.SetActive(false);
+    auto& object = SceneObject::Create("a");
+    object.AddComponent<Recorder>(journal, Engine::Ticks::None);
+    EXPECT_TRUE(object.SetParent(&hidden));
+    EXPECT_FALSE(object.ActiveInHierarchy());
+    EXPECT_FALSE(hidden.SetParent(&object)) << "a parent cannot move under its own child";
+    EXPECT_TRUE(object.SetParent(nullptr));
+    EXPECT_THAT(journal, ElementsAre("a.Created", "a.Enabled", "a.Disabled", "a.Enabled"));
+}
+
+class Marker : public Engine::Component {};
+class SpecialMarker : public Marker {};
+
+TEST_F(Lifecycle, FindingComponentsRespectsInactiveObjects) {
+    auto& root = SceneObject::Create("root");
+    auto& hidden = SceneObject::Create("hidden", &root);
+    auto& deep = SceneObject::Create("deep", &hidden);
+    auto& special = deep.AddComponent<SpecialMarker>();
+    hidden.SetActive(false);
+
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &special);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 1u);
+    EXPECT_EQ(deep.GetComponentInParent<SpecialMarker>(), &special);
+    EXPECT_EQ(root.Find("hidden/deep"), &deep);
+    EXPECT_EQ(deep.Find("../.."), &root);
+    EXPECT_EQ(root.Find("missing/deep"), nullptr);
+    EXPECT_EQ(Engine::World::Current().FindAny<Marker>(), nullptr);
+    hidden.SetActive(true);
+    EXPECT_EQ(Engine::World::Current().FindAny<Marker>(), &special);
+}
