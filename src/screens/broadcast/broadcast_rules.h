@@ -1,0 +1,30 @@
+#pragma once
+// Starting, timing and cancelling a broadcast, as the studio, the broadcast screen and the home
+// screen run them. Collecting the result is BroadcastReward.
+
+#include "engine/time/date_time.h"
+#include "screens/broadcast/broadcast_catalog.h"
+#include "services/push_notification_manager.h"
+
+namespace Kiln::Controllers::Main {
+
+class BroadcastRules {
+public:
+    static constexpr int DefaultWaitTime = 600;
+    static constexpr const char* NotificationMessage = "Ｐ！　vevudiduの収録が完了しました！";
+
+    // Seconds the pair records for: the first digest of the pair in registry order decides,
+    // owned or not; otherwise `defaultWaitTime`.
+    static int WaitTime(const BroadcastCatalog& catalog, int character, int item,
+                        int defaultWaitTime = DefaultWaitTime);
+    // Starts the pair held in BroadcastParameter, saves, and schedules the end notification.
+    static void Start(int waitTime, Services::PushNotificationManager& notifications);
+    // The broadcast screen's test: the current time is no longer earlier than EndTime.
+    static bool IsOver();
+    // Ends the running broadcast without a reward, saves, and withdraws the notification.
+    static void Cancel(Services::PushNotificationManager& notifications);
+    // The idle state after a cancel or a collected result: no pair, zero times.
+    static void ResetToIdle();
+};
+
+}  // namespace Kiln::Controllers::Main
