@@ -15,8 +15,13 @@ constexpr double DefaultVelocity = 0.8;
 constexpr double AccentVelocity = 1.0;
 constexpr double SoftVelocity = 0.5;
 
+// A comment starts with a word that begins with '#', so sharps such as F#4 stay notes.
 std::vector<std::string> WordsOf(std::string_view line) {
-    const size_t comment = line.find('#');
+    size_t comment = 0;
+    while ((comment = line.find('#', comment)) != std::string_view::npos &&
+           comment > 0 && line[comment - 1] != ' ' && line[comment - 1] != '\t') {
+        ++comment;
+    }
     std::istringstream stream{std::string(line.substr(0, comment))};
     std::vector<std::string> words;
     for (std::string word; stream >> word;) {
@@ -391,14 +396,18 @@ void SongParser::ParsePatternWords(const std::vector<std::string>& words) {
     }
 }
 
-// NOTE[+NOTE...][:STEPS][!|?], "x" for the instrument's own pitch, "r" a rest, "-" a tie.
+// NOTE[+NOTE...][:STEPS] with "!" (accent) or "?" (soft) before or after the length; "x" for
+// the instrument's own pitch, "r" a rest, "-" a tie.
 void SongParser::ParseNoteWord(const std::string& word, Pattern& pattern) {
     std::string_view body = word;
     double velocity = DefaultVelocity;
-    if (body.ends_with('!') || body.ends_with('?')) {
-        velocity = body.back() == '!' ? AccentVelocity : SoftVelocity;
-        body.remove_suffix(1);
-    }
+    const auto takeAccent = [&](std::string_view& part) {
+        if (part.ends_with('!') || part.ends_with('?')) {
+            velocity = part.back() == '!' ? AccentVelocity : SoftVelocity;
+            part.remove_suffix(1);
+        }
+    };
+    takeAccent(body);
     int64_t length = pattern.defaultLength;
     if (const size_t colon = body.find(':'); colon != std::string_view::npos) {
         const auto steps = Parsed<int64_t>(body.substr(colon + 1));
@@ -408,6 +417,7 @@ void SongParser::ParseNoteWord(const std::string& word, Pattern& pattern) {
         }
         length = *steps;
         body = body.substr(0, colon);
+        takeAccent(body);
     }
     if (body == "-") {
         if (pattern.events.empty()) {
@@ -461,8 +471,8 @@ void SongParser::CloseBlock() {
     _block = Block::None;
 }
 
-// INSTRUMENT PATTERN[+N|-N]... : the patterns play one after another on that instrument,
-// transposed by N semitones.
+// INSTRUMENT PATTERN[+N|-N][*K]... : the patterns play one after another on that instrument,
+// transposed by N semitones, each K times.
 void SongParser::ParseSectionLine(const std::vector<std::string>& words) {
     if (words.size() < 2) {
         Error(_line, "a section line names an instrument and the patterns it plays");
@@ -470,18 +480,28 @@ void SongParser::ParseSectionLine(const std::vector<std::string>& words) {
     }
     SectionLine line{.line = _line, .instrument = words[0], .patterns = {}};
     for (size_t i = 1; i < words.size(); ++i) {
-        const std::string& word = words[i];
+        std::string_view word = words[i];
+        int repeat = 1;
+        if (const size_t star = word.find('*'); star != std::string_view::npos) {
+            const auto count = Parsed<int>(word.substr(star + 1));
+            if (!count || *count < 1) {
+                Error(_line, fmt::format("\"{}\": a repeat count is a whole number above 0", words[i]));
+                return;
+            }
+            repeat = *count;
+            word = word.substr(0, star);
+        }
         const size_t sign = word.find_first_of("+-");
-        PatternUse use{.name = word.substr(0, sign), .transpose = 0};
-        if (sign != std::string::npos) {
-            const auto semitones = Parsed<int>(std::string_view(word).substr(sign + 1));
+        PatternUse use{.name = std::string(word.substr(0, sign)), .transpose = 0};
+        if (sign != std::string_view::npos) {
+            const auto semitones = Parsed<int>(word.substr(sign + 1));
             if (!semitones) {
-                Error(_line, fmt::format("\"{}\": a transposition is a whole number of semitones", word));
+                Error(_line, fmt::format("\"{}\": a transposition is a whole number of semitones", words[i]));
                 return;
             }
             use.transpose = word[sign] == '-' ? -*semitones : *semitones;
         }
-        line.patterns.push_back(std::move(use));
+        line.patterns.insert(line.patterns.end(), static_cast<size_t>(repeat), use);
     }
     _sections[_blockName].push_back(std::move(line));
 }

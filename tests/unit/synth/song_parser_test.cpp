@@ -60,7 +60,7 @@ TEST(SongParser, KeepsGoingAfterAnErrorToReportTheNextOne) {
 TEST(SongParser, SectionsLayOutNotesAndRepeatShorterLines) {
     const std::string source = std::string("tempo 100\nloop\n") + Instruments + R"(
 pattern tune 2   # two bars
-  C4 E4:4 - G4+B4:8! | r:8 A4? r:6 |
+  C4 E4:4 - G#4+B4!:8 | r:8 A4:2? r:6 |  # F# is a note, #F a comment
 pattern beat 8
   x x
 section verse
@@ -83,9 +83,9 @@ play verse bridge
         double pitch, velocity;
     };
     const Expected expected[] = {
-        {0, 0, 2, 60, 0.8},   {0, 2, 6, 64, 0.8},   {0, 8, 8, 67, 1.0},   {0, 8, 8, 71, 1.0},
+        {0, 0, 2, 60, 0.8},   {0, 2, 6, 64, 0.8},   {0, 8, 8, 68, 1.0},   {0, 8, 8, 71, 1.0},
         {0, 24, 2, 69, 0.5},  {1, 0, 8, 36, 0.8},   {1, 8, 8, 36, 0.8},   {1, 16, 8, 36, 0.8},
-        {1, 24, 8, 36, 0.8},  {0, 32, 2, 65, 0.8},  {0, 34, 6, 69, 0.8},  {0, 40, 8, 72, 1.0},
+        {1, 24, 8, 36, 0.8},  {0, 32, 2, 65, 0.8},  {0, 34, 6, 69, 0.8},  {0, 40, 8, 73, 1.0},
         {0, 40, 8, 76, 1.0},  {0, 56, 2, 74, 0.5},
     };
     ASSERT_EQ(song.notes.size(), std::size(expected));
@@ -97,4 +97,16 @@ play verse bridge
         EXPECT_DOUBLE_EQ(note.pitch, expected[i].pitch) << i;
         EXPECT_DOUBLE_EQ(note.velocity, expected[i].velocity) << i;
     }
+}
+
+TEST(SongParser, PatternUsesRepeatAndTranspose) {
+    const auto result =
+        SongParser("hop.song").Parse("instrument a\npattern p\n C4:4\nsection s\n  a p*2 p+2*2 p-12\nplay s\n");
+    ASSERT_TRUE(result.song) << result.errors.front();
+    std::vector<std::pair<int64_t, double>> notes;
+    for (const Note& note : result.song->notes) {
+        notes.emplace_back(note.startStep, note.pitch);
+    }
+    const std::vector<std::pair<int64_t, double>> expected = {{0, 60}, {4, 60}, {8, 62}, {12, 62}, {16, 48}};
+    EXPECT_EQ(notes, expected);
 }
