@@ -4,7 +4,7 @@
 The player opens the game for two short sessions a day and once at bedtime,
 starts a broadcast whenever one has ended, takes the time bonus whenever it
 shows, buys the cheapest item the coins allow, tries pairs it has never
-broadcast before and otherwise repeats the pair that paid best per minute.
+broadcast before and otherwise repeats the pair that pays best per minute.
 The reward arithmetic is the game's own, single precision where the game uses it.
 """
 import argparse
@@ -92,11 +92,9 @@ class Content:
 
 @dataclass
 class Broadcast:
-    time: int
     level: int
     coefficient: int
     experience: int
-    first: bool
     coins_after: int  # all coins earned so far, bonus included
     level_after: int
 
@@ -120,7 +118,7 @@ class Simulation:
         self.clock = FIRST_VISIT
         self.player.bonus_time = FIRST_VISIT
         self.running = None  # (pair, end time)
-        self.best = {}  # pair -> experience per second last time
+        self.best = {}  # pair -> experience per second of a repeat
         self.broadcasts = []
         self.chapter_days = {1: 1}
         self.item_days = {1: 1}
@@ -128,8 +126,8 @@ class Simulation:
         self.coins_earned = 0
         self._visits = self.visits()
 
-    def day(self, time=None):
-        return (self.clock if time is None else time) // DAY + 1
+    def day(self):
+        return self.clock // DAY + 1
 
     # --- the player's actions -------------------------------------------------
 
@@ -166,7 +164,7 @@ class Simulation:
         self.running = (pair, self.clock + self.content.waits.get(pair, DEFAULT_WAIT))
 
     def collect(self):
-        pair, end = self.running
+        pair, _ = self.running
         self.running = None
         reward = self.content.rewards.get(pair)
         if reward is None:
@@ -181,14 +179,12 @@ class Simulation:
         self.add_experience(experience)
         self.add_coin(coin)
         player.broadcasted.add(pair)
-        wait = self.content.waits.get(pair, DEFAULT_WAIT)
-        if not first:
-            self.best[pair] = experience / wait
-        else:
-            repeat = calculate_experience(reward["ExperiencePoint"], level, correction)
-            self.best[pair] = repeat / wait
-        self.broadcasts.append(Broadcast(end, level, coefficient, experience, first,
-                                         self.coins_earned, player.level))
+        # A first result is inflated by the first-pairing bonus; the grade text
+        # tells the player what the pair is worth from then on.
+        repeat = calculate_experience(reward["ExperiencePoint"], level, correction)
+        self.best[pair] = repeat / self.content.waits.get(pair, DEFAULT_WAIT)
+        self.broadcasts.append(Broadcast(level, coefficient, experience, self.coins_earned,
+                                         player.level))
 
     def add_experience(self, experience):
         player = self.player

@@ -57,6 +57,7 @@ ITEM_GAP_GROWTH = 1.28
 ITEM_GAP_MIN = 2
 FITTING_ROUNDS = 12
 PRICE_STEP_MIN = 1.2  # each item at least this much dearer than the one before
+START_PRICE_GROWTH = 1.6  # first guess of the prices, refined by the fitting
 
 
 def item_factor(item):
@@ -155,10 +156,13 @@ def average_coefficients(simulation):
     return {level: sums[level] / counts[level] for level in sums}
 
 
-def fit(folder, content, items):
+def fit(content, items):
     corrections = make_corrections()
     averages = {}
     targets = item_targets(items)
+    # Start from a fixed guess, not from the file, so that a run is repeatable.
+    content.prices = {item: nice_price(content.prices[items[0]] * START_PRICE_GROWTH ** index)
+                      for index, item in enumerate(items)}
     for _ in range(FITTING_ROUNDS):
         totals = make_totals(corrections, averages)
         content.corrections, content.totals = corrections, totals
@@ -214,7 +218,7 @@ def main():
     if not (folder / "ranks.yaml").exists():
         write_ranks(folder / "ranks.yaml", make_corrections(), make_totals(make_corrections(), {}))
     content = pacing.Content.load(folder)
-    corrections, totals, prices = fit(folder, content, items)
+    corrections, totals, prices = fit(content, items)
     write_ranks(folder / "ranks.yaml", corrections, totals)
     write_prices(folder / "items.yaml", prices)
     return 0
