@@ -1,6 +1,8 @@
 #pragma once
 // A scene object: a name, an active flag, a parent and ordered children, a rect transform and
 // components. Roots belong to a scene. Objects are destroyed at the end of the frame.
+// Component lookups take any type a component may be cast to, interfaces included; components
+// marked for destruction are not found.
 
 #include <memory>
 #include <string>
@@ -69,9 +71,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !typed->IsDestroying()) {
-                return typed;
-            }
+            if (component->IsDestroying()) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
         }
         return nullptr;
     }
@@ -116,9 +117,8 @@ private:
     void CollectComponents(std::vector<T*>& found, bool deep, bool includeInactive) const {
         if (deep && !includeInactive && !_activeInHierarchy) return;
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !typed->IsDestroying()) {
-                found.push_back(typed);
-            }
+            if (component->IsDestroying()) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
         }
         if (!deep) return;
         for (const auto& child : _children) child->CollectComponents(found, deep, includeInactive);

@@ -1,0 +1,193 @@
+#pragma once
+// Registering a component class, next to its definition and without macros:
+//
+//   class Splash : public Controller {
+//   public:
+//       static void Bind(Engine::ClassBuilder<Splash>& c) {
+//           c.Base<Controller>()
+//               .Field("_logo", &Splash::_logo)            // Weak<SceneObject>: node path
+//               .Field("_title", &Splash::_title)          // Weak<Text>: node path, its Text
+//               .Field("_delay", &Splash::_delay)          // float: a JSON number
+//               .Handler("OnClickBack", &Splash::OnClickBack)
+//               .Inject("_masterManager", &Splash::_masterManager)
+//               .PrefabPath("Prefabs/Main/SplashController");
+//       }
+//   ...
+//   // splash.cpp
+//   const Engine::ClassInfo* const splashClass = Engine::RegisterClass<Splash>("Kiln.Controllers.Main.Splash");
+//
+// Bind is a member, so it may name private fields. A base named with Base<B>() must be
+// registered too; its fields and handlers are inherited.
+
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/weak.h"
+#include "engine/reflect/class_info.h"
+#include "engine/reflect/class_registry.h"
+#include "engine/reflect/event.h"
+
+namespace Engine {
+
+namespace Reflect {
+template <class V>
+struct WeakTarget {
+    using type = void;
+};
+template <class C>
+struct WeakTarget<Weak<C>> {
+    using type = C;
+};
+template <class V>
+struct ListItem {
+    using type = void;
+};
+template <class I>
+struct ListItem<std::vector<I>> {
+    using type = I;
+};
+
+template <class C>
+Weak<C> Pick(SceneObject* node) {
+    if constexpr (std::is_same_v<C, SceneObject>) {
+        return node;
+    } else {
+        return node ? node->GetComponent<C>() : nullptr;
+    }
+}
+
+template <class V>
+bool CheckValue(const nlohmann::json& json, std::string& error) {
+    try {
+        (void)json.get<V>();
+        return true;
+    } catch (const nlohmann::json::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+}
+}  // namespace Reflect
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : _info(info) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            _info._factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        }
+    }
+
+    template <class B>
+    ClassBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+        _info._base = std::type_index(typeid(B));
+        return *this;
+    }
+
+    template <class V>
+    ClassBuilder& Field(std::string name, V T::*member) {
+        FieldInfo field;
+        field.name = std::move(name);
+        using Target = typename Reflect::WeakTarget<V>::type;
+        using Item = typename Reflect::ListItem<V>::type;
+        using ItemTarget = typename Reflect::WeakTarget<Item>::type;
+        if constexpr (std::is_same_v<V, Event>) {
+            field.kind = FieldKind::Event;
+            field.event = [member](Component& c) -> Event& { return static_cast<T&>(c).*member; };
+        } else if constexpr (!std::is_void_v<Target>) {
+            field.kind = std::is_same_v<Target, SceneObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef;
+            field.target = typeid(Target);
+            field.setRefs = [member](Component& c, const std::vector<SceneObject*>& nodes) {
+                static_cast<T&>(c).*member = Reflect::Pick<Target>(nodes.empty() ? nullptr : nodes[0]);
+            };
+        } else if constexpr (!std::is_void_v<ItemTarget>) {
+            field.kind = std::is_same_v<ItemTarget, SceneObject> ? FieldKind::ObjectRefList
+                                                                 : FieldKind::ComponentRefList;
+            field.target = typeid(ItemTarget);
+            field.setRefs = [member](Component& c, const std::vector<SceneObject*>& nodes) {
+                V list;
+                for (SceneObject* node : nodes) list.push_back(Reflect::Pick<ItemTarget>(node));
+                static_cast<T&>(c).*member = std::move(list);
+            };
+        } else {
+            field.kind = FieldKind::Value;
+            field.check = &Reflect::CheckValue<V>;
+            field.setValue = [member](Component& c, const nlohmann::json& json) {
+                static_cast<T&>(c).*member = json.get<V>();
+            };
+        }
+        _info._fields.push_back(std::move(field));
+        return *this;
+    }
+
+    ClassBuilder& Handler(std::string name, void (T::*method)()) {
+        HandlerInfo handler;
+        handler.name = std::move(name);
+        handler.check = [](const nlohmann::json& argument, std::string& error) {
+            if (argument.is_null()) return true;
+            error = "takes no argument";
+            return false;
+        };
+        handler.invoke = [method](Component& c, const nlohmann::json&) { (static_cast<T&>(c).*method)(); };
+        _info._handlers.push_back(std::move(handler));
+        return *this;
+    }
+
+    // A handler with one argument that the binding gives ("argument": 2).
+    template <class A>
+    ClassBuilder& Handler(std::string name, void (T::*method)(A)) {
+        using Value = std::remove_cvref_t<A>;
+        HandlerInfo handler;
+        handler.name = std::move(name);
+        handler.takesArgument = true;
+        handler.check = &Reflect::CheckValue<Value>;
+        handler.invoke = [method](Component& c, const nlohmann::json& argument) {
+            (static_cast<T&>(c).*method)(argument.get<Value>());
+        };
+        _info._handlers.push_back(std::move(handler));
+        return *this;
+    }
+
+    template <class M>
+    ClassBuilder& Inject(std::string name, Weak<M> T::*member) {
+        InjectInfo inject;
+        inject.name = std::move(name);
+        inject.type = typeid(M);
+        inject.set = [member](Component& c, Component* manager) {
+            static_cast<T&>(c).*member = dynamic_cast<M*>(manager);
+        };
+        _info._injected.push_back(std::move(inject));
+        return *this;
+    }
+
+    ClassBuilder& PrefabPath(std::string path) {
+        _info._prefabPath = std::move(path);
+        return *this;
+    }
+    ClassBuilder& ScenePath(std::string name) {
+        _info._scenePath = std::move(name);
+        return *this;
+    }
+
+private:
+    ClassInfo& _info;
+};
+
+// Registers T under its qualified name ("Kiln.Controllers.Main.Splash"), with what T::Bind
+// declares when T has one. Classes that cannot be default-constructed get no factory.
+template <class T>
+const ClassInfo* RegisterClass(std::string qualifiedName) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto info = std::make_unique<ClassInfo>(std::move(qualifiedName), std::type_index(typeid(T)));
+    ClassBuilder<T> builder(*info);
+    if constexpr (requires { T::Bind(builder); }) T::Bind(builder);
+    return ClassRegistry::Add(std::move(info));
+}
+
+}  // namespace Engine

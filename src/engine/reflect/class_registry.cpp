@@ -1,0 +1,50 @@
+#include "engine/reflect/class_registry.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/component.h"
+#include "engine/log/log.h"
+
+namespace Engine::ClassRegistry {
+
+namespace {
+struct Tables {
+    std::vector<std::unique_ptr<ClassInfo>> classes;
+    std::unordered_map<std::type_index, const ClassInfo*> byType;
+    std::map<std::string, const ClassInfo*, std::less<>> byName;
+};
+// Built on first use: classes register from static initializers in any order.
+Tables& Registry() {
+    static Tables tables;
+    return tables;
+}
+}  // namespace
+
+const ClassInfo* Add(std::unique_ptr<ClassInfo> info) {
+    Tables& tables = Registry();
+    if (tables.byName.contains(info->QualifiedName()) || tables.byType.contains(info->Type())) {
+        Log::Error("class '" + info->QualifiedName() + "' is registered twice");
+        return nullptr;
+    }
+    const ClassInfo* added = tables.classes.emplace_back(std::move(info)).get();
+    tables.byType.emplace(added->Type(), added);
+    tables.byName.emplace(added->QualifiedName(), added);
+    return added;
+}
+
+const ClassInfo* Find(std::type_index type) {
+    const auto& byType = Registry().byType;
+    const auto it = byType.find(type);
+    return it == byType.end() ? nullptr : it->second;
+}
+
+const ClassInfo* FindByName(std::string_view qualifiedName) {
+    const auto& byName = Registry().byName;
+    const auto it = byName.find(qualifiedName);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+const ClassInfo* ClassOf(const Component& component) { return Find(typeid(component)); }
+
+}  // namespace Engine::ClassRegistry

@@ -1,0 +1,28 @@
+#pragma once
+// Every registered component class, by C++ type and by qualified name. Classes register once,
+// at start-up, next to their definition (see class_builder.h).
+
+#include <memory>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/reflect/class_info.h"
+
+namespace Engine {
+
+namespace ClassRegistry {
+
+// Takes the class in; a second class under a taken name or type is refused with an error.
+const ClassInfo* Add(std::unique_ptr<ClassInfo> info);
+const ClassInfo* Find(std::type_index type);
+const ClassInfo* FindByName(std::string_view qualifiedName);
+template <class T>
+const ClassInfo* Find() {
+    return Find(std::type_index(typeid(T)));
+}
+// The class of a live component (its most derived type); none when it is not registered.
+const ClassInfo* ClassOf(const Component& component);
+
+}  // namespace ClassRegistry
+
+}  // namespace Engine

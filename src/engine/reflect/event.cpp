@@ -1,0 +1,21 @@
+#include "engine/reflect/event.h"
+
+namespace Engine {
+
+void Event::AddCall(Weak<Component> target, std::function<void(Component&)> call) {
+    _calls.push_back(Call{std::move(target), std::move(call)});
+}
+
+void Event::AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
+
+void Event::Invoke() const {
+    // Copies: a handler may add listeners or destroy the component that owns this event.
+    const auto calls = _calls;
+    const auto listeners = _listeners;
+    for (const auto& call : calls) {
+        if (Component* target = call.target.Get()) call.call(*target);
+    }
+    for (const auto& listener : listeners) listener();
+}
+
+}  // namespace Engine

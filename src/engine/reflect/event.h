@@ -1,0 +1,30 @@
+#pragma once
+// Event: the calls a layout binds to a component's event field (a button's onClick names the
+// handlers to call), plus listeners added by code. Calls to a destroyed target are skipped.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/weak.h"
+
+namespace Engine {
+
+class Event {
+public:
+    void AddCall(Weak<Component> target, std::function<void(Component&)> call);
+    void AddListener(std::function<void()> listener);
+    void Invoke() const;
+    size_t CallCount() const { return _calls.size(); }
+    void RemoveAllListeners() { _listeners.clear(); }
+
+private:
+    struct Call {
+        Weak<Component> target;
+        std::function<void(Component&)> call;
+    };
+    std::vector<Call> _calls;
+    std::vector<std::function<void()>> _listeners;
+};
+
+}  // namespace Engine
