@@ -16,7 +16,7 @@ CHARACTERS = {
     7: (first.harpy, "#8cc8ff", (300, 320, 200)),
     8: (first.mimic, "#f0c14a", (300, 450, 240)),
     9: (second.vampire, "#d6364f", (300, 320, 200)),
-    10: (second.chimera, "#ffc857", (330, 400, 240)),
+    10: (second.chimera, "#ffc857", (340, 390, 250)),
     11: (second.mandrake, "#7fd17a", (300, 330, 220)),
     12: (second.yeti, "#8cd8ff", (300, 360, 210)),
     13: (second.mermaid, "#4fcfb6", (300, 270, 190)),

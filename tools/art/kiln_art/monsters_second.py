@@ -42,24 +42,24 @@ def vampire():
 def chimera():
     """トリオ: a golden lion, a white goat with a bow tie and a green snake, one body."""
     gold, mane, goat, horn, snake = "#ffc857", "#f08a3c", "#fbf6ee", "#d9c7a5", "#7fd17a"
-    return g(
+    snake_head = g(
         thick_line("M460 620 Q560 580 530 480 Q500 400 520 330", snake, 44),
         oval(520, 300, 56, 44, snake),
         face.eyes(520, 290, 50, 12),
         path("M520 336 L520 356 L510 366 M520 356 L530 366", fill="none", stroke="#ff6b6b", stroke_width=5,
              stroke_linecap="round"),
-        oval(200, 720, 34, 26, gold), oval(270, 730, 34, 26, gold),
-        oval(340, 730, 34, 26, gold), oval(410, 720, 34, 26, gold),
-        oval(305, 610, 200, 120, gold),
-        oval(300, 640, 110, 60, "#ffe09a", width=0),
+        transform="translate(10 -40)")
+    goat_head = g(
         blob("M110 330 Q60 260 110 240 Q150 240 140 300", horn, width=7),
         blob("M210 330 Q260 260 210 240 Q170 240 180 300", horn, width=7),
+        oval(92, 360, 34, 15, goat, rotate=-30),
         oval(160, 390, 80, 90, goat),
-        oval(130, 350, 30, 14, goat, rotate=-30),
         face.sleepy_eyes(160, 390, 70, 13, width=5),
         ellipse(160, 440, 24, 16, fill="#ffd7e0", **outline(5)),
         blob("M150 470 L120 450 L120 500 Z M170 470 L200 450 L200 500 Z", "#ff6b6b", width=6),
         circle(160, 475, 12, fill="#ff6b6b", **outline(6)),
+        transform="translate(-40 -70)")
+    lion_head = g(
         fluffy(330, 390, 165, 155, mane, bumps=14, depth=0.1),
         oval(330, 400, 118, 110, gold),
         circle(240, 300, 30, fill=gold, **outline()), circle(420, 300, 30, fill=gold, **outline()),
@@ -68,6 +68,14 @@ def chimera():
         polygon([(318, 420), (342, 420), (330, 434)], fill=INK, **outline(4)),
         face.cat_mouth(330, 440, 50),
         face.blush(330, 430, 170, 20),
+        transform="translate(20 20)")
+    return g(
+        snake_head,
+        oval(200, 720, 34, 26, gold), oval(270, 730, 34, 26, gold),
+        oval(340, 730, 34, 26, gold), oval(410, 720, 34, 26, gold),
+        oval(305, 610, 200, 120, gold),
+        oval(300, 640, 110, 60, "#ffe09a", width=0),
+        goat_head, lion_head,
     )
 
 
@@ -223,7 +231,7 @@ def dragon():
 
 def demon_lord():
     """マオ: the demon lord: long black hair, two curled horns, a purple cape bigger than herself."""
-    hair, horn, cape, lining = "#3b3552", "#efe4d2", "#8a5ad6", "#c8a8ff"
+    hair, horn, cape, lining = "#463c66", "#efe4d2", "#8a5ad6", "#c8a8ff"
     def horn_path(side):
         x = lambda v: 300 + side * v  # noqa: E731
         return blob(f"M{x(70)} 210 Q{x(110)} 120 {x(170)} 130 Q{x(230)} 150 {x(210)} 210 "
@@ -242,6 +250,8 @@ def demon_lord():
         chibi_head(300, 320, 135, SKIN),
         blob("M165 320 Q170 185 300 180 Q430 185 435 320 Q400 250 350 270 Q320 220 300 260 "
              "Q270 220 250 270 Q200 250 165 320Z", hair),
+        path("M200 250 Q250 200 320 205", fill="none", stroke=WHITE, stroke_width=8, stroke_linecap="round",
+             opacity=0.3),
         face.eyes(300, 345, 118, 26, iris="#6a3ab0"),
         path("M232 296 L276 310 M368 296 L324 310", stroke=INK, stroke_width=7, stroke_linecap="round"),
         face.blush(300, 392, 190, 22),
