@@ -261,7 +261,9 @@ TEST(QuestUnion, WritesTheTagOfTheExactType) {
         EXPECT_EQ(bytes[2], c.mapHeader);
         const auto read = RecordFormat<QuestForm>::Read(bytes);
         ASSERT_TRUE(read.record) << c.tag << ": " << read.error;
-        EXPECT_EQ(typeid(*read.record), typeid(*c.record));
+        const QuestForm& readRecord = *read.record;
+        const QuestForm& writtenRecord = *c.record;
+        EXPECT_EQ(typeid(readRecord), typeid(writtenRecord));
         EXPECT_EQ(read.record->id, 8);
     }
     UnknownQuest unknown;
