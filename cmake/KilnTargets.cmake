@@ -19,8 +19,20 @@ if(KILN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(KILN_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # Coverage counters everywhere, so the fuzz targets see into the libraries they call.
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Coverage counters everywhere, so the fuzz targets see into the libraries they call; except in
+  # files with coroutines, which clang 14 cannot instrument ("Cannot represent a difference
+  # across sections").
+  file(GLOB_RECURSE _kiln_all_sources ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+  set(_kiln_ignore "")
+  foreach(_kiln_file IN LISTS _kiln_all_sources)
+    file(STRINGS ${_kiln_file} _kiln_hits REGEX "co_await|co_return|co_yield|coroutine_handle" LIMIT_COUNT 1)
+    if(_kiln_hits)
+      string(APPEND _kiln_ignore "src:${_kiln_file}\n")
+    endif()
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/coverage-ignore.txt "${_kiln_ignore}")
+  add_compile_options(-fsanitize=fuzzer-no-link
+    -fsanitize-coverage-ignorelist=${CMAKE_BINARY_DIR}/coverage-ignore.txt)
 endif()
 
 # kiln_add_subfolders(): add_subdirectory for every direct subfolder that has a CMakeLists.txt,

@@ -13,7 +13,24 @@ std::shared_ptr<const Record> FindPair(const std::vector<std::shared_ptr<const R
     });
     return found == records.end() ? nullptr : *found;
 }
+template <class Record>
+std::vector<std::shared_ptr<const Record>> InRegistryOrder(const Master::MasterManager& master,
+                                                           const Databases::Database& database) {
+    const auto* asset = database.Get<Record>();
+    if (!asset) return {};
+    return master.Get<int, Record>(std::vector<int>(asset->Ids().begin(), asset->Ids().end()));
+}
 }  // namespace
+
+BroadcastCatalog BroadcastCatalog::FromCache(const Master::MasterManager& master,
+                                             const Databases::Database& database) {
+    BroadcastCatalog catalog;
+    catalog.digests = InRegistryOrder<Entities::Forms::DigestForm>(master, database);
+    catalog.rewards = InRegistryOrder<Entities::Forms::RewardForm>(master, database);
+    catalog.mains = InRegistryOrder<Entities::Forms::MainForm>(master, database);
+    catalog.rank = [&master](int level) { return master.Get<int, Entities::Forms::RankForm>(level); };
+    return catalog;
+}
 
 std::shared_ptr<const Entities::Forms::DigestForm> BroadcastCatalog::FindDigest(int character,
                                                                                 int item) const {

@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "master/database.h"
 #include "master/digest_form.h"
 #include "master/main_form.h"
+#include "master/master_manager.h"
 #include "master/rank_form.h"
 #include "master/reward_form.h"
 
@@ -23,6 +25,10 @@ struct BroadcastCatalog {
     // The first digest of the pair in registry order, or none.
     std::shared_ptr<const Entities::Forms::DigestForm> FindDigest(int character, int item) const;
     std::shared_ptr<const Entities::Forms::RewardForm> FindReward(int character, int item) const;
+
+    // The records as the preloaded cache holds them, in the order the database lists.
+    static BroadcastCatalog FromCache(const Master::MasterManager& master,
+                                      const Databases::Database& database);
 };
 
 }  // namespace Kiln::Controllers::Main

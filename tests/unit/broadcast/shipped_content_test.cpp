@@ -1,0 +1,67 @@
+// The broadcast rules on the shipped master data, preloaded through the master manager as the
+// title screen does.
+
+#include <cstdlib>
+
+#include "broadcast_fixture.h"
+#include "engine/assets/resources.h"
+#include "master/character_form.h"
+#include "master/master_manager.h"
+#include "master/resource_manager.h"
+#include "screens/broadcast/broadcast_reward.h"
+#include "screens/broadcast/broadcast_rules.h"
+
+using Kiln::Controllers::Main::BroadcastCatalog;
+using Kiln::Controllers::Main::BroadcastReward;
+using Kiln::Controllers::Main::BroadcastRules;
+
+namespace {
+
+template <class Record>
+void PreloadAll(Kiln::Master::MasterManager& master, const Kiln::Databases::Database& database,
+                Engine::VirtualClock& clock) {
+    const auto& ids = database.Get<Record>()->Ids();
+    auto all = master.Preload<int, Record>(std::vector<int>(ids.begin(), ids.end()));
+    for (int frame = 0; frame < 1000 && !all->done; ++frame) {
+        clock.Advance(1.0 / 60);
+        master.Update();
+    }
+    ASSERT_TRUE(all->done);
+}
+
+}  // namespace
+
+TEST_F(BroadcastTest, TheFirstBroadcastOfANewGameReachesLevelTwo) {
+    const char* assets = std::getenv("KILN_ASSETS_DIR");
+    if (!assets || !Engine::Resources::MountFolder(assets)) GTEST_SKIP() << "no assets folder built";
+    Kiln::Master::ResourceManager resources;
+    Kiln::Master::MasterManager master(resources);
+    const auto database = resources.LoadDatabase();
+    ASSERT_TRUE(database);
+    PreloadAll<Forms::DigestForm>(master, *database, *clock);
+    PreloadAll<Forms::RewardForm>(master, *database, *clock);
+    PreloadAll<Forms::MainForm>(master, *database, *clock);
+    PreloadAll<Forms::RankForm>(master, *database, *clock);
+    const auto catalog = BroadcastCatalog::FromCache(master, *database);
+    ASSERT_EQ(catalog.mains.size(), 18u);
+    ASSERT_TRUE(catalog.rank(99));
+    EXPECT_FALSE(catalog.rank(100)) << "no rank above the top level";
+
+    // As after the tutorial: character 1 with the starting item 1.
+    Player().Characters({1});
+    Choose(1, 1);
+    Kiln::Services::PushNotificationManager notifications;
+    const int wait = BroadcastRules::WaitTime(catalog, 1, 1);
+    BroadcastRules::Start(wait, notifications);
+    clock->AdvanceWallClock(wait);
+    ASSERT_TRUE(BroadcastRules::IsOver());
+    BroadcastReward reward(catalog);
+    reward.Prepare();
+    std::string text;
+    reward.Apply(notifications, text);
+    EXPECT_GT(reward.GrantedExperiencePoint(), 0);
+    EXPECT_TRUE(reward.IsFirstPairing());
+    EXPECT_EQ(Player().Level(), 2);
+    EXPECT_FALSE(Game().BroadcastParameter().IsWaiting());
+    Engine::Resources::UnmountAll();
+}
