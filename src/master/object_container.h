@@ -4,7 +4,6 @@
 
 #include <any>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "master/root_container.h"
@@ -14,15 +13,13 @@ namespace Kiln::Entities::Containers {
 class ObjectContainer : public RootContainer {
 public:
     ObjectContainer() = default;
-    explicit ObjectContainer(std::optional<std::string> assetName)
-        : _assetName(std::move(assetName)) {}
+    explicit ObjectContainer(std::string assetName) : _assetName(std::move(assetName)) {}
 
     const std::any& Asset() const { return _asset; }
-    // "" when there is no name.
-    std::string GetAssetName() const override { return _assetName.value_or(std::string()); }
-    const std::optional<std::string>& AssetName() const { return _assetName; }
-    void Set(std::optional<std::string> assetName) { _assetName = std::move(assetName); }
-    void Clear() { _assetName.reset(); }
+    // "" stands for no name.
+    std::string GetAssetName() const override { return _assetName; }
+    void Set(std::string assetName) { _assetName = std::move(assetName); }
+    void Clear() { _assetName.clear(); }
     bool IsEnabled() const { return true; }
     void ClearCache() override { _asset.reset(); }
 
@@ -38,7 +35,7 @@ public:
     }
 
 private:
-    std::optional<std::string> _assetName;
+    std::string _assetName;
     std::any _asset;
 };
 

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     template <class C>
     std::optional<C> GetContainer(size_t index) const {
         if (index >= _containers.size()) return std::nullopt;
-        return C(_containers[index].AssetName());
+        return C(_containers[index].GetAssetName());
     }
 
     // One entry per container; entries still none are taken from their container again.

@@ -89,7 +89,7 @@ TEST(Containers, ToArrayGivesTheContainersInOrder) {
 }
 
 TEST(ObjectContainers, NamesAndLoads) {
-    ObjectContainers list({ObjectContainer("Images/a"), ObjectContainer(std::nullopt)});
+    ObjectContainers list({ObjectContainer("Images/a"), ObjectContainer("")});
     EXPECT_EQ(list.GetAssetNames(), (std::vector<std::string>{"Images/a", ""}));
     const auto sprite = list.GetContainer<SpriteContainer>(0);
     ASSERT_TRUE(sprite);
