@@ -1,8 +1,11 @@
 #include "engine/assets/mount_table.h"
 
 #include <physfs.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+
+#include "engine/assets/mapped_pack.h"
 
 namespace Engine::Resources {
 
@@ -20,20 +23,56 @@ bool Inside(const std::filesystem::path& resolved, const std::string& root) {
            text[root.size()] == '/';
 }
 
-MountTable::Lookup FolderLookup(const std::string& root, const std::string& path,
-                                PHYSFS_FileType type) {
+MountTable::Lookup ResolvedLookup(const std::string& root, const std::string& path) {
     using Entry = MountTable::Entry;
     std::error_code error;
     const auto resolved = std::filesystem::canonical(std::filesystem::path(root) / path, error);
     if (error) return {Entry::Missing, root, {}};  // a dangling link
     if (!Inside(resolved, root)) return {Entry::Outside, root, {}};
-    Entry entry = type == PHYSFS_FILETYPE_DIRECTORY ? Entry::Folder : Entry::File;
-    if (type == PHYSFS_FILETYPE_SYMLINK) {
-        entry = std::filesystem::is_directory(resolved, error)      ? Entry::Folder
-                : std::filesystem::is_regular_file(resolved, error) ? Entry::File
-                                                                    : Entry::Missing;
-    }
+    const auto entry = std::filesystem::is_directory(resolved, error)      ? Entry::Folder
+                       : std::filesystem::is_regular_file(resolved, error) ? Entry::File
+                                                                           : Entry::Missing;
     return {entry, root, resolved.native().substr(root.size() + 1)};
+}
+
+// One lstat per part of the path; only a path through a link pays for resolving it.
+MountTable::Lookup FolderLookup(const std::string& root, const std::string& path) {
+    using Entry = MountTable::Entry;
+    std::string prefix = root;
+    struct stat info {};
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        prefix.append("/").append(path, start, end - start);
+        if (::lstat(prefix.c_str(), &info) != 0) return {Entry::Missing, root, {}};
+        if (S_ISLNK(info.st_mode)) return ResolvedLookup(root, path);
+        start = end + 1;
+    }
+    const auto entry = S_ISDIR(info.st_mode) ? Entry::Folder
+                       : S_ISREG(info.st_mode) ? Entry::File
+                                               : Entry::Missing;
+    return {entry, root, path};
+}
+
+std::string MountError() {
+    const auto code = PHYSFS_getLastErrorCode();
+    return code == PHYSFS_ERR_UNSUPPORTED ? "it is not an archive that PhysicsFS reads"
+                                          : LastPhysfsError(code);
+}
+
+// Both prepend: the newest mount is searched first.
+bool MountFolder(const std::string& name, std::string& why) {
+    if (PHYSFS_mount(name.c_str(), nullptr, 0)) return true;
+    why = MountError();
+    return false;
+}
+
+bool MountPack(const std::string& name, std::string& why) {
+    PHYSFS_Io* io = OpenMappedPack(name, why);
+    if (io == nullptr) return false;
+    if (PHYSFS_mountIo(io, name.c_str(), nullptr, 0)) return true;
+    why = MountError();
+    io->destroy(io);
+    return false;
 }
 
 PHYSFS_EnumerateCallbackResult CollectName(void* data, const char*, const char* name) {
@@ -68,11 +107,7 @@ bool MountTable::Add(const std::filesystem::path& target, bool isFolder, std::st
         // Links are allowed so that Find can tell a link inside a folder from one leading out.
         PHYSFS_permitSymbolicLinks(1);
     }
-    // Prepended: the newest mount is searched first.
-    if (!PHYSFS_mount(name.c_str(), nullptr, 0)) {
-        const auto code = PHYSFS_getLastErrorCode();
-        why = code == PHYSFS_ERR_UNSUPPORTED ? "it is not an archive that PhysicsFS reads"
-                                             : LastPhysfsError(code);
+    if (!(isFolder ? MountFolder(name, why) : MountPack(name, why))) {
         if (_mounts.empty()) PHYSFS_deinit();
         return false;
     }
@@ -95,36 +130,53 @@ const MountTable::Mount* MountTable::Serving(const std::string& path) const {
     return nullptr;
 }
 
-MountTable::Lookup MountTable::Find(const std::string& path) const {
-    if (_mounts.empty()) return {};
-    PHYSFS_Stat stat;
-    if (!PHYSFS_stat(path.c_str(), &stat)) return {};
-    const Mount* mount = Serving(path);
-    if (mount == nullptr) return {};
-    if (mount->isFolder) return FolderLookup(mount->name, path, stat.filetype);
-    return {stat.filetype == PHYSFS_FILETYPE_DIRECTORY ? Entry::Folder : Entry::File, mount->name,
-            path};
+bool MountTable::HasFolders() const {
+    return std::any_of(_mounts.begin(), _mounts.end(), [](const Mount& mount) { return mount.isFolder; });
 }
 
-std::optional<std::string> MountTable::Read(const std::string& path, std::string& why) const {
+MountTable::Lookup MountTable::Find(const std::string& path) const {
+    if (_mounts.empty()) return {};
+    // Each lookup in a pack costs a search of its names: ask which mount serves the path only
+    // when a folder might, since only a folder's links need checking.
+    const Mount* mount = HasFolders() ? Serving(path) : nullptr;
+    if (mount != nullptr && mount->isFolder) return FolderLookup(mount->name, path);
+    PHYSFS_Stat stat;
+    if (!PHYSFS_stat(path.c_str(), &stat)) return {};
+    const auto entry = stat.filetype == PHYSFS_FILETYPE_DIRECTORY ? Entry::Folder : Entry::File;
+    return {entry, mount != nullptr ? mount->name : std::string(), path};
+}
+
+MountTable::Contents MountTable::Read(const std::string& path) const {
+    Contents contents;
+    if (_mounts.empty()) return contents;
+    if (HasFolders()) {
+        contents.failure = Find(path);
+        if (contents.failure.entry != Entry::File) return contents;
+    }
+    // From packs alone the file is opened without a look first: the error says what was missing.
     PHYSFS_File* file = PHYSFS_openRead(path.c_str());
     if (file == nullptr) {
-        why = LastPhysfsError();
-        return std::nullopt;
+        const auto code = PHYSFS_getLastErrorCode();
+        contents.failure.entry = code == PHYSFS_ERR_NOT_FOUND    ? Entry::Missing
+                                 : code == PHYSFS_ERR_NOT_A_FILE ? Entry::Folder
+                                                                 : Entry::File;
+        contents.why = LastPhysfsError(code);
+        return contents;
     }
-    std::optional<std::string> bytes;
     const PHYSFS_sint64 length = PHYSFS_fileLength(file);
+    contents.failure.entry = Entry::File;
     if (length < 0) {
-        why = "its length is unknown: " + LastPhysfsError();
+        contents.why = "its length is unknown: " + LastPhysfsError();
     } else {
-        bytes.emplace(static_cast<size_t>(length), '\0');
-        if (PHYSFS_readBytes(file, bytes->data(), static_cast<PHYSFS_uint64>(length)) != length) {
-            why = "it ended early: " + LastPhysfsError();
-            bytes.reset();
+        contents.bytes.emplace(static_cast<size_t>(length), '\0');
+        if (PHYSFS_readBytes(file, contents.bytes->data(), static_cast<PHYSFS_uint64>(length)) !=
+            length) {
+            contents.why = "it ended early: " + LastPhysfsError();
+            contents.bytes.reset();
         }
     }
     PHYSFS_close(file);
-    return bytes;
+    return contents;
 }
 
 std::vector<std::string> MountTable::Names(const std::string& folder) const {

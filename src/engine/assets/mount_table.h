@@ -30,10 +30,16 @@ public:
     void Clear();
     bool Empty() const { return _mounts.empty(); }
 
+    struct Contents {
+        std::optional<std::string> bytes;
+        Lookup failure;   // when there are no bytes: why, or `File` for a failed read
+        std::string why;  // what failed in that read
+    };
+
     // A folder mount's symbolic links are followed; one that resolves outside that folder makes
-    // the path `Outside`.
+    // the path `Outside`. Without folder mounts, `Lookup::mount` stays empty.
     Lookup Find(const std::string& path) const;
-    std::optional<std::string> Read(const std::string& path, std::string& why) const;
+    Contents Read(const std::string& path) const;
     // Every name directly in the folder, over all mounts, sorted and without repeats.
     std::vector<std::string> Names(const std::string& folder) const;
 
@@ -44,6 +50,7 @@ private:
     };
 
     const Mount* Serving(const std::string& path) const;
+    bool HasFolders() const;
 
     std::vector<Mount> _mounts;
 };

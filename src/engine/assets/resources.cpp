@@ -24,13 +24,15 @@ std::optional<std::string> Checked(std::string_view path, bool rootAllowed = fal
     return std::string(path);
 }
 
+void LogOutside(const std::string& path, const MountTable::Lookup& lookup) {
+    Log::Error(fmt::format("Resources: refused \"{}\": a symbolic link leads out of {}", path,
+                           lookup.mount));
+}
+
 // Like MountTable::Find, but a link out of its folder is logged as refused.
 MountTable::Lookup Find(const std::string& path) {
     auto lookup = Mounts().Find(path);
-    if (lookup.entry == MountTable::Entry::Outside) {
-        Log::Error(fmt::format("Resources: refused \"{}\": a symbolic link leads out of {}", path,
-                               lookup.mount));
-    }
+    if (lookup.entry == MountTable::Entry::Outside) LogOutside(path, lookup);
     return lookup;
 }
 
@@ -76,22 +78,23 @@ std::optional<std::string> ReadFile(std::string_view relativePath) {
         Log::Error(fmt::format("Resources: cannot read \"{}\": no assets are mounted", *path));
         return std::nullopt;
     }
-    switch (Locate(*path)) {
+    auto contents = Mounts().Read(*path);
+    if (contents.bytes) return std::move(contents.bytes);
+    switch (contents.failure.entry) {
         case MountTable::Entry::Outside:
-            return std::nullopt;
+            LogOutside(*path, contents.failure);
+            break;
         case MountTable::Entry::Missing:
             Log::Error(fmt::format("Resources: cannot read \"{}\": no such file in the assets", *path));
-            return std::nullopt;
+            break;
         case MountTable::Entry::Folder:
             Log::Error(fmt::format("Resources: cannot read \"{}\": it is a folder", *path));
-            return std::nullopt;
+            break;
         case MountTable::Entry::File:
+            Log::Error(fmt::format("Resources: cannot read \"{}\": {}", *path, contents.why));
             break;
     }
-    std::string why;
-    auto bytes = Mounts().Read(*path, why);
-    if (!bytes) Log::Error(fmt::format("Resources: cannot read \"{}\": {}", *path, why));
-    return bytes;
+    return std::nullopt;
 }
 
 bool Exists(std::string_view relativePath) {

@@ -1,0 +1,71 @@
+#include "engine/assets/resource_load.h"
+
+#include "engine/layout/layout_reader.h"
+#include "engine/log/log.h"
+
+namespace Engine {
+
+namespace {
+std::optional<Layout> ReadAs(std::string_view text, const std::string& file, LayoutKind kind) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto declared = LayoutReader::DeclaredKind(document);
+    if (!document.is_discarded() && declared != kind) {
+        Log::Warning(file + " is not a " + (kind == LayoutKind::Layout ? "layout" : "scene") + " file");
+        return std::nullopt;
+    }
+    return LayoutReader::Read(text, file, kind);
+}
+}  // namespace
+
+std::optional<Layout> ResourceType<Layout>::Parse(std::string text, const std::string& file) {
+    return ReadAs(text, file, LayoutKind::Layout);
+}
+
+std::optional<SceneLayout> ResourceType<SceneLayout>::Parse(std::string text, const std::string& file) {
+    auto layout = ReadAs(text, file, LayoutKind::Scene);
+    if (!layout) return std::nullopt;
+    return SceneLayout{std::move(*layout)};
+}
+
+std::optional<Bytes> ResourceType<Bytes>::Parse(std::string data, const std::string&) {
+    return Bytes{std::move(data)};
+}
+
+std::optional<DataAsset> ResourceType<DataAsset>::Parse(std::string text, const std::string& file) {
+    auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        Log::Error("cannot read data asset " + file + ": not valid JSON");
+        return std::nullopt;
+    }
+    if (LayoutReader::DeclaredKind(document)) {
+        Log::Warning(file + " is a layout or scene file, not a data asset");
+        return std::nullopt;
+    }
+    return DataAsset{std::move(document)};
+}
+
+namespace Resources {
+
+std::string_view KindName(ResourceKind kind) {
+    switch (kind) {
+        case ResourceKind::Layout: return "layout";
+        case ResourceKind::Scene: return "scene";
+        case ResourceKind::Data: return "data asset";
+        case ResourceKind::Bytes: return "bytes";
+        case ResourceKind::Picture: return "picture";
+        case ResourceKind::Audio: return "audio";
+    }
+    return "resource";
+}
+
+std::optional<std::string> LocateForLoad(std::string_view path, ResourceKind kind) {
+    auto file = FindResource(path, kind);
+    if (!file) {
+        Log::Warning("no " + std::string(KindName(kind)) + " resource at '" + std::string(path) + "'");
+    }
+    return file;
+}
+
+}  // namespace Resources
+
+}  // namespace Engine
