@@ -2,8 +2,16 @@
 
 namespace Engine {
 
-void Event::AddCall(Weak<Component> target, std::function<void(Component&)> call) {
-    _calls.push_back(Call{std::move(target), std::move(call)});
+void Event::AddCall(Weak<Component> target, std::function<void(Component&)> call,
+                    std::string handler) {
+    _calls.push_back(Call{std::move(target), std::move(call), std::move(handler)});
+}
+
+bool Event::IsBoundTo(std::string_view handler) const {
+    for (const auto& call : _calls) {
+        if (call.handler == handler) return true;
+    }
+    return false;
 }
 
 void Event::AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }

@@ -3,6 +3,8 @@
 // handlers to call), plus listeners added by code. Calls to a destroyed target are skipped.
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,16 +14,20 @@ namespace Engine {
 
 class Event {
 public:
-    void AddCall(Weak<Component> target, std::function<void(Component&)> call);
+    // `handler` is the bound handler's name, kept so a script can find "the button bound to X".
+    void AddCall(Weak<Component> target, std::function<void(Component&)> call,
+                 std::string handler = {});
     void AddListener(std::function<void()> listener);
     void Invoke() const;
     size_t CallCount() const { return _calls.size(); }
+    bool IsBoundTo(std::string_view handler) const;
     void RemoveAllListeners() { _listeners.clear(); }
 
 private:
     struct Call {
         Weak<Component> target;
         std::function<void(Component&)> call;
+        std::string handler;
     };
     std::vector<Call> _calls;
     std::vector<std::function<void()>> _listeners;

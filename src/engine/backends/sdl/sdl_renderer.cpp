@@ -1,0 +1,245 @@
+#include "engine/backends/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/sdl/sdl_font.h"
+#include "engine/backends/sdl/sdl_texture.h"
+#include "engine/log/log.h"
+#include "engine/render/utf8.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr AsArgb(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return SurfacePtr(surface);
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+// Straight-alpha "over" of a glyph run onto the text surface. SDL's own blit would leave the
+// colours premultiplied on a transparent target and give the letters dark fringes.
+void Compose(SDL_Surface& target, const SDL_Surface& glyphs, int left, int top, float opacity) {
+    for (int y = 0; y < glyphs.h; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target.h) continue;
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) +
+                                                          y * glyphs.pitch);
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + ty * target.pitch);
+        for (int x = 0; x < glyphs.w; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= target.w) continue;
+            const Uint32 s = src[x];
+            const float sa = static_cast<float>(s >> 24) / 255.0f * opacity;
+            if (sa <= 0) continue;
+            const Uint32 d = dst[tx];
+            const float da = static_cast<float>(d >> 24) / 255.0f;
+            const float oa = sa + da * (1 - sa);
+            auto mix = [&](int shift) {
+                const float sc = static_cast<float>((s >> shift) & 0xFF);
+                const float dc = static_cast<float>((d >> shift) & 0xFF);
+                return static_cast<Uint32>(std::lround((sc * sa + dc * da * (1 - sa)) / oa)) << shift;
+            };
+            dst[tx] = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | mix(16) | mix(8) | mix(0);
+        }
+    }
+}
+
+// Draws one segment, split where its glyphs come from different faces.
+void DrawSegment(SDL_Surface& target, SdlFont& font, const TextStyle& style,
+                 const TextSegment& segment, float lineX, float baseline) {
+    const SDL_Color color{Channel(style.color.r), Channel(style.color.g), Channel(style.color.b),
+                          255};
+    float x = lineX + segment.x;
+    size_t begin = 0;
+    while (begin < segment.text.size()) {
+        TTF_Font* face = font.FaceFor(segment.text[begin], style);
+        size_t end = begin + 1;
+        while (end < segment.text.size() && font.FaceFor(segment.text[end], style) == face) ++end;
+        const std::u32string_view piece(segment.text.data() + begin, end - begin);
+        float width = 0;
+        for (char32_t c : piece) width += font.Advance(c, style);
+        if (face) {
+            const std::string utf8 = Utf8::Encode(piece);
+            if (SurfacePtr glyphs = AsArgb(TTF_RenderUTF8_Blended(face, utf8.c_str(), color))) {
+                const int top = static_cast<int>(std::lround(baseline)) - TTF_FontAscent(face);
+                Compose(target, *glyphs, static_cast<int>(std::lround(x)), top, style.color.a);
+            }
+        }
+        x += width;
+        begin = end;
+    }
+}
+
+}  // namespace
+
+void EnsureLibrariesStarted() {
+    static const bool started = [] {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            Log::Error(fmt::format("cannot start SDL_ttf: {}", TTF_GetError()));
+        }
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+            Log::Error(fmt::format("cannot start SDL_image: {}", IMG_GetError()));
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        return true;
+    }();
+    (void)started;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SDL_Window> window,
+                         SDL_Surface* surface)
+    : _renderer(renderer), _window(std::move(window)), _surface(surface) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+SizeI SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderer::Clear(Color color) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF& dest, Color tint,
+                       float rotation) {
+    SDL_Texture* handle = static_cast<const SdlTexture&>(texture).Handle();
+    if (!handle || dest.IsEmpty() || tint.a <= 0) return;
+    SDL_SetTextureColorMod(handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(handle, Channel(tint.a));
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                       std::max(1, static_cast<int>(std::lround(source.w))),
+                       std::max(1, static_cast<int>(std::lround(source.h)))};
+    const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+    SDL_RenderCopyExF(_renderer, handle, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::Fill(const RectF& dest, Color color) {
+    if (dest.IsEmpty() || color.a <= 0) return;
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
+    const SDL_FRect rect{dest.x, dest.y, dest.w, dest.h};
+    SDL_RenderFillRectF(_renderer, &rect);
+}
+
+void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const int x = static_cast<int>(std::floor(clip->x));
+    const int y = static_cast<int>(std::floor(clip->y));
+    const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(clip->x + clip->w)) - x),
+                        std::max(0, static_cast<int>(std::ceil(clip->y + clip->h)) - y)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_renderer);
+    ++_presents;
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::string_view name) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr surface(IMG_Load_RW(source, 1));
+    if (!surface) {
+        Log::Error(fmt::format("cannot decode picture {}: {}", name, IMG_GetError()));
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
+    if (!texture) {
+        Log::Error(fmt::format("cannot make a texture of {}: {}", name, SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, SizeI{surface->w, surface->h}, std::string(bytes));
+}
+
+std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name, std::string mainBytes,
+                                            std::string fallbackBytes) {
+    EnsureLibrariesStarted();
+    return std::make_shared<SdlFont>(std::string(name), std::move(mainBytes),
+                                     std::move(fallbackBytes));
+}
+
+std::shared_ptr<Texture> SdlRenderer::RenderText(Font& font, const TextBlock& block) {
+    const int w = static_cast<int>(std::ceil(block.width)) + 2;
+    const int h = static_cast<int>(std::ceil(block.height)) + 2;
+    if (block.width <= 0 || block.height <= 0) return nullptr;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target) return nullptr;
+    SDL_FillRect(target.get(), nullptr, 0);
+    auto& sdlFont = static_cast<SdlFont&>(font);
+    for (const TextLine& line : block.lines) {
+        for (const TextSegment& segment : line.segments) {
+            DrawSegment(*target, sdlFont, block.styles[segment.style], segment, line.x,
+                        line.y + line.ascent);
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, target.get());
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, SizeI{w, h}, std::string());
+}
+
+bool SdlRenderer::CaptureToPng(const std::filesystem::path& file) {
+    const SizeI size = OutputSize();
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
+                                        pixels->pitch) != 0) {
+        Log::Error(fmt::format("cannot read the screen for {}: {}", file.string(), SDL_GetError()));
+        return false;
+    }
+    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+        Log::Error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::SaveTextureToPng(const Texture& texture, const std::filesystem::path& file) {
+    const std::string& bytes = static_cast<const SdlTexture&>(texture).SourceBytes();
+    SurfacePtr decoded;
+    if (!bytes.empty()) {
+        decoded.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    }
+    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                            : nullptr);
+    if (!rgba) {
+        Log::Error(fmt::format("no picture to write to {}", file.string()));
+        return false;
+    }
+    if (IMG_SavePNG(rgba.get(), file.string().c_str()) != 0) {
+        Log::Error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,10 @@
+#include "engine/backends/sdl/sdl_texture.h"
+
+namespace Engine::Sdl {
+
+SdlTexture::SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes)
+    : _texture(texture), _size(size), _sourceBytes(std::move(sourceBytes)) {}
+
+SdlTexture::~SdlTexture() { SDL_DestroyTexture(_texture); }
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,31 @@
+#pragma once
+// A texture of an SDL renderer, keeping the bytes it was decoded from so that the whole picture
+// can be written out again as a PNG.
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace Engine::Sdl {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes);
+    ~SdlTexture() override;
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    SizeI Size() const override { return _size; }
+    SDL_Texture* Handle() const { return _texture; }
+    // Empty for textures drawn by the engine itself (rendered text).
+    const std::string& SourceBytes() const { return _sourceBytes; }
+
+private:
+    SDL_Texture* _texture;
+    SizeI _size;
+    std::string _sourceBytes;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,20 @@
+#pragma once
+// Pictures by resource path ("Images/Ui/Option/btn-switch_on", a PNG in the assets), shared
+// while in use. Without a renderer they still load as sprites of the right size, so headless
+// layouts measure the same as drawn ones.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace Engine::Pictures {
+
+// None, with an error line naming the path, for a missing or undecodable picture.
+std::shared_ptr<const Sprite> Load(std::string_view resourcePath);
+// A sprite of PNG bytes that come from elsewhere (a test, a capture).
+std::shared_ptr<const Sprite> FromBytes(std::string_view bytes, std::string_view name);
+// Forgets the cached pictures (a new renderer cannot draw the old textures).
+void ClearCache();
+
+}  // namespace Engine::Pictures

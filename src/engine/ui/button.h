@@ -1,0 +1,16 @@
+#pragma once
+// A button: calls its click handlers when pressed and released on it while interactable.
+
+#include "engine/ui/selectable.h"
+#include "engine/reflect/event.h"
+
+namespace Engine {
+
+class Button : public Selectable, public PointerClickHandler {
+public:
+    Event onClick;
+
+    void OnPointerClick(PointerEventData& event) override;
+};
+
+}  // namespace Engine

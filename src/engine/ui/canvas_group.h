@@ -1,0 +1,17 @@
+#pragma once
+// Opacity for a whole subtree, and whether it takes pointer input at all.
+
+#include "engine/core/component.h"
+
+namespace Engine {
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    // False: controls below are not interactable.
+    bool interactable = true;
+    // False: the pointer passes through everything below to what lies underneath.
+    bool blocksRaycasts = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// Something the canvas draws and the pointer can hit: a colour with opacity, and whether it is a
+// hit target. Images and texts derive from it.
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/render/canvas_viewport.h"
+#include "engine/render/color.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_geometry.h"
+
+namespace Engine {
+
+// Where a graphic is drawn this frame.
+struct GraphicContext {
+    UiPlacement placement;
+    float alpha = 1;                // of the canvas groups above
+    std::optional<RectF> clip;      // canvas units
+    const CanvasViewport* viewport;  // for drawing text at the output's pixel size
+};
+
+class Graphic : public Component {
+public:
+    Color color;
+    bool raycastTarget = true;
+
+    // The colour drawn: `color` times the tint a control's state gives it (pressed, disabled).
+    Color DrawnColor() const { return color * _stateTint; }
+    void SetStateTint(Color tint) { _stateTint = tint; }
+
+    // Adds this graphic's commands; the base adds nothing.
+    virtual void Draw(DrawList& list, const GraphicContext& context) = 0;
+    // Whether a point (canvas units) inside the rectangle hits it; images may say no for parts
+    // they leave empty. The base says yes.
+    virtual bool HitsAt(Vector2 /*canvasPoint*/, const GraphicContext& /*context*/) { return true; }
+
+private:
+    Color _stateTint;
+};
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// Shows a sprite tinted by its colour, or a plain rectangle of the colour when it has none.
+// A filled image shows only the part given by its fill amount (bars, gauges).
+
+#include <memory>
+
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical };
+    // Horizontal fills grow from the left (0) or the right (1), vertical ones from the bottom (0)
+    // or the top (1).
+    enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
+
+    std::shared_ptr<const Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = Left;
+    // Keeps the sprite's proportions inside the rectangle.
+    bool preserveAspect = false;
+
+    float FillAmount() const { return _fillAmount; }
+    // Kept within 0 to 1.
+    void SetFillAmount(float amount);
+    // The sprite's own size as the rectangle's size.
+    void SetNativeSize();
+
+    void Draw(DrawList& list, const GraphicContext& context) override;
+
+private:
+    // The drawn part of the rectangle (canvas units) and of the sprite (texture pixels).
+    bool DrawnArea(const GraphicContext& context, RectF& dest, RectF& source) const;
+
+    float _fillAmount = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+// A text label: plain or rich text in a font, size, colour and alignment, wrapped by the
+// Japanese line-breaking rules into its rectangle. The drawn text is cached and laid out again
+// only when something that shapes it changes, so an idle frame renders no text.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+class Text : public Graphic {
+public:
+    enum class Anchor {
+        UpperLeft, UpperCenter, UpperRight,
+        MiddleLeft, MiddleCenter, MiddleRight,
+        LowerLeft, LowerCenter, LowerRight,
+    };
+
+    std::string text;
+    std::string font = "Fonts/main";
+    float fontSize = 32;
+    bool bold = false;
+    bool italic = false;
+    Anchor alignment = Anchor::UpperLeft;
+    // False: lines run past the rectangle instead of wrapping.
+    bool wrap = true;
+    // True: lines that do not fit the rectangle's height entirely are not shown.
+    bool truncate = false;
+    bool richText = true;
+    float lineSpacing = 1;
+
+    void Draw(DrawList& list, const GraphicContext& context) override;
+
+    // The laid-out size in canvas units at the current settings (0 when no font can be had).
+    Vector2 PreferredSize();
+    // How often the text was laid out and drawn anew; benchmarks and tests read it.
+    static uint64_t RenderCount();
+
+private:
+    struct Shape {
+        std::string text;
+        std::string font;
+        float fontSize = 0;
+        bool bold = false;
+        bool italic = false;
+        Anchor alignment = Anchor::UpperLeft;
+        bool wrap = true;
+        bool truncate = false;
+        bool richText = true;
+        float lineSpacing = 1;
+        Color color;
+        float pixelScale = 0;
+        float width = 0;
+        float height = 0;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape(float pixelScale, Vector2 size) const;
+    bool Refresh(const Shape& shape);
+
+    Shape _shape;
+    bool _shaped = false;
+    std::shared_ptr<Texture> _texture;
+    Vector2 _blockSize;  // pixels
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+// An on/off switch: a click flips it; its graphic (a check mark) shows while it is on.
+
+#include "engine/ui/selectable.h"
+#include "engine/reflect/event.h"
+
+namespace Engine {
+
+class Toggle : public Selectable, public PointerClickHandler {
+public:
+    Weak<Graphic> graphic;
+    Event onValueChanged;
+
+    // Set by the layout; changed by clicks and SetIsOn.
+    bool isOn = false;
+
+    bool IsOn() const { return isOn; }
+    // Tells the handlers only when the value changes and `notify` is set.
+    void SetIsOn(bool on, bool notify = true);
+    void OnPointerClick(PointerEventData& event) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowGraphic();
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/ui/ui_systems.h"
+
+#include "engine/input/input_state.h"
+#include "engine/ui/event_system.h"
+
+namespace Engine {
+
+UiSystems::UiSystems(World& world, Renderer* renderer) {
+    _pointer = world.AddSystem(FrameStep::PointerDispatch, [&world] {
+        EventSystem::Current().Process(world, Input::Current());
+    });
+    if (!renderer) return;
+    _canvas = std::make_unique<CanvasRenderer>(world, *renderer);
+    _render = world.AddSystem(FrameStep::Render, [this] { _presented = _canvas->RenderFrame(); });
+}
+
+}  // namespace Engine
