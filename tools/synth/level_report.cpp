@@ -36,9 +36,13 @@ LevelReport LevelReport::Measure(std::span<const float> samples, double sampleRa
     return report;
 }
 
-std::string LevelReport::Text() const {
-    return fmt::format("{:.2f} s, peak {:.1f} dBFS, rms {:.1f} dBFS, seam {:.2f}", seconds,
-                       peakDecibels, rmsDecibels, seamRatio);
+std::string LevelReport::Text(bool loop) const {
+    std::string text =
+        fmt::format("{:.2f} s, peak {:.1f} dBFS, rms {:.1f} dBFS", seconds, peakDecibels, rmsDecibels);
+    if (loop) {
+        text += fmt::format(", loop seam {:.2f}", seamRatio);
+    }
+    return text;
 }
 
 }  // namespace Kiln::Synth

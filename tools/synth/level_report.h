@@ -15,7 +15,8 @@ struct LevelReport {
     double seamRatio = 0.0;
 
     static LevelReport Measure(std::span<const float> samples, double sampleRate);
-    std::string Text() const;
+    // The seam is only worth reading for a loop.
+    std::string Text(bool loop) const;
 };
 
 }  // namespace Kiln::Synth

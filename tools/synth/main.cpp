@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (report) {
-        fmt::print("{}: {}\n", source, LevelReport::Measure(samples, renderer.SampleRate()).Text());
+        fmt::print("{}: {}\n", source, LevelReport::Measure(samples, renderer.SampleRate()).Text(parsed.song->loop));
     }
     return 0;
 }
