@@ -1,0 +1,139 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace Kiln::App {
+
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+// What follows the step's name on its line.
+enum class Arguments { None, Word, WordAndIndex, Rest, Number, TwoNumbers, WordAndRest };
+
+struct Grammar {
+    Kind kind;
+    Arguments arguments;
+};
+
+const std::map<std::string, Grammar, std::less<>>& Steps() {
+    static const std::map<std::string, Grammar, std::less<>> steps = {
+        {"tap", {Kind::Tap, Arguments::WordAndIndex}},
+        {"tap-at", {Kind::TapAt, Arguments::TwoNumbers}},
+        {"tap-anywhere", {Kind::TapAnywhere, Arguments::None}},
+        {"back", {Kind::Back, Arguments::None}},
+        {"wait", {Kind::Wait, Arguments::Number}},
+        {"away", {Kind::Away, Arguments::Number}},
+        {"restart", {Kind::Restart, Arguments::None}},
+        {"expect-page", {Kind::ExpectPage, Arguments::Word}},
+        {"expect-dialog", {Kind::ExpectDialog, Arguments::Word}},
+        {"expect-no-dialog", {Kind::ExpectNoDialog, Arguments::None}},
+        {"expect-save", {Kind::ExpectSave, Arguments::WordAndRest}},
+        {"expect-button", {Kind::ExpectButton, Arguments::Word}},
+        {"expect-no-button", {Kind::ExpectNoButton, Arguments::Word}},
+        {"expect-text", {Kind::ExpectText, Arguments::Rest}},
+        {"expect-log", {Kind::ExpectLog, Arguments::Rest}},
+        {"set-save", {Kind::SetSave, Arguments::WordAndRest}},
+        {"screenshot", {Kind::Screenshot, Arguments::Word}},
+    };
+    return steps;
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t\r");
+    if (begin == std::string_view::npos) return {};
+    const auto end = text.find_last_not_of(" \t\r");
+    return text.substr(begin, end - begin + 1);
+}
+
+// Splits off the first word; `rest` keeps what follows, trimmed.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    const auto end = rest.find_first_of(" \t");
+    const auto word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+    return word;
+}
+
+bool ToNumber(std::string_view word, double& number) {
+    const auto* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, number);
+    return !word.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+// Fills the step's arguments; an error text when the line does not fit the step.
+std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep& step) {
+    switch (arguments) {
+        case Arguments::None:
+            return rest.empty() ? "" : "takes no arguments";
+        case Arguments::Word:
+            step.text = NextWord(rest);
+            if (step.text.empty()) return "needs a name";
+            return rest.empty() ? "" : "takes one name";
+        case Arguments::WordAndIndex: {
+            step.text = NextWord(rest);
+            if (step.text.empty()) return "needs a handler name";
+            if (rest.empty()) return "";
+            double index = 0;
+            if (!ToNumber(NextWord(rest), index) || index < 1 || index != static_cast<int>(index) || !rest.empty())
+                return "the button number must be a whole number from 1";
+            step.index = static_cast<int>(index);
+            return "";
+        }
+        case Arguments::Rest:
+            step.text = rest;
+            return step.text.empty() ? "needs a text" : "";
+        case Arguments::Number:
+            if (!ToNumber(NextWord(rest), step.number) || step.number < 0 || !rest.empty())
+                return "needs one number of seconds, 0 or more";
+            return "";
+        case Arguments::TwoNumbers:
+            if (!ToNumber(NextWord(rest), step.number) || !ToNumber(NextWord(rest), step.number2) ||
+                !rest.empty())
+                return "needs two numbers, X and Y";
+            return "";
+        case Arguments::WordAndRest:
+            step.text = NextWord(rest);
+            step.value = rest;
+            if (step.text.empty() || step.text[0] != '/') return "needs a JSON pointer such as /_playerParameter/_level";
+            return step.value.empty() ? "needs a value after the pointer" : "";
+    }
+    return "";
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript script;
+    int lineNumber = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty() || line[0] == '#') continue;
+        std::string_view rest = line;
+        const std::string_view name = NextWord(rest);
+        const auto grammar = Steps().find(name);
+        if (grammar == Steps().end()) {
+            script.errors.push_back(fmt::format("line {}: unknown step \"{}\"", lineNumber, name));
+            continue;
+        }
+        ScriptStep step;
+        step.kind = grammar->second.kind;
+        step.line = lineNumber;
+        step.source = line;
+        if (auto error = ReadArguments(grammar->second.arguments, rest, step); !error.empty()) {
+            script.errors.push_back(fmt::format("line {}: {} {}", lineNumber, name, error));
+            continue;
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+}  // namespace Kiln::App

@@ -1,0 +1,62 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+using Kiln::App::ParseScript;
+using Kind = Kiln::App::ScriptStep::Kind;
+
+TEST(Script, ParsesEveryStepWithItsArguments) {
+    const auto script = ParseScript(
+        "# a new game\n"
+        "tap OnClickStudio\n"
+        "tap OnClickItem 3\n"
+        "  tap-at 375 667.5  \n"
+        "\n"
+        "tap-anywhere\nback\nwait 1.5\naway 3600\nrestart\n"
+        "expect-page Home\nexpect-dialog GiftDialog\nexpect-no-dialog\n"
+        "expect-save /_playerParameter/_level 2\n"
+        "expect-button OnClickShop\nexpect-no-button OnClickDiary\n"
+        "expect-text 累計 1099人まで\n"
+        "expect-log cannot instantiate controller\n"
+        "set-save /_playerParameter/_name \"新しい チャンネル\"\n"
+        "screenshot home");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+    ASSERT_EQ(script.steps.size(), 18u);
+    const auto& s = script.steps;
+    EXPECT_EQ(s[0].kind, Kind::Tap);
+    EXPECT_EQ(s[0].text, "OnClickStudio");
+    EXPECT_EQ(s[0].index, 1);
+    EXPECT_EQ(s[0].line, 2);
+    EXPECT_EQ(s[1].index, 3);
+    EXPECT_EQ(s[2].kind, Kind::TapAt);
+    EXPECT_EQ(s[2].number, 375);
+    EXPECT_EQ(s[2].number2, 667.5);
+    EXPECT_EQ(s[2].line, 4);
+    EXPECT_EQ(s[5].number, 1.5);
+    EXPECT_EQ(s[6].kind, Kind::Away);
+    EXPECT_EQ(s[11].text, "/_playerParameter/_level");
+    EXPECT_EQ(s[11].value, "2");
+    EXPECT_EQ(s[14].text, "累計 1099人まで");
+    EXPECT_EQ(s[16].value, "\"新しい チャンネル\"");
+    EXPECT_EQ(s[17].kind, Kind::Screenshot);
+}
+
+TEST(Script, EveryBadLineIsReportedWithItsNumber) {
+    const auto script = ParseScript(
+        "tap\n"
+        "tap OnClick 0\n"
+        "wait soon\n"
+        "wait -1\n"
+        "tap-at 10\n"
+        "back now\n"
+        "expect-save _level 2\n"
+        "expect-save /_level\n"
+        "expect-text\n"
+        "jump 3\n"
+        "restart");
+    ASSERT_EQ(script.errors.size(), 10u);
+    EXPECT_EQ(script.errors[0], "line 1: tap needs a handler name");
+    EXPECT_EQ(script.errors[9], "line 10: unknown step \"jump\"");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].line, 11);
+}
