@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/async/scheduler.h"
+#include "engine/di/container.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
@@ -29,7 +30,10 @@ World& World::Current() {
     return world;
 }
 
-World::World() : _scenes(std::make_unique<SceneManager>()) {}
+World::World() : _scenes(std::make_unique<SceneManager>()) {
+    // Scene objects get their managers the way layout instances do.
+    _scenes->SetSceneBuilder(LayoutSceneBuilder(&Container::App()));
+}
 
 World::~World() = default;
 

@@ -1,0 +1,84 @@
+#include "engine/assets/resource_load.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "layout_fixture.h"
+
+using Engine::Bytes;
+using Engine::DataAsset;
+using Engine::Layout;
+using Engine::SceneLayout;
+namespace Resources = Engine::Resources;
+
+namespace {
+
+class ResourceLoad : public Testing::WorldTest {
+protected:
+    ResourceLoad() {
+        assets.Write("Prefabs/Card.json", R"({"kind": "layout", "root": {"name": "Card"}})");
+        assets.Write("Scenes/Main.json", R"({"kind": "scene", "roots": [{"name": "A"}, {"name": "B"}]})");
+        assets.Write("MasterDatabase.json", R"({"types": [{"type": "CharacterForm", "ids": [1, 2]}]})");
+        assets.Write("Master/CharacterForm.1.bytes", std::string("\x81\xa2id\x01", 5));
+        assets.Write("Prefabs/Broken.json", R"({"kind": "layout", "root": {"name": 1}})");
+    }
+    Testing::AssetFolder assets;
+};
+
+}  // namespace
+
+TEST_F(ResourceLoad, EachKindLoadsAsItselfAndNothingElse) {
+    auto layout = Resources::Load<Layout>("Prefabs/Card");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->Nodes().front().name, "Card");
+    auto scene = Resources::Load<SceneLayout>("Scenes/Main");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->layout.Nodes().size(), 2u);
+    auto data = Resources::Load<DataAsset>("MasterDatabase");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->json["types"][0]["ids"][1], 2);
+    auto bytes = Resources::Load<Bytes>("Master/CharacterForm.1");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->data.size(), 5u);
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(Resources::Load<SceneLayout>("Prefabs/Card")) << "a layout asked for as a scene";
+    EXPECT_FALSE(Resources::Load<Layout>("Scenes/Main")) << "a scene asked for as a layout";
+    EXPECT_FALSE(Resources::Load<Layout>("MasterDatabase")) << "a data asset asked for as a layout";
+    EXPECT_FALSE(Resources::Load<DataAsset>("Prefabs/Card")) << "a layout asked for as data";
+    EXPECT_FALSE(Resources::Load<Bytes>("Prefabs/Card")) << "no .bytes file there";
+    EXPECT_FALSE(Resources::Load<Layout>("Prefabs/Missing"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no layout resource at 'Prefabs/Missing'"));
+    EXPECT_FALSE(Resources::Load<Layout>("Prefabs/Broken"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Prefabs/Broken.json at root.name"));
+}
+
+TEST_F(ResourceLoad, PathsThatLeaveTheAssetsAreRefused) {
+    assets.Write("../outside.json", R"({"kind": "layout", "root": {"name": "Out"}})");
+    for (const char* path : {"../outside", "/etc/passwd", "Prefabs/../../outside", "Prefabs//Card"}) {
+        Engine::LogCapture log;
+        EXPECT_FALSE(Resources::Load<Layout>(path)) << path;
+        EXPECT_FALSE(Resources::Load<Bytes>(path)) << path;
+        EXPECT_GE(log.Lines().size(), 1u) << path;
+    }
+}
+
+TEST_F(ResourceLoad, AsyncLoadsCompleteOnALaterFrameAndResumeTheirRoutine) {
+    auto pending = Resources::LoadAsync<Layout>("Prefabs/Card");
+    auto missing = Resources::LoadAsync<Layout>("Prefabs/Missing");
+    EXPECT_FALSE(pending.IsDone());
+
+    auto& host = Engine::SceneObject::Create("host").AddComponent<Testing::Counter>();
+    std::string loadedName;
+    host.StartRoutine([](std::string& name) -> Engine::Task<> {
+        const auto loaded = co_await Resources::LoadAsync<Layout>("Prefabs/Card");
+        name = loaded ? loaded->Nodes().front().name : "none";
+    }(loadedName));
+    EXPECT_TRUE(loadedName.empty());
+    runner.RunFrames(1);
+    ASSERT_TRUE(pending.IsDone());
+    EXPECT_TRUE(pending.Result());
+    ASSERT_TRUE(missing.IsDone());
+    EXPECT_FALSE(missing.Result());
+    EXPECT_EQ(loadedName, "Card");
+}
