@@ -1,29 +1,71 @@
 #include "app/command_line.h"
 
+#include <charconv>
+#include <functional>
+#include <map>
+
 namespace Kiln::App {
+
+namespace {
+
+using Reader = std::function<std::string(const std::string& value, Options& options)>;
+
+std::string ReadSeed(const std::string& value, Options& options) {
+    uint32_t seed = 0;
+    const auto* end = value.data() + value.size();
+    const auto result = std::from_chars(value.data(), end, seed);
+    if (value.empty() || result.ec != std::errc() || result.ptr != end)
+        return "--seed needs a whole number from 0 to 4294967295";
+    options.seed = seed;
+    return "";
+}
+
+std::string ReadClock(const std::string& value, Options& options) {
+    options.clock = Engine::DateTime::Parse(value);
+    return options.clock ? "" : "--clock needs a time written \"yyyy-MM-dd HH:mm:ss\"";
+}
+
+// Options that take a value, and how each is stored.
+const std::map<std::string, Reader>& ValueOptions() {
+    static const std::map<std::string, Reader> options = {
+        {"--data-dir", [](const std::string& v, Options& o) { o.dataDir = v; return std::string(); }},
+        {"--assets", [](const std::string& v, Options& o) { o.assetsDir = v; return std::string(); }},
+        {"--script", [](const std::string& v, Options& o) { o.script = v; return std::string(); }},
+        {"--screenshot-dir",
+         [](const std::string& v, Options& o) { o.screenshotDir = v; return std::string(); }},
+        {"--seed", ReadSeed},
+        {"--clock", ReadClock},
+    };
+    return options;
+}
+
+}  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
-    for (size_t i = 0; i < arguments.size(); ++i) {
+    auto& options = result.options;
+    for (size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
         const std::string& argument = arguments[i];
-        auto value = [&]() -> std::optional<std::string> {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (const auto reader = ValueOptions().find(argument); reader != ValueOptions().end()) {
             if (i + 1 >= arguments.size()) {
                 result.error = argument + " needs a value";
-                return std::nullopt;
+            } else {
+                result.error = reader->second(arguments[++i], options);
             }
-            return arguments[++i];
-        };
-        if (argument == "--help" || argument == "-h") {
-            result.options.help = true;
-        } else if (argument == "--version") {
-            result.options.version = true;
-        } else if (argument == "--data-dir") {
-            if (auto folder = value()) result.options.dataDir = *folder;
         } else {
             result.error = "unknown option " + argument;
         }
-        if (!result.error.empty()) break;
     }
+    if (result.error.empty() && options.script && !options.headless)
+        result.error = "--script runs only with --headless";
+    if (result.error.empty() && options.clock && !options.headless)
+        result.error = "--clock sets the virtual clock of --headless runs";
     return result;
 }
 
@@ -31,12 +73,20 @@ std::string UsageText() {
     return "Usage: kiln [options]\n"
            "\n"
            "Kiln, an idle game about a small agency of monster streamers.\n"
+           "Without options the game opens in a window.\n"
            "\n"
            "Options:\n"
-           "  --data-dir DIR   keep the saves in DIR (default $KILN_DATA_DIR, else\n"
-           "                   $XDG_DATA_HOME/kiln, else ~/.local/share/kiln)\n"
-           "  --help           show this text\n"
-           "  --version        show the version\n";
+           "  --data-dir DIR        keep the saves in DIR (default $KILN_DATA_DIR, else\n"
+           "                        $XDG_DATA_HOME/kiln, else ~/.local/share/kiln)\n"
+           "  --assets DIR          load the game's assets from DIR (or DIR/../kiln.pack)\n"
+           "  --headless            run without a window, on a virtual clock\n"
+           "  --script FILE         with --headless: run the steps of FILE (docs/scripting.md)\n"
+           "  --seed N              fix the random source of the broadcast coins\n"
+           "  --clock \"yyyy-MM-dd HH:mm:ss\"\n"
+           "                        with --headless: where the virtual clock starts\n"
+           "  --screenshot-dir DIR  where screenshots go (default: the current folder)\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
 }
 
 }  // namespace Kiln::App

@@ -1,15 +1,24 @@
 #pragma once
 // The `kiln` command line.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/time/date_time.h"
+
 namespace Kiln::App {
 
 struct Options {
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<uint32_t> seed;
+    std::optional<Engine::DateTime> clock;
+    std::optional<std::filesystem::path> screenshotDir;
     bool help = false;
     bool version = false;
 };
