@@ -1,0 +1,32 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+using Kiln::App::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto parsed = ParseCommandLine({"--data-dir", "/tmp/saves", "--assets", "a", "--headless",
+                                          "--script", "s.txt", "--seed", "42", "--clock",
+                                          "2026-04-01 09:00:00", "--screenshot-dir", "shots"});
+    ASSERT_EQ(parsed.error, "");
+    const auto& o = parsed.options;
+    EXPECT_EQ(o.dataDir, "/tmp/saves");
+    EXPECT_EQ(o.assetsDir, "a");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.clock->ToText(), "2026-04-01 09:00:00");
+    EXPECT_EQ(o.screenshotDir, "shots");
+}
+
+TEST(CommandLine, RefusesWhatItCannotUse) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--seed", "12x"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--headless", "--clock", "2026-04-01"}, "--clock needs a time written \"yyyy-MM-dd HH:mm:ss\""},
+        {{"--script", "s.txt"}, "--script runs only with --headless"},
+    };
+    for (const auto& [arguments, error] : cases) EXPECT_EQ(ParseCommandLine(arguments).error, error);
+}
