@@ -282,6 +282,7 @@ void SongParser::ParseTopLevel(const std::vector<std::string>& words) {
         return;
     }
     _blockName = name;
+    _blockLine = _line;
     if (keyword == "instrument") {
         _block = Block::Instrument;
         _instrumentIndex[name] = static_cast<int>(_song.instruments.size());
@@ -466,7 +467,7 @@ void SongParser::CloseBlock() {
             CloseBar(pattern);
         }
     } else if (_block == Block::Section && _sections[_blockName].empty()) {
-        Error(_line, fmt::format("section \"{}\" has no lines", _blockName));
+        Error(_blockLine, fmt::format("section \"{}\" has no lines", _blockName));
     }
     _block = Block::None;
 }

@@ -72,6 +72,7 @@ private:
     int _line = 0;
     Block _block = Block::None;
     std::string _blockName;
+    int _blockLine = 0;
     Song _song;
     std::map<std::string, int> _instrumentIndex;
     std::map<std::string, Pattern> _patterns;

@@ -53,7 +53,8 @@ void Voice::AddTo(std::span<float> out) {
         if (_instrument.detuneCents != 0.0) {
             tone = 0.5 * (tone + _detuned.Next(frequency * detuneRatio, _sampleRate));
         }
-        const double source = (1.0 - _instrument.noise) * tone + _instrument.noise * _noise.Next();
+        const double noise = _instrument.noise > 0.0 ? _noise.Next() : 0.0;
+        const double source = (1.0 - _instrument.noise) * tone + _instrument.noise * noise;
         const double level = _envelope.Level(seconds);
         const double cutoff = _instrument.cutoff + _instrument.cutoffEnvelope * level;
         const double shaped = _filter.Process(source, cutoff, _sampleRate);

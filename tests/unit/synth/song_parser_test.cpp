@@ -34,6 +34,7 @@ TEST(SongParser, ErrorsNameTheFileAndLine) {
         {"pattern p\n  -:4 C4\n", "home.song:2: pattern \"p\" starts with a tie; a tie needs a note before it"},
         {"pattern p\n  C4:0\n", "home.song:2: \"C4:0\": the length after ':' must be a whole number of steps"},
         {"pattern p\nsection s\n  lead p\nplay s\n", "home.song:1: pattern \"p\" has no notes"},
+        {"section s\n\nplay s\n", "home.song:1: section \"s\" has no lines"},
         {"pattern p\n C4\nsection s\n  bass p\nplay s\n", "home.song:4: unknown instrument \"bass\""},
         {"instrument a\nsection s\n  a verse\nplay s\n", "home.song:3: unknown pattern \"verse\""},
         {"instrument a\npattern p\n C4:3\npattern q\n C4:2\nsection s\n  a p\n  a q\nplay s\n",
