@@ -1,5 +1,7 @@
 #include "engine/render/color.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 namespace {
@@ -23,6 +25,20 @@ std::optional<Color> Color::FromHex(std::string_view text) {
         channels[k] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+void from_json(const nlohmann::json& json, Color& color) {
+    if (json.is_string()) {
+        const auto parsed = Color::FromHex(json.get<std::string>());
+        if (!parsed) throw nlohmann::json::other_error::create(501, "expected a colour like \"#rrggbb\"", &json);
+        color = *parsed;
+        return;
+    }
+    const auto channels = json.get<std::vector<float>>();
+    if (channels.size() != 3 && channels.size() != 4) {
+        throw nlohmann::json::other_error::create(501, "expected [r, g, b] or [r, g, b, a]", &json);
+    }
+    color = {channels[0], channels[1], channels[2], channels.size() == 4 ? channels[3] : 1.0f};
 }
 
 }  // namespace Engine

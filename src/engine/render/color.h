@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
 
 struct Color {
@@ -18,5 +20,8 @@ struct Color {
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color&) const = default;
 };
+
+// Layouts write colours as "#rrggbb", "#rrggbbaa" or [r, g, b, a] with channels 0 to 1.
+void from_json(const nlohmann::json& json, Color& color);
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/pictures.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
@@ -95,3 +96,11 @@ std::shared_ptr<const Sprite> Load(std::string_view resourcePath) {
 void ClearCache() { Cache().clear(); }
 
 }  // namespace Engine::Pictures
+
+namespace Engine {
+
+void from_json(const nlohmann::json& json, std::shared_ptr<const Sprite>& sprite) {
+    sprite = json.is_null() ? nullptr : Pictures::Load(json.get<std::string>());
+}
+
+}  // namespace Engine

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/render/texture.h"
 
 namespace Engine::Pictures {
@@ -18,3 +20,8 @@ std::shared_ptr<const Sprite> FromBytes(std::string_view bytes, std::string_view
 void ClearCache();
 
 }  // namespace Engine::Pictures
+
+namespace Engine {
+// A layout names a picture by its resource path; a missing one leaves the image empty (logged).
+void from_json(const nlohmann::json& json, std::shared_ptr<const Sprite>& sprite);
+}  // namespace Engine

@@ -8,6 +8,10 @@ namespace Engine {
 
 class Button : public Selectable, public PointerClickHandler {
 public:
+    static void Bind(ClassBuilder<Button>& c) {
+        c.Base<Selectable>().Field("onClick", &Button::onClick);
+    }
+
     Event onClick;
 
     void OnPointerClick(PointerEventData& event) override;

@@ -4,11 +4,16 @@
 // above every canvas of a lower depth, so covers and effects stay on top.
 
 #include "engine/core/component.h"
+#include "engine/reflect/class_builder.h"
 
 namespace Engine {
 
 class Canvas : public Component {
 public:
+    static void Bind(ClassBuilder<Canvas>& c) {
+        c.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting);
+    }
+
     int sortingOrder = 0;
     // A nested canvas draws in its parent's layer unless it overrides the sorting.
     bool overrideSorting = false;

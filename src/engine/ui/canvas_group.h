@@ -2,11 +2,18 @@
 // Opacity for a whole subtree, and whether it takes pointer input at all.
 
 #include "engine/core/component.h"
+#include "engine/reflect/class_builder.h"
 
 namespace Engine {
 
 class CanvasGroup : public Component {
 public:
+    static void Bind(ClassBuilder<CanvasGroup>& c) {
+        c.Field("alpha", &CanvasGroup::alpha)
+            .Field("interactable", &CanvasGroup::interactable)
+            .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    }
+
     float alpha = 1;
     // False: controls below are not interactable.
     bool interactable = true;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/reflect/class_builder.h"
 #include "engine/render/canvas_viewport.h"
 #include "engine/render/color.h"
 #include "engine/ui/draw_list.h"
@@ -22,6 +23,10 @@ struct GraphicContext {
 
 class Graphic : public Component {
 public:
+    static void Bind(ClassBuilder<Graphic>& c) {
+        c.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    }
+
     Color color;
     bool raycastTarget = true;
 

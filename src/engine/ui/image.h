@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/render/texture.h"
+#include "engine/render/pictures.h"
+#include "engine/ui/enum_json.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
@@ -16,6 +18,16 @@ public:
     // Horizontal fills grow from the left (0) or the right (1), vertical ones from the bottom (0)
     // or the top (1).
     enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
+
+    static void Bind(ClassBuilder<Image>& c) {
+        c.Base<Graphic>()
+            .Field("sprite", &Image::sprite)
+            .Field("type", &Image::type)
+            .Field("fillMethod", &Image::fillMethod)
+            .Field("fillOrigin", &Image::fillOrigin)
+            .Field("fillAmount", &Image::_fillAmount)
+            .Field("preserveAspect", &Image::preserveAspect);
+    }
 
     std::shared_ptr<const Sprite> sprite;
     Type type = Type::Simple;
@@ -38,5 +50,13 @@ private:
 
     float _fillAmount = 1;
 };
+
+inline void from_json(const nlohmann::json& json, Image::Type& value) {
+    EnumFromJson(json, value, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
+}
+inline void from_json(const nlohmann::json& json, Image::FillMethod& value) {
+    EnumFromJson(json, value,
+                 {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
+}
 
 }  // namespace Engine

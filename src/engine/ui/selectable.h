@@ -3,6 +3,7 @@
 // and a visual state that tints its target graphic: normal, highlighted, pressed, disabled.
 
 #include "engine/core/weak.h"
+#include "engine/reflect/class_builder.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/selection_handlers.h"
@@ -18,6 +19,15 @@ class Selectable : public Component,
                    public DeselectHandler {
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
+
+    static void Bind(ClassBuilder<Selectable>& c) {
+        c.Field("interactable", &Selectable::_interactable)
+            .Field("targetGraphic", &Selectable::targetGraphic)
+            .Field("normalColor", &Selectable::normalColor)
+            .Field("highlightedColor", &Selectable::highlightedColor)
+            .Field("pressedColor", &Selectable::pressedColor)
+            .Field("disabledColor", &Selectable::disabledColor);
+    }
 
     // Tinted by the state; a graphic on the same object when the layout names none.
     Weak<Graphic> targetGraphic;

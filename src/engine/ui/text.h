@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/text_layout.h"
+#include "engine/ui/enum_json.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
@@ -18,6 +19,20 @@ public:
         MiddleLeft, MiddleCenter, MiddleRight,
         LowerLeft, LowerCenter, LowerRight,
     };
+
+    static void Bind(ClassBuilder<Text>& c) {
+        c.Base<Graphic>()
+            .Field("text", &Text::text)
+            .Field("font", &Text::font)
+            .Field("fontSize", &Text::fontSize)
+            .Field("bold", &Text::bold)
+            .Field("italic", &Text::italic)
+            .Field("alignment", &Text::alignment)
+            .Field("wrap", &Text::wrap)
+            .Field("truncate", &Text::truncate)
+            .Field("richText", &Text::richText)
+            .Field("lineSpacing", &Text::lineSpacing);
+    }
 
     std::string text;
     std::string font = "Fonts/main";
@@ -65,5 +80,14 @@ private:
     std::shared_ptr<Texture> _texture;
     Vector2 _blockSize;  // pixels
 };
+
+inline void from_json(const nlohmann::json& json, Text::Anchor& value) {
+    using A = Text::Anchor;
+    EnumFromJson(json, value,
+                 {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
+                  {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter},
+                  {"MiddleRight", A::MiddleRight}, {"LowerLeft", A::LowerLeft},
+                  {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}});
+}
 
 }  // namespace Engine

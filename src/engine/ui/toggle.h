@@ -8,6 +8,13 @@ namespace Engine {
 
 class Toggle : public Selectable, public PointerClickHandler {
 public:
+    static void Bind(ClassBuilder<Toggle>& c) {
+        c.Base<Selectable>()
+            .Field("isOn", &Toggle::isOn)
+            .Field("graphic", &Toggle::graphic)
+            .Field("onValueChanged", &Toggle::onValueChanged);
+    }
+
     Weak<Graphic> graphic;
     Event onValueChanged;
 

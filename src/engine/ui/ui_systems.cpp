@@ -2,10 +2,12 @@
 
 #include "engine/input/input_state.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_classes.h"
 
 namespace Engine {
 
 UiSystems::UiSystems(World& world, Renderer* renderer) {
+    RegisterUiClasses();
     _pointer = world.AddSystem(FrameStep::PointerDispatch, [&world] {
         EventSystem::Current().Process(world, Input::Current());
     });
