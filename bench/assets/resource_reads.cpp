@@ -1,7 +1,8 @@
 // Reading 2,000 small record files (about 216 bytes each) one by one through the resources,
 // from the loose folder and from a pack, against the floor: the same bytes read from one file.
-// Prints medians and the ratios to the floor. Warm figures always; cold ones (page cache
-// dropped before each round, mount included) when run as root on a disk-backed folder.
+// Prints medians and the ratios to the floor, and apart from them the time to mount. Warm figures
+// always; cold ones on a disk-backed folder: with the data files evicted from the page cache
+// before each round, and, as root, with the whole page cache dropped (the code gets cold too).
 //
 //   bench_assets [FOLDER] [WARM_ROUNDS] [COLD_ROUNDS]    (COLD_ROUNDS 0: warm only)
 
@@ -84,12 +85,20 @@ bool DropPageCache() {
     return static_cast<bool>(control);
 }
 
-bool CanMeasureCold(const fs::path& folder) {
+bool OnTmpfs(const fs::path& folder) {
     struct statfs info {};
-    if (::statfs(folder.c_str(), &info) != 0 || static_cast<unsigned long>(info.f_type) == kTmpfsMagic) {
-        return false;
+    return ::statfs(folder.c_str(), &info) == 0 &&
+           static_cast<unsigned long>(info.f_type) == kTmpfsMagic;
+}
+
+// Evicts only these files' pages: the data is cold, the code and the folder entries stay warm.
+void EvictFiles(const std::vector<fs::path>& files) {
+    for (const auto& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
     }
-    return ::geteuid() == 0 && DropPageCache();
 }
 
 struct Figures {
@@ -97,6 +106,8 @@ struct Figures {
     double pack;
     double floor;
     double split;
+    double folderMount;
+    double packMount;
 };
 
 void Print(const std::string& label, const Figures& figures) {
@@ -108,6 +119,53 @@ void Print(const std::string& label, const Figures& figures) {
     std::printf("  floor: one file, one read     %8.3f ms\n", figures.floor);
     std::printf("  one file, split in %d parts %8.3f ms  (pack is %.1f x this)\n", kFiles,
                 figures.split, figures.pack / figures.split);
+    std::printf("  mounting, once per run: folder %.3f ms, pack %.3f ms\n", figures.folderMount,
+                figures.packMount);
+}
+
+struct Setup {
+    fs::path folder;
+    fs::path pack;
+    fs::path floorFile;
+    std::vector<std::string> names;
+    size_t total;
+};
+
+// Each round mounts afresh after `evict`; only the reads are timed, the mounts apart.
+Figures Measure(const Setup& setup, int rounds, const std::function<void()>& evict) {
+    const std::function<bool()> mountFolder = [&] { return Resources::MountFolder(setup.folder); };
+    const std::function<bool()> mountPack = [&] { return Resources::MountPack(setup.pack); };
+    const auto reads = [&](const std::function<bool()>& mount) {
+        const double figure = Median(
+            rounds,
+            [&] {
+                Resources::UnmountAll();
+                evict();
+                mount();
+            },
+            [&] { ReadEvery(setup.names, setup.total); });
+        Resources::UnmountAll();
+        return figure;
+    };
+    const auto mounting = [&](const std::function<bool()>& mount) {
+        const double figure = Median(
+            rounds,
+            [&] {
+                Resources::UnmountAll();
+                evict();
+            },
+            [&] { mount(); });
+        Resources::UnmountAll();
+        return figure;
+    };
+    Figures figures{};
+    figures.folder = reads(mountFolder);
+    figures.pack = reads(mountPack);
+    figures.floor = Median(rounds, evict, [&] { ReadWhole(setup.floorFile, setup.total); });
+    figures.split = Median(rounds, evict, [&] { ReadWholeAndSplit(setup.floorFile, setup.total); });
+    figures.folderMount = mounting(mountFolder);
+    figures.packMount = mounting(mountPack);
+    return figures;
 }
 
 }  // namespace
@@ -119,63 +177,45 @@ int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
 
     fs::remove_all(root);
-    const fs::path folder = root / "assets";
-    fs::create_directories(folder / "Master");
-    std::vector<std::string> names;
+    Setup setup{root / "assets", root / "kiln.pack", root / "all.bytes", {}, 0};
+    fs::create_directories(setup.folder / "Master");
+    std::vector<fs::path> dataFiles{setup.pack, setup.floorFile};
     std::string all;
     for (int id = 1; id <= kFiles; ++id) {
-        names.push_back("Master/RecordForm." + std::to_string(id) + ".bytes");
+        setup.names.push_back("Master/RecordForm." + std::to_string(id) + ".bytes");
+        dataFiles.push_back(setup.folder / setup.names.back());
         const std::string bytes = RecordBytes(id);
-        std::ofstream(folder / names.back(), std::ios::binary) << bytes;
+        std::ofstream(dataFiles.back(), std::ios::binary) << bytes;
         all += bytes;
     }
-    const fs::path floorFile = root / "all.bytes";
-    std::ofstream(floorFile, std::ios::binary) << all;
-    const fs::path pack = root / "kiln.pack";
+    std::ofstream(setup.floorFile, std::ios::binary) << all;
+    setup.total = all.size();
     std::vector<KilnPack::FolderFile> files;
     std::string why;
-    if (!KilnPack::CollectFiles(folder, files, why) || !KilnPack::WritePack(files, pack, why)) {
+    if (!KilnPack::CollectFiles(setup.folder, files, why) ||
+        !KilnPack::WritePack(files, setup.pack, why)) {
         std::fprintf(stderr, "cannot make the pack: %s\n", why.c_str());
         return 1;
     }
-    const size_t total = all.size();
     std::printf("%d files of %zu bytes in %s\n", kFiles, kFileSize, root.c_str());
 
-    const auto nothing = [] {};
-    Figures warm{};
-    Resources::MountFolder(folder);
-    ReadEvery(names, total);
-    warm.folder = Median(warmRounds, nothing, [&] { ReadEvery(names, total); });
-    Resources::UnmountAll();
-    Resources::MountPack(pack);
-    ReadEvery(names, total);
-    warm.pack = Median(warmRounds, nothing, [&] { ReadEvery(names, total); });
-    Resources::UnmountAll();
-    ReadWhole(floorFile, total);
-    warm.floor = Median(warmRounds, nothing, [&] { ReadWhole(floorFile, total); });
-    warm.split = Median(warmRounds, nothing, [&] { ReadWholeAndSplit(floorFile, total); });
-    Print("warm, median of " + std::to_string(warmRounds), warm);
-
+    // A first round outside the figures brings everything into the page cache.
+    Measure(setup, 1, [] {});
+    Print("warm, median of " + std::to_string(warmRounds), Measure(setup, warmRounds, [] {}));
+    const std::string cold = "cold, median of " + std::to_string(coldRounds);
     if (coldRounds < 1) {
         std::printf("cold: not measured (no rounds asked for)\n");
-    } else if (!CanMeasureCold(root)) {
-        std::printf("cold: not measured (needs root, a writable drop_caches and a disk-backed folder)\n");
+    } else if (OnTmpfs(root)) {
+        std::printf("cold: not measured (%s is in memory)\n", root.c_str());
     } else {
-        const auto drop = [] { DropPageCache(); };
-        Figures cold{};
-        cold.folder = Median(coldRounds, drop, [&] {
-            Resources::MountFolder(folder);
-            ReadEvery(names, total);
-            Resources::UnmountAll();
-        });
-        cold.pack = Median(coldRounds, drop, [&] {
-            Resources::MountPack(pack);
-            ReadEvery(names, total);
-            Resources::UnmountAll();
-        });
-        cold.floor = Median(coldRounds, drop, [&] { ReadWhole(floorFile, total); });
-        cold.split = Median(coldRounds, drop, [&] { ReadWholeAndSplit(floorFile, total); });
-        Print("cold, median of " + std::to_string(coldRounds) + ", mount included", cold);
+        Print(cold + ", the data files evicted from the page cache",
+              Measure(setup, coldRounds, [&] { EvictFiles(dataFiles); }));
+        if (::geteuid() == 0 && DropPageCache()) {
+            Print(cold + ", the whole page cache dropped (code too)",
+                  Measure(setup, coldRounds, [] { DropPageCache(); }));
+        } else {
+            std::printf("whole page cache: not dropped (needs root and /proc/sys/vm/drop_caches)\n");
+        }
     }
     fs::remove_all(root);
     return 0;
