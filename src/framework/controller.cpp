@@ -1,0 +1,73 @@
+#include "framework/controller.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "framework/navigator.h"
+
+ControllerClass Controller::Class() const { return ControllerClass::OfObject(*this); }
+
+Controller& Controller::RootController() {
+    // A cycle of parents is a mistake of the caller; stopping at the first repeat keeps it a
+    // wrong answer rather than a hang.
+    std::vector<const Controller*> visited{this};
+    Controller* root = this;
+    while (Controller* parent = root->ParentController()) {
+        if (std::find(visited.begin(), visited.end(), parent) != visited.end()) break;
+        visited.push_back(parent);
+        root = parent;
+    }
+    return *root;
+}
+
+Controller* Controller::GetRootController() {
+    Controller* any = Engine::World::Current().FindAny<Controller>();
+    return any ? &any->RootController() : nullptr;
+}
+
+std::optional<std::string> Controller::prefabPath() const { return Class().PrefabPath(); }
+
+std::optional<std::string> Controller::scenePath() const { return Class().ScenePath(); }
+
+Navigator* Controller::AsNavigator() { return dynamic_cast<Navigator*>(this); }
+
+void Controller::OnLoad(Completion completion) { CallIfSet(completion, true); }
+
+void Controller::AskClose(Completion completion) { CallIfSet(completion, true); }
+
+void Controller::OnEscapeKey() { Dismiss(); }
+
+void Controller::OnWillLoadResources() {
+    Freeze();
+    ShowBlackCoverView();
+}
+
+void Controller::OnDidLoadResources() {
+    HideBlackCoverView();
+    Unfreeze();
+}
+
+void Controller::PresentViewController(ControllerClass type, bool canEscape, Parameters parameters,
+                                       ControllerCallback completion) {
+    Navigator* nav = navigator();
+    if (!nav) {
+        Engine::Log::Error("cannot present view controller (no navigator).");
+        return;
+    }
+    nav->PresentNewViewController(type, canEscape, std::move(parameters), std::move(completion));
+}
+
+void Controller::Dismiss() {
+    Engine::Weak<Controller> self = this;
+    AskClose([self](bool mayClose) {
+        if (!mayClose || !self) return;
+        if (Navigator* nav = self->navigator()) nav->DismissCurrentViewController();
+    });
+}
+
+Navigator* Controller::navigator() const {
+    Controller* parent = ParentController();
+    return parent ? parent->AsNavigator() : nullptr;
+}

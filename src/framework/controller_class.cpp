@@ -1,0 +1,25 @@
+#include "framework/controller_class.h"
+
+#include "framework/controller.h"
+
+std::optional<ControllerClass> ControllerClass::FindByName(std::string_view qualifiedName) {
+    const Engine::ClassInfo* info = Engine::ClassRegistry::FindByName(qualifiedName);
+    if (!info || !info->IsA(typeid(Controller))) return std::nullopt;
+    return ControllerClass(info, info->Type());
+}
+
+ControllerClass ControllerClass::OfObject(const Controller& controller) {
+    return ControllerClass(Engine::ClassRegistry::ClassOf(controller), typeid(controller));
+}
+
+std::string ControllerClass::FullName() const {
+    return _info ? _info->QualifiedName() : std::string(_type.name());
+}
+
+std::optional<std::string> ControllerClass::PrefabPath() const {
+    return _info ? _info->PrefabPath() : std::nullopt;
+}
+
+std::optional<std::string> ControllerClass::ScenePath() const {
+    return _info ? _info->ScenePath() : std::nullopt;
+}

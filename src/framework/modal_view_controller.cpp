@@ -1,0 +1,114 @@
+#include "framework/modal_view_controller.h"
+
+#include "engine/async/awaitables.h"
+#include "engine/log/log.h"
+#include "framework/back_key_service.h"
+#include "framework/controller_loader.h"
+#include "framework/object_opacity.h"
+#include "framework/transition_tweens.h"
+
+namespace {
+
+constexpr std::string_view LoadError = "cannot load modal view controller";
+
+Engine::Task<> AfterDelay(double seconds, std::function<void()> step) {
+    co_await Engine::Delay(seconds);
+    step();
+}
+
+}  // namespace
+
+void ModalViewController::Bind(Engine::ClassBuilder<ModalViewController>& c) {
+    c.Base<Controller>()
+        .Field("_dialogWindow", &ModalViewController::_dialogWindow)
+        .Field("_background", &ModalViewController::_background);
+}
+
+void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
+                                    Engine::SceneObject* parentObject,
+                                    Parameters controllerParameter,
+                                    std::function<bool(Controller&)> isRequested,
+                                    DialogCallback onLoad, DialogCallback onComplete,
+                                    ErrorCallback onError) {
+    if (!parent) parent = Controller::GetRootController();
+    if (!parentObject && parent) parentObject = &parent->Owner();
+    if (parent) parent->Freeze();
+    Engine::Weak<Controller> opener = parent;
+
+    auto failed = [opener, onError] {
+        Engine::Log::Error(LoadError);
+        if (opener) opener->Unfreeze();
+        CallIfSet(onError);
+    };
+    ControllerLoader* loader = ControllerLoader::Instance();
+    if (!loader) {
+        failed();
+        return;
+    }
+    auto loaded = [opener, isRequested = std::move(isRequested), onLoad = std::move(onLoad),
+                   onComplete = std::move(onComplete)](Controller* controller) {
+        auto* dialog = dynamic_cast<ModalViewController*>(controller);
+        if (!dialog || (isRequested && !isRequested(*dialog))) {
+            Engine::Log::Error(LoadError);
+            if (opener) opener->Unfreeze();
+            CallIfSet(onComplete, nullptr);
+            return;
+        }
+        BackKeyService::Instance()->Capture(*dialog);
+        dialog->_capturedBackKey = true;
+        dialog->ParentController(opener.Get());
+        Engine::Weak<ModalViewController> self = dialog;
+        dialog->onModalComplete = [self, onComplete] { CallIfSet(onComplete, self.Get()); };
+        CallIfSet(onLoad, dialog);
+        dialog->Appear();
+    };
+    loader->LoadSubController(type, parentObject, std::move(controllerParameter),
+                              std::move(loaded), std::move(failed));
+}
+
+bool ModalViewController::DoesAnimation() const { return _dialogWindow || _background; }
+
+void ModalViewController::Appear() {
+    OnWillAppear();
+    if (!DoesAnimation()) {
+        OnDidAppear();
+        return;
+    }
+    if (auto* window = _dialogWindow.Get()) {
+        window->Rect().localScale = {HiddenScale, HiddenScale, 1};
+        TransitionTweens::Scale(*this, *window, 1, AnimationSeconds);
+    }
+    if (auto* background = _background.Get()) {
+        _backgroundOpacity = ObjectOpacity::Get(*background);
+        ObjectOpacity::Set(*background, 0);
+        TransitionTweens::Fade(*this, *background, _backgroundOpacity, AnimationSeconds);
+    }
+    StartRoutine(AfterDelay(AnimationSeconds, [this] { OnDidAppear(); }));
+}
+
+void ModalViewController::Dismiss() {
+    if (_closing) return;
+    _closing = true;
+    if (!DoesAnimation()) {
+        Close();
+        return;
+    }
+    if (auto* window = _dialogWindow.Get()) {
+        TransitionTweens::Scale(*this, *window, HiddenScale, AnimationSeconds);
+    }
+    if (auto* background = _background.Get()) {
+        TransitionTweens::Fade(*this, *background, 0, AnimationSeconds);
+    }
+    StartRoutine(AfterDelay(AnimationSeconds, [this] { Close(); }));
+}
+
+void ModalViewController::Close() {
+    OnDidDisappear();
+    if (Controller* opener = ParentController()) opener->Unfreeze();
+    CallIfSet(onModalComplete);
+    OnDestroy();
+    Owner().Destroy();
+    // Only a dialog that took the back key gives it back: a hosted dialog (inside a wrapper)
+    // never took it, and popping would take it from another dialog.
+    if (_capturedBackKey) BackKeyService::Instance()->Release();
+}
