@@ -6,7 +6,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -26,6 +29,11 @@ void RegisterUiClasses() {
         RegisterClass<Selectable>("Engine.UI.Selectable");
         RegisterClass<Button>("Engine.UI.Button");
         RegisterClass<Toggle>("Engine.UI.Toggle");
+        RegisterClass<InputField>("Engine.UI.InputField");
+        RegisterClass<ScrollRect>("Engine.UI.ScrollRect");
+        RegisterClass<LayoutGroup>("Engine.UI.LayoutGroup");
+        RegisterClass<HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup");
+        RegisterClass<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup");
         return true;
     }();
     (void)registered;
