@@ -28,7 +28,8 @@ double Envelope::Level(double seconds) const {
     if (seconds < _gate) {
         return HeldLevel(seconds);
     }
-    // The exponential tail alone never reaches zero; the linear factor lands it there without a click.
+    // The exponential tail alone never reaches zero; the linear factor lands it there without a
+    // click.
     const double t = (seconds - _gate) / _release;
     return _releaseStart * std::exp(-3.0 * t) * (1.0 - t);
 }

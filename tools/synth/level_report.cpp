@@ -8,7 +8,9 @@
 namespace Kiln::Synth {
 namespace {
 
-double Decibels(double level) { return level > 0.0 ? 20.0 * std::log10(level) : -200.0; }
+double Decibels(double level) {
+    return level > 0.0 ? 20.0 * std::log10(level) : -200.0;
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ LevelReport LevelReport::Measure(std::span<const float> samples, double sampleRa
         peak = std::max(peak, static_cast<double>(std::fabs(samples[n])));
         energy += static_cast<double>(samples[n]) * samples[n];
         if (n > 0) {
-            largestStep = std::max(largestStep, static_cast<double>(std::fabs(samples[n] - samples[n - 1])));
+            largestStep =
+                std::max(largestStep, static_cast<double>(std::fabs(samples[n] - samples[n - 1])));
         }
     }
     report.seconds = static_cast<double>(samples.size()) / sampleRate;
@@ -37,8 +40,8 @@ LevelReport LevelReport::Measure(std::span<const float> samples, double sampleRa
 }
 
 std::string LevelReport::Text(bool loop) const {
-    std::string text =
-        fmt::format("{:.2f} s, peak {:.1f} dBFS, rms {:.1f} dBFS", seconds, peakDecibels, rmsDecibels);
+    std::string text = fmt::format("{:.2f} s, peak {:.1f} dBFS, rms {:.1f} dBFS", seconds,
+                                   peakDecibels, rmsDecibels);
     if (loop) {
         text += fmt::format(", loop seam {:.2f}", seamRatio);
     }

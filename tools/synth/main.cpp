@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (report) {
-        fmt::print("{}: {}\n", source, LevelReport::Measure(samples, renderer.SampleRate()).Text(parsed.song->loop));
+        fmt::print("{}: {}\n", source,
+                   LevelReport::Measure(samples, renderer.SampleRate()).Text(parsed.song->loop));
     }
     return 0;
 }

@@ -13,12 +13,14 @@ namespace Kiln::Synth {
 namespace {
 
 Echo EchoOf(const Instrument& instrument, const Song& song, double sampleRate) {
-    const auto delay = static_cast<size_t>(std::llround(instrument.echoBeats * song.BeatSeconds() * sampleRate));
+    const auto delay =
+        static_cast<size_t>(std::llround(instrument.echoBeats * song.BeatSeconds() * sampleRate));
     return Echo(delay, instrument.echoFeedback, instrument.echoMix);
 }
 
 size_t SampleAt(int64_t step, const Song& song, double sampleRate) {
-    return static_cast<size_t>(std::llround(static_cast<double>(step) * song.StepSeconds() * sampleRate));
+    return static_cast<size_t>(
+        std::llround(static_cast<double>(step) * song.StepSeconds() * sampleRate));
 }
 
 // Pulse waves carry a DC offset that would thump at every note; 20 Hz is below anything we play.
@@ -71,7 +73,8 @@ void Normalize(std::vector<float>& samples, double peakDecibels) {
 
 Renderer::Renderer(double sampleRate) : _sampleRate(sampleRate) {}
 
-std::vector<float> Renderer::RenderInstrument(const Song& song, int instrument, size_t length) const {
+std::vector<float> Renderer::RenderInstrument(const Song& song, int instrument,
+                                              size_t length) const {
     std::vector<float> track(length, 0.0f);
     const Instrument& sound = song.instruments[static_cast<size_t>(instrument)];
     for (size_t index = 0; index < song.notes.size(); ++index) {
@@ -102,7 +105,8 @@ std::vector<float> Renderer::Render(const Song& song) const {
 
     std::vector<float> mix(length, 0.0f);
     for (size_t instrument = 0; instrument < song.instruments.size(); ++instrument) {
-        const std::vector<float> track = RenderInstrument(song, static_cast<int>(instrument), length);
+        const std::vector<float> track =
+            RenderInstrument(song, static_cast<int>(instrument), length);
         for (size_t n = 0; n < length; ++n) {
             mix[n] += track[n];
         }

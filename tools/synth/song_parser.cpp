@@ -18,8 +18,8 @@ constexpr double SoftVelocity = 0.5;
 // A comment starts with a word that begins with '#', so sharps such as F#4 stay notes.
 std::vector<std::string> WordsOf(std::string_view line) {
     size_t comment = 0;
-    while ((comment = line.find('#', comment)) != std::string_view::npos &&
-           comment > 0 && line[comment - 1] != ' ' && line[comment - 1] != '\t') {
+    while ((comment = line.find('#', comment)) != std::string_view::npos && comment > 0 &&
+           line[comment - 1] != ' ' && line[comment - 1] != '\t') {
         ++comment;
     }
     std::istringstream stream{std::string(line.substr(0, comment))};
@@ -32,7 +32,8 @@ std::vector<std::string> WordsOf(std::string_view line) {
 
 bool IsName(std::string_view word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
     });
 }
 
@@ -94,11 +95,13 @@ std::optional<std::string> Outside(double value, double low, double high, std::s
 
 const std::vector<NumericProperty>& NumericProperties() {
     static const std::vector<NumericProperty> properties = {
-        {"noise", 1, 1, "noise SHARE", [](Instrument& i, const std::vector<double>& v) {
+        {"noise", 1, 1, "noise SHARE",
+         [](Instrument& i, const std::vector<double>& v) {
              i.noise = v[0];
              return Outside(v[0], 0, 1, "the noise share");
          }},
-        {"detune", 1, 1, "detune CENTS", [](Instrument& i, const std::vector<double>& v) {
+        {"detune", 1, 1, "detune CENTS",
+         [](Instrument& i, const std::vector<double>& v) {
              i.detuneCents = v[0];
              return Outside(v[0], -100, 100, "the detune");
          }},
@@ -148,7 +151,8 @@ const std::vector<NumericProperty>& NumericProperties() {
              // Feedback of 1 or more never dies away.
              return Outside(v[1], 0, 0.95, "the echo feedback");
          }},
-        {"gain", 1, 1, "gain LEVEL", [](Instrument& i, const std::vector<double>& v) {
+        {"gain", 1, 1, "gain LEVEL",
+         [](Instrument& i, const std::vector<double>& v) {
              i.gain = v[0];
              return Outside(v[0], 0, 4, "the gain");
          }},
@@ -236,36 +240,46 @@ void SongParser::ParseTopLevel(const std::vector<std::string>& words) {
         return;
     }
     if (keyword == "tempo" || keyword == "bar" || keyword == "steps" || keyword == "peak") {
-        if (arguments != 1) {
-            Error(_line, fmt::format("{} takes one number", keyword));
-            return;
-        }
-        const auto value = Number(words[1], keyword);
-        if (!value) {
-            return;
-        }
-        if (keyword == "tempo") {
-            _song.tempo = *value;
-            if (*value < 20 || *value > 400) {
-                Error(_line, "the tempo must be from 20 to 400 beats per minute");
-            }
-        } else if (keyword == "peak") {
-            _song.peakDecibels = *value;
-            if (*value > 0) {
-                Error(_line, "the peak is in decibels below full scale and cannot be above 0");
-            }
-        } else {
-            const auto whole = Parsed<int>(words[1]);
-            if (!whole || *whole < 1 || *whole > 32) {
-                Error(_line, fmt::format("{} must be a whole number from 1 to 32", keyword));
-                return;
-            }
-            (keyword == "bar" ? _song.beatsPerBar : _song.stepsPerBeat) = *whole;
-        }
+        ParseSetting(words);
+    } else {
+        OpenBlock(words);
+    }
+}
+
+void SongParser::ParseSetting(const std::vector<std::string>& words) {
+    const std::string& keyword = words[0];
+    if (words.size() != 2) {
+        Error(_line, fmt::format("{} takes one number", keyword));
         return;
     }
+    const auto value = Number(words[1], keyword);
+    if (!value) {
+        return;
+    }
+    if (keyword == "tempo") {
+        _song.tempo = *value;
+        if (*value < 20 || *value > 400) {
+            Error(_line, "the tempo must be from 20 to 400 beats per minute");
+        }
+    } else if (keyword == "peak") {
+        _song.peakDecibels = *value;
+        if (*value > 0) {
+            Error(_line, "the peak is in decibels below full scale and cannot be above 0");
+        }
+    } else {
+        const auto whole = Parsed<int>(words[1]);
+        if (!whole || *whole < 1 || *whole > 32) {
+            Error(_line, fmt::format("{} must be a whole number from 1 to 32", keyword));
+            return;
+        }
+        (keyword == "bar" ? _song.beatsPerBar : _song.stepsPerBeat) = *whole;
+    }
+}
 
-    // instrument, pattern or section: a block with a name
+// instrument, pattern or section: a block with a name
+void SongParser::OpenBlock(const std::vector<std::string>& words) {
+    const std::string& keyword = words[0];
+    const size_t arguments = words.size() - 1;
     const size_t allowed = keyword == "pattern" ? 2 : 1;
     if (arguments < 1 || arguments > allowed || !IsName(words[1]) || IsKeyword(words[1])) {
         Error(_line, keyword == "pattern"
@@ -309,11 +323,13 @@ void SongParser::ParseInstrumentProperty(const std::vector<std::string>& words) 
     Instrument& instrument = _song.instruments.back();
     const std::string& property = words[0];
     if (property == "wave") {
-        static const std::map<std::string, Wave, std::less<>> waves = {
-            {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-            {"pulse", Wave::Pulse}};
+        static const std::map<std::string, Wave, std::less<>> waves = {{"sine", Wave::Sine},
+                                                                       {"triangle", Wave::Triangle},
+                                                                       {"saw", Wave::Saw},
+                                                                       {"pulse", Wave::Pulse}};
         const auto wave = words.size() > 1 ? waves.find(words[1]) : waves.end();
-        if (wave == waves.end() || words.size() > 3 || (words.size() == 3 && wave->second != Wave::Pulse)) {
+        if (wave == waves.end() || words.size() > 3 ||
+            (words.size() == 3 && wave->second != Wave::Pulse)) {
             Error(_line, "wave must be sine, triangle, saw, or pulse with an optional width");
             return;
         }
@@ -330,7 +346,8 @@ void SongParser::ParseInstrumentProperty(const std::vector<std::string>& words) 
     }
     if (property == "filter") {
         static const std::map<std::string, FilterKind, std::less<>> kinds = {
-            {"lowpass", FilterKind::LowPass}, {"highpass", FilterKind::HighPass},
+            {"lowpass", FilterKind::LowPass},
+            {"highpass", FilterKind::HighPass},
             {"bandpass", FilterKind::BandPass}};
         const auto kind = words.size() > 1 ? kinds.find(words[1]) : kinds.end();
         if (kind == kinds.end() || words.size() < 3 || words.size() > 4) {
@@ -413,7 +430,8 @@ void SongParser::ParseNoteWord(const std::string& word, Pattern& pattern) {
     if (const size_t colon = body.find(':'); colon != std::string_view::npos) {
         const auto steps = Parsed<int64_t>(body.substr(colon + 1));
         if (!steps || *steps < 1) {
-            Error(_line, fmt::format("\"{}\": the length after ':' must be a whole number of steps", word));
+            Error(_line, fmt::format("\"{}\": the length after ':' must be a whole number of steps",
+                                     word));
             return;
         }
         length = *steps;
@@ -422,12 +440,15 @@ void SongParser::ParseNoteWord(const std::string& word, Pattern& pattern) {
     }
     if (body == "-") {
         if (pattern.events.empty()) {
-            Error(_line, fmt::format("pattern \"{}\" starts with a tie; a tie needs a note before it", _blockName));
+            Error(_line,
+                  fmt::format("pattern \"{}\" starts with a tie; a tie needs a note before it",
+                              _blockName));
             return;
         }
         pattern.events.back().length += length;
     } else {
-        Event event{.offset = pattern.length, .length = length, .pitches = {}, .velocity = velocity};
+        Event event{
+            .offset = pattern.length, .length = length, .pitches = {}, .velocity = velocity};
         if (body == "x") {
             event.hit = true;
         } else if (body != "r") {
@@ -436,7 +457,9 @@ void SongParser::ParseNoteWord(const std::string& word, Pattern& pattern) {
                 const size_t plus = std::min(body.find('+', start), body.size());
                 const auto pitch = PitchOf(body.substr(start, plus - start));
                 if (!pitch) {
-                    Error(_line, fmt::format("\"{}\" is not a note (such as C4, F#3, Bb5, x, r or -)", word));
+                    Error(_line,
+                          fmt::format("\"{}\" is not a note (such as C4, F#3, Bb5, x, r or -)",
+                                      word));
                     return;
                 }
                 event.pitches.push_back(*pitch);
@@ -486,7 +509,8 @@ void SongParser::ParseSectionLine(const std::vector<std::string>& words) {
         if (const size_t star = word.find('*'); star != std::string_view::npos) {
             const auto count = Parsed<int>(word.substr(star + 1));
             if (!count || *count < 1) {
-                Error(_line, fmt::format("\"{}\": a repeat count is a whole number above 0", words[i]));
+                Error(_line,
+                      fmt::format("\"{}\": a repeat count is a whole number above 0", words[i]));
                 return;
             }
             repeat = *count;
@@ -497,7 +521,8 @@ void SongParser::ParseSectionLine(const std::vector<std::string>& words) {
         if (sign != std::string_view::npos) {
             const auto semitones = Parsed<int>(word.substr(sign + 1));
             if (!semitones) {
-                Error(_line, fmt::format("\"{}\": a transposition is a whole number of semitones", words[i]));
+                Error(_line, fmt::format("\"{}\": a transposition is a whole number of semitones",
+                                         words[i]));
                 return;
             }
             use.transpose = word[sign] == '-' ? -*semitones : *semitones;
@@ -541,12 +566,14 @@ void SongParser::ArrangeSection(const std::vector<SectionLine>& lines, int playL
         }
         lengths.push_back(length);
     }
-    const int64_t sectionLength = lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
+    const int64_t sectionLength =
+        lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lengths[i] == 0 || sectionLength % lengths[i] != 0) {
-            Error(lines[i].line, fmt::format("the line lasts {} steps, which does not fill the section's "
-                                             "{} steps evenly (played at line {})",
-                                             lengths[i], sectionLength, playLine));
+            Error(lines[i].line,
+                  fmt::format("the line lasts {} steps, which does not fill the section's "
+                              "{} steps evenly (played at line {})",
+                              lengths[i], sectionLength, playLine));
             return;
         }
     }

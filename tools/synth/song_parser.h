@@ -57,6 +57,8 @@ private:
 
     void ParseLine(const std::vector<std::string>& words);
     void ParseTopLevel(const std::vector<std::string>& words);
+    void ParseSetting(const std::vector<std::string>& words);
+    void OpenBlock(const std::vector<std::string>& words);
     void ParseInstrumentProperty(const std::vector<std::string>& words);
     void ParsePatternWords(const std::vector<std::string>& words);
     void ParseNoteWord(const std::string& word, Pattern& pattern);

@@ -7,7 +7,9 @@
 namespace Kiln::Synth {
 namespace {
 
-double FrequencyOf(double midiPitch) { return 440.0 * std::exp2((midiPitch - 69.0) / 12.0); }
+double FrequencyOf(double midiPitch) {
+    return 440.0 * std::exp2((midiPitch - 69.0) / 12.0);
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ size_t Voice::LengthSamples() const {
 double Voice::FrequencyAt(double seconds) const {
     double frequency = _frequency;
     if (_instrument.sweepTime > 0.0) {
-        frequency *= 1.0 + (_instrument.sweepRatio - 1.0) * std::exp(-seconds / _instrument.sweepTime);
+        frequency *=
+            1.0 + (_instrument.sweepRatio - 1.0) * std::exp(-seconds / _instrument.sweepTime);
     }
     if (_instrument.vibratoSemitones > 0.0 && seconds > _instrument.vibratoDelay) {
         const double since = seconds - _instrument.vibratoDelay;

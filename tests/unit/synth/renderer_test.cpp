@@ -18,8 +18,8 @@ namespace {
 // One bar at 120 beats per minute is two seconds. The bell sounds only on the last beat and
 // rings on for a second, so whatever rings past the end must come back at the start of a loop.
 Song BellAtTheEnd(bool loop, double peak = -3.0) {
-    const std::string source = std::string("tempo 120\npeak ") + std::to_string(peak) + "\n" +
-                               (loop ? "loop\n" : "") + R"(
+    const std::string source =
+        std::string("tempo 120\npeak ") + std::to_string(peak) + "\n" + (loop ? "loop\n" : "") + R"(
 instrument bell
   wave triangle
   envelope 0.002 0.3 0.2 1.0

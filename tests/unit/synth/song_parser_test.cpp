@@ -28,21 +28,26 @@ TEST(SongParser, ErrorsNameTheFileAndLine) {
          "home.song:2: the sustain level must be from 0 to 1"},
         {"instrument a\n  wobble 3\n", "home.song:2: instrument \"a\" has no property \"wobble\""},
         {"instrument a\ninstrument a\n", "home.song:2: instrument \"a\" is defined twice"},
-        {"pattern p\n  C4 H4\n", "home.song:2: \"H4\" is not a note (such as C4, F#3, Bb5, x, r or -)"},
+        {"pattern p\n  C4 H4\n",
+         "home.song:2: \"H4\" is not a note (such as C4, F#3, Bb5, x, r or -)"},
         {"pattern p 4\n  C4 E4 G4 C5 |\n  C4 E4 G4 |\n",
          "home.song:3: a bar of pattern \"p\" lasts 12 steps instead of 16"},
-        {"pattern p\n  -:4 C4\n", "home.song:2: pattern \"p\" starts with a tie; a tie needs a note before it"},
-        {"pattern p\n  C4:0\n", "home.song:2: \"C4:0\": the length after ':' must be a whole number of steps"},
+        {"pattern p\n  -:4 C4\n",
+         "home.song:2: pattern \"p\" starts with a tie; a tie needs a note before it"},
+        {"pattern p\n  C4:0\n",
+         "home.song:2: \"C4:0\": the length after ':' must be a whole number of steps"},
         {"pattern p\nsection s\n  lead p\nplay s\n", "home.song:1: pattern \"p\" has no notes"},
         {"section s\n\nplay s\n", "home.song:1: section \"s\" has no lines"},
-        {"pattern p\n C4\nsection s\n  bass p\nplay s\n", "home.song:4: unknown instrument \"bass\""},
+        {"pattern p\n C4\nsection s\n  bass p\nplay s\n",
+         "home.song:4: unknown instrument \"bass\""},
         {"instrument a\nsection s\n  a verse\nplay s\n", "home.song:3: unknown pattern \"verse\""},
         {"instrument a\npattern p\n C4:3\npattern q\n C4:2\nsection s\n  a p\n  a q\nplay s\n",
          "home.song:8: the line lasts 2 steps, which does not fill the section's 3 steps evenly "
          "(played at line 9)"},
         {"instrument a\npattern p\n C4\nsection s\n  a p\nplay s chorus\n",
          "home.song:6: play names the unknown section \"chorus\""},
-        {"instrument a\n", "home.song: nothing to play: add a play line with the sections in order"},
+        {"instrument a\n",
+         "home.song: nothing to play: add a play line with the sections in order"},
     };
     for (const auto& c : cases) {
         const auto result = SongParser("home.song").Parse(c.source);
@@ -84,10 +89,10 @@ play verse bridge
         double pitch, velocity;
     };
     const Expected expected[] = {
-        {0, 0, 2, 60, 0.8},   {0, 2, 6, 64, 0.8},   {0, 8, 8, 68, 1.0},   {0, 8, 8, 71, 1.0},
-        {0, 24, 2, 69, 0.5},  {1, 0, 8, 36, 0.8},   {1, 8, 8, 36, 0.8},   {1, 16, 8, 36, 0.8},
-        {1, 24, 8, 36, 0.8},  {0, 32, 2, 65, 0.8},  {0, 34, 6, 69, 0.8},  {0, 40, 8, 73, 1.0},
-        {0, 40, 8, 76, 1.0},  {0, 56, 2, 74, 0.5},
+        {0, 0, 2, 60, 0.8},  {0, 2, 6, 64, 0.8},  {0, 8, 8, 68, 1.0},  {0, 8, 8, 71, 1.0},
+        {0, 24, 2, 69, 0.5}, {1, 0, 8, 36, 0.8},  {1, 8, 8, 36, 0.8},  {1, 16, 8, 36, 0.8},
+        {1, 24, 8, 36, 0.8}, {0, 32, 2, 65, 0.8}, {0, 34, 6, 69, 0.8}, {0, 40, 8, 73, 1.0},
+        {0, 40, 8, 76, 1.0}, {0, 56, 2, 74, 0.5},
     };
     ASSERT_EQ(song.notes.size(), std::size(expected));
     for (size_t i = 0; i < song.notes.size(); ++i) {
@@ -102,12 +107,14 @@ play verse bridge
 
 TEST(SongParser, PatternUsesRepeatAndTranspose) {
     const auto result =
-        SongParser("hop.song").Parse("instrument a\npattern p\n C4:4\nsection s\n  a p*2 p+2*2 p-12\nplay s\n");
+        SongParser("hop.song")
+            .Parse("instrument a\npattern p\n C4:4\nsection s\n  a p*2 p+2*2 p-12\nplay s\n");
     ASSERT_TRUE(result.song) << result.errors.front();
     std::vector<std::pair<int64_t, double>> notes;
     for (const Note& note : result.song->notes) {
         notes.emplace_back(note.startStep, note.pitch);
     }
-    const std::vector<std::pair<int64_t, double>> expected = {{0, 60}, {4, 60}, {8, 62}, {12, 62}, {16, 48}};
+    const std::vector<std::pair<int64_t, double>> expected = {
+        {0, 60}, {4, 60}, {8, 62}, {12, 62}, {16, 48}};
     EXPECT_EQ(notes, expected);
 }
