@@ -17,6 +17,11 @@ endfunction()
 if(KILN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang 14 cannot emit the function-type check for coroutines in templates and inline
+    # functions ("Cannot represent a difference across sections").
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 if(KILN_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # Coverage counters everywhere, so the fuzz targets see into the libraries they call; except in

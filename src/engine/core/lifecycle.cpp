@@ -1,12 +1,29 @@
 #include "engine/core/lifecycle.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/log/log.h"
 
 namespace Engine {
+
+namespace {
+// One failing component must not stop the others' hooks in this frame.
+template <class Hook>
+void Call(const char* hook, Component& component, Hook&& run) {
+    try {
+        run();
+    } catch (const std::exception& error) {
+        Log::Error(std::string(hook) + " failed on '" + component.Owner().Name() + "': " + error.what());
+    } catch (...) {
+        Log::Error(std::string(hook) + " failed on '" + component.Owner().Name() + "'");
+    }
+}
+}  // namespace
 
 void Lifecycle::Refresh(Component& component) {
     const SceneObject& object = component.Owner();
@@ -99,7 +116,7 @@ void Lifecycle::RunStarts() {
             component->_startQueued = false;
             if (!component->_running || component->_started || component->_destroying) continue;
             component->_started = true;
-            component->OnStart();
+            Call("OnStart", *component, [component] { component->OnStart(); });
             if (component->_running) Register(*component);
         }
     }
@@ -109,7 +126,7 @@ void Lifecycle::RunUpdates() {
     _snapshot = _updaters;
     for (Component* component : _snapshot) {
         if (component->_updateSlot != Component::NoSlot && !component->_destroying) {
-            component->Update();
+            Call("Update", *component, [component] { component->Update(); });
         }
     }
 }
@@ -118,7 +135,7 @@ void Lifecycle::RunLateUpdates() {
     _snapshot = _lateUpdaters;
     for (Component* component : _snapshot) {
         if (component->_lateUpdateSlot != Component::NoSlot && !component->_destroying) {
-            component->LateUpdate();
+            Call("LateUpdate", *component, [component] { component->LateUpdate(); });
         }
     }
 }

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/weak.h"
+#include "engine/log/log.h"
 #include "world_fixture.h"
 
 using Engine::SceneObject;
@@ -146,4 +150,24 @@ TEST_F(Lifecycle, FindingComponentsRespectsInactiveObjects) {
     EXPECT_EQ(Engine::World::Current().FindAny<Marker>(), nullptr);
     hidden.SetActive(true);
     EXPECT_EQ(Engine::World::Current().FindAny<Marker>(), &special);
+}
+
+namespace {
+class Faulty : public Engine::Component {
+public:
+    Faulty() { SetTicks(Engine::Ticks::Update); }
+
+protected:
+    void Update() override { throw std::runtime_error("bad frame"); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheOthersStillRun) {
+    Engine::LogCapture log;
+    SceneObject::Create("faulty").AddComponent<Faulty>();
+    SceneObject::Create("good").AddComponent<Recorder>(journal, Engine::Ticks::Update);
+    SceneObject::Create("faulty2").AddComponent<Faulty>();
+    runner.RunFrames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.Update"), 2);
+    EXPECT_EQ(log.Count("Update failed on 'faulty"), 4u);
 }
