@@ -1,0 +1,48 @@
+#include "engine/anim/animation_system.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/time/clock.h"
+
+namespace Engine {
+
+AnimationSystem& AnimationSystem::Current() {
+    static AnimationSystem system;
+    return system;
+}
+
+AnimationSystem::AnimationSystem()
+    : _step(World::Current().AddSystem(FrameStep::Animation,
+                                       [this] { Step(Time::Current().DeltaTime()); })) {}
+
+void AnimationSystem::Join(Animator& animator) {
+    const Weak<Animator> handle(animator);
+    if (std::find(_animators.begin(), _animators.end(), handle) == _animators.end()) {
+        _animators.push_back(handle);
+    }
+}
+
+void AnimationSystem::Leave(Animator& animator) {
+    std::erase(_animators, Weak<Animator>(animator));
+}
+
+void AnimationSystem::Step(double deltaSeconds) {
+    _tweens.Step(deltaSeconds);
+    std::erase_if(_animators, [](const Weak<Animator>& animator) { return !animator; });
+    // Advancing may activate or deactivate objects, which makes animators join or leave.
+    const auto animators = _animators;
+    for (const auto& animator : animators) {
+        if (animator && animator->IsActiveAndEnabled()) animator->Advance(deltaSeconds);
+    }
+}
+
+bool AnimationSystem::IsAnimating() const {
+    if (_tweens.PlayingCount() > 0) return true;
+    return std::any_of(_animators.begin(), _animators.end(), [](const Weak<Animator>& animator) {
+        return animator && animator->IsActiveAndEnabled() && animator->IsAnimating();
+    });
+}
+
+}  // namespace Engine
