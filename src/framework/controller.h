@@ -26,9 +26,11 @@ public:
     // The registered class of this object's actual type.
     ControllerClass Class() const;
 
-    // Never none once the loader has run the load step.
+    // Never none: an empty dictionary until the loader assigns the caller's (none stays empty).
     const Parameters& ControllerParameter() const { return _controllerParameter; }
-    void ControllerParameter(Parameters parameters) { _controllerParameter = std::move(parameters); }
+    void ControllerParameter(Parameters parameters) {
+        _controllerParameter = parameters ? std::move(parameters) : ParameterDictionary::New();
+    }
     // The host (for a page), the controller a dialog was opened over, or a wrapper; none when
     // unset or no longer alive.
     Controller* ParentController() const { return _parentController.Get(); }
@@ -96,7 +98,7 @@ protected:
     Navigator* navigator() const;
 
 private:
-    Parameters _controllerParameter;
+    Parameters _controllerParameter = ParameterDictionary::New();
     Engine::Weak<Controller> _parentController;
     bool _hasPreviousPage = false;
 };

@@ -162,6 +162,12 @@ Engine::Task<> ControllerLoader::SwitchScene(std::shared_ptr<Engine::SceneLoadOp
         CallIfSet(onError);
         co_return;
     }
+    if (!SceneRootController(*newScene)) {
+        ReportSceneWithoutController(*newScene);
+        Scenes().UnloadSceneAsync(*newScene);
+        CallIfSet(onError);
+        co_return;
+    }
     SetRootsActive(*newScene, false);
     Engine::Weak<Engine::Scene> created = newScene;
     InitializeScene(
@@ -192,9 +198,21 @@ void ControllerLoader::LoadLocalSceneController(std::string sceneName, Parameter
     onSceneLoaded = [this, parameters = std::move(parameters), onComplete = std::move(onComplete),
                      onError = std::move(onError)](Engine::Scene* scene) {
         onSceneLoaded = nullptr;
-        if (scene) InitializeScene(*scene, parameters, onComplete, onError);
+        if (!scene) return;
+        if (!SceneRootController(*scene)) {
+            ReportSceneWithoutController(*scene);
+            CallIfSet(onError);
+            return;
+        }
+        InitializeScene(*scene, parameters, onComplete, onError);
     };
     Scenes().LoadSceneAsync(std::move(sceneName), Engine::LoadSceneMode::Single);
+}
+
+// InitializeScene itself stays silent for such a scene; a switch to it would never finish, so
+// the switches report it.
+void ControllerLoader::ReportSceneWithoutController(const Engine::Scene& scene) {
+    Engine::Log::Error("cannot find a root controller in scene: " + scene.Name());
 }
 
 Controller* ControllerLoader::SceneRootController(Engine::Scene& scene) {
@@ -213,9 +231,10 @@ void ControllerLoader::InitializeScene(Engine::Scene& scene, Parameters paramete
     ActivateController(
         *root, std::move(parameters),
         [onComplete = std::move(onComplete)](Controller* activated) {
+            Engine::Weak<Controller> alive = activated;
             CallIfSet(onComplete, activated);
-            activated->OnWillAppear();
-            activated->OnDidAppear();
+            if (alive) alive->OnWillAppear();
+            if (alive) alive->OnDidAppear();
         },
         std::move(onError));
 }

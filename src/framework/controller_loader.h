@@ -90,6 +90,7 @@ private:
         };
     }
     static Controller* SceneRootController(Engine::Scene& scene);
+    static void ReportSceneWithoutController(const Engine::Scene& scene);
     Engine::Task<> SwitchScene(std::shared_ptr<Engine::SceneLoadOperation> operation,
                                Engine::Weak<Engine::Scene> oldScene, Parameters parameters,
                                ControllerCallback onComplete, ErrorCallback onError);
