@@ -81,9 +81,13 @@ std::vector<LineSpan> WrapLines(std::u32string_view text, std::span<const float>
     std::vector<LineSpan> lines;
     size_t begin = 0;
     float width = 0;
+    float spaces = 0;  // spaces since the last visible character: they count once text follows
     for (size_t i = 0; i < text.size(); ++i) {
-        if (!IsLineFeed(text[i]) && !IsHangingSpace(text[i])) {
-            width += advances[i];
+        if (IsHangingSpace(text[i])) {
+            spaces += advances[i];
+        } else if (!IsLineFeed(text[i])) {
+            width += spaces + advances[i];
+            spaces = 0;
             while (width > maxWidth && i > begin) {
                 size_t cut = 0;
                 for (size_t j = i; j > begin; --j) {
@@ -102,6 +106,7 @@ std::vector<LineSpan> WrapLines(std::u32string_view text, std::span<const float>
             lines.push_back(MakeLine(text, advances, begin, i + 1));
             begin = i + 1;
             width = 0;
+            spaces = 0;
         }
     }
     // The text after the last line feed (possibly nothing) is the last line.

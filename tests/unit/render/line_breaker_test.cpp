@@ -63,6 +63,7 @@ TEST(LineBreaker, JapaneseRules) {
         {"trailing line feed gives an empty last line", "あい\n", 20, {"あい", ""}},
         {"empty text is one empty line", "", 20, {""}},
         {"latin breaks at spaces, the space hangs", "hello world", 7, {"hello", "world"}},
+        {"spaces inside a line take room", "ab cd ef gh", 7, {"ab cd", "ef gh"}},
         {"mixed scripts", "今日はKilnで配信", 10, {"今日はKiln", "で配信"}},
         {"no allowed break: cut where the rules hold", "abcdefghi」", 9, {"abcdefgh", "i」"}},
         {"nothing allowed at all: cut at the box", "ーーーーーーー", 10, {"ーーーーー", "ーー"}},

@@ -1,0 +1,151 @@
+// Draws real layouts with the real fonts through the offscreen renderer: what a person sees.
+// The captures are left in the test's folder (captures/*.png) for looking at.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/resource_load.h"
+#include "engine/assets/resources.h"
+#include "engine/backends/sdl/offscreen.h"
+#include "engine/core/world.h"
+#include "engine/layout/layout_instantiator.h"
+#include "engine/log/log.h"
+#include "engine/render/fonts.h"
+#include "engine/render/graphics.h"
+#include "engine/render/pictures.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_systems.h"
+#include "test_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pixel {
+    int r, g, b;
+};
+
+// A captured PNG, read back once.
+class Capture {
+public:
+    explicit Capture(const fs::path& png) {
+        if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
+            _rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Capture() { SDL_FreeSurface(_rgba); }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    bool Loaded() const { return _rgba != nullptr; }
+    Pixel At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(_rgba->pixels) + y * _rgba->pitch;
+        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    }
+
+private:
+    SDL_Surface* _rgba = nullptr;
+};
+
+class OffscreenCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Resources::UnmountAll();
+            ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
+        ASSERT_TRUE(Engine::Resources::MountFolder(KilnTest::SourceDir() / "tests/data/layouts"));
+        fs::create_directories("captures");
+        world.Reset();
+    }
+    void TearDown() override {
+        world.Reset();
+        Engine::Graphics::Install(nullptr);
+        Engine::Resources::UnmountAll();
+    }
+
+    // Shows the showcase layout on an offscreen output of `size` and captures it.
+    bool Show(Engine::SizeI size, const fs::path& file) {
+        auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
+        if (!renderer) return false;
+        Engine::Graphics::Install(renderer);
+        Engine::UiSystems ui(world, renderer.get());
+        const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
+        if (!layout) return false;
+        Engine::Instantiate(*layout);
+        world.RunFrame();
+        return ui.Canvas()->CaptureNow(file);
+    }
+
+    Engine::World& world = Engine::World::Current();
+};
+
+TEST_F(OffscreenCaptureTest, ShowcaseLayoutDrawsWithoutADisplay) {
+    ASSERT_TRUE(Show({750, 1334}, "captures/showcase.png"));
+    const Capture png("captures/showcase.png");
+    ASSERT_TRUE(png.Loaded());
+    // The bar is filled 60 % from the left in orange, the rest stays dark.
+    const Pixel filled = png.At(150, 864);
+    const Pixel empty = png.At(600, 864);
+    EXPECT_GT(filled.r, 200);
+    EXPECT_LT(empty.r, 100);
+    // Title text drew dark strokes on the light title box.
+    int dark = 0;
+    for (int x = 100; x < 650; x += 2) dark += png.At(x, 105).r < 120;
+    EXPECT_GT(dark, 10);
+}
+
+TEST_F(OffscreenCaptureTest, WideOutputIsLetterboxedAndKeepsTheCanvasShape) {
+    ASSERT_TRUE(Show({1000, 667}, "captures/showcase_letterbox.png"));
+    const Capture png("captures/showcase_letterbox.png");
+    ASSERT_TRUE(png.Loaded());
+    // The canvas is 667 high and 375 wide, centred: black bars left and right.
+    const Pixel leftBar = png.At(100, 300);
+    const Pixel inside = png.At(500, 300);
+    EXPECT_EQ(leftBar.r + leftBar.g + leftBar.b, 0);
+    EXPECT_GT(inside.r + inside.g + inside.b, 100);
+}
+
+TEST_F(OffscreenCaptureTest, MissingAndBrokenPicturesLeaveTheImageEmpty) {
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    ASSERT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Pictures::Load("Images/No/Such/picture"), nullptr);
+    EXPECT_EQ(Engine::Pictures::FromBytes("\x89PNG\r\n\x1a\nnot really", "broken"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "picture not found: Images/No/Such/picture"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "broken"));
+    EXPECT_EQ(Engine::Fonts::Load("Fonts/none"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "font not found: Fonts/none"));
+}
+
+TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
+    ASSERT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    Engine::UiSystems ui(world, renderer.get());
+    const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
+    ASSERT_TRUE(layout);
+    Engine::SceneObject& root = Engine::Instantiate(*layout);
+    world.RunFrame();
+    const uint64_t texts = Engine::Text::RenderCount();
+    const uint64_t presents = renderer->PresentCount();
+    for (int i = 0; i < 5; ++i) world.RunFrame();
+    EXPECT_EQ(Engine::Text::RenderCount(), texts);
+    EXPECT_EQ(renderer->PresentCount(), presents);
+
+    root.Find("Story")->GetComponent<Engine::Text>()->text = "変わった";
+    world.RunFrame();
+    EXPECT_EQ(Engine::Text::RenderCount(), texts + 1);
+    EXPECT_EQ(renderer->PresentCount(), presents + 1);
+    // A fade changes only the opacity: drawn again, shaped once.
+    root.Find("Story")->GetComponent<Engine::Text>()->color.a = 0.5f;
+    world.RunFrame();
+    EXPECT_EQ(Engine::Text::RenderCount(), texts + 1);
+    EXPECT_EQ(renderer->PresentCount(), presents + 2);
+}
+
+}  // namespace
