@@ -1,0 +1,149 @@
+#include "screens/broadcast/experience_point.h"
+
+#include <fmt/format.h>
+
+#include "engine/async/awaitables.h"
+#include "engine/log/log.h"
+#include "engine/render/pictures.h"
+#include "master/rank_form.h"
+#include "master/record_layouts.h"
+#include "screens/broadcast/convert_to_string_helper.h"
+#include "screens/details/picture_paths.h"
+#include "state/game_data.h"
+
+namespace Kiln::Views {
+
+namespace {
+
+using Kiln::Entities::Forms::MainForm;
+using Kiln::Entities::Forms::RankForm;
+using Kiln::Utility::ConvertToStringHelper;
+
+Kiln::SaveData::PlayerParameter& Player() { return Kiln::SaveData::GameData::Instance().PlayerParameter(); }
+
+template <class T>
+Engine::Task<std::shared_ptr<const T>> Fetch(Kiln::Master::MasterManager& manager, int id) {
+    if (auto cached = manager.Get<int32_t, T>(id)) co_return cached;
+    auto preload = manager.Preload<int32_t, T>(id);
+    co_await Engine::WaitUntil([preload] { return preload->done; });
+    co_return preload->record;
+}
+
+}  // namespace
+
+void ExperiencePoint::OnCreated() { SetTicks(Engine::Ticks::Update); }
+
+void ExperiencePoint::OnStart() { StartRoutine(SetUp()); }
+
+Engine::Task<> ExperiencePoint::SetUp() {
+    _lock = true;
+    if (!_resourceManager || !_masterManager) {
+        Engine::Log::Error("ExperiencePoint: no master manager or resource manager was injected");
+        co_return;
+    }
+    const auto database = _resourceManager->LoadDatabase();
+    if (!database) co_return;
+    const auto* chapters = database->Get<MainForm>();
+    const size_t count = chapters ? chapters->Ids().size() : 0;
+    _mainForms.clear();
+    for (size_t i = 1; i <= count; ++i) {
+        auto chapter = co_await Fetch<MainForm>(*_masterManager, static_cast<int>(i));
+        if (chapter) {
+            _mainForms.push_back(std::move(chapter));
+        } else {
+            Engine::Log::Error(fmt::format("ExperiencePoint: chapter {} is missing", i));
+        }
+    }
+    co_await UpdateTargetExperiencePoint();
+    UpdateLabel();
+    co_await UpdateRank();
+    _totalExperiencePoint = Player().TotalExperiencePoint();
+    UpdateBar(_totalExperiencePoint);
+    _lock = false;
+}
+
+void ExperiencePoint::Update() {
+    if (_lock) return;
+    const int64_t total = Player().TotalExperiencePoint();
+    if (_totalExperiencePoint < total) {
+        StartRoutine(OnChange(_totalExperiencePoint));
+        _totalExperiencePoint = total;
+    }
+}
+
+Engine::Task<> ExperiencePoint::OnChange(int64_t previousTotalExperiencePoint) {
+    int64_t counted = previousTotalExperiencePoint;
+    while (true) {
+        if (counted >= Player().TotalExperiencePoint()) {
+            UpdateBar(Player().TotalExperiencePoint());
+            co_return;
+        }
+        UpdateBar(counted);
+        co_await Engine::Delay(_refreshTime / 1000.0);
+        int64_t step = static_cast<int64_t>(_speed * static_cast<float>(_targetExperiencePoint));
+        if (step <= 0) step = 1;
+        counted += step;
+        if (counted < _targetExperiencePoint) continue;
+        if (Player().TotalExperiencePoint() >= _targetExperiencePoint && _targetExperiencePoint != NoTarget) {
+            co_await UpdateTargetExperiencePoint();
+            UpdateLabel();
+            co_await UpdateRank();
+        }
+    }
+}
+
+void ExperiencePoint::UpdateLabel() {
+    if (auto* label = _label.Get()) {
+        label->text = fmt::format("累計{0}人まで",
+                                  ConvertToStringHelper::ConvertExperiencePointToString(_targetExperiencePoint));
+    }
+}
+
+void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
+    if (auto* text = _text.Get()) {
+        text->text = fmt::format("あと{0}人", ConvertToStringHelper::ConvertExperiencePointToString(
+                                                 _targetExperiencePoint - totalExperiencePoint));
+    }
+    if (auto* bar = _experienceBar.Get()) {
+        const float span = static_cast<float>(_targetExperiencePoint - _previousTargetExperiencePoint);
+        const float done = static_cast<float>(totalExperiencePoint - _previousTargetExperiencePoint);
+        // Two chapters on one level would make the span empty; the bar then counts as full.
+        bar->SetFillAmount(span > 0 ? done / span : 1.0f);
+    }
+}
+
+Engine::Task<> ExperiencePoint::UpdateTargetExperiencePoint() {
+    const int level = Player().Level();
+    const MainForm* next = nullptr;
+    for (const auto& chapter : _mainForms) {
+        if (chapter->Level > level && (!next || chapter->Level < next->Level)) next = chapter.get();
+    }
+    if (!next) {
+        _targetExperiencePoint = NoTarget;
+        co_return;
+    }
+    if (const auto threshold = co_await RankThreshold(next->Level)) _targetExperiencePoint = *threshold;
+}
+
+Engine::Task<> ExperiencePoint::UpdateRank() {
+    const int level = Player().Level();
+    const MainForm* current = nullptr;
+    for (const auto& chapter : _mainForms) {
+        if (chapter->Level <= level && (!current || chapter->Level > current->Level)) current = chapter.get();
+    }
+    if (!current) co_return;
+    _rankId = current->id;
+    if (auto* badge = _rank.Get()) badge->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::RankPath(_rankId));
+    if (const auto threshold = co_await RankThreshold(current->Level)) _previousTargetExperiencePoint = *threshold;
+}
+
+Engine::Task<std::optional<int64_t>> ExperiencePoint::RankThreshold(int level) {
+    const auto rank = co_await Fetch<RankForm>(*_masterManager, level);
+    if (!rank) {
+        Engine::Log::Error(fmt::format("ExperiencePoint: no rank record for level {}", level));
+        co_return std::nullopt;
+    }
+    co_return rank->TotalExperiencePoint;
+}
+
+}  // namespace Kiln::Views

@@ -1,0 +1,33 @@
+#include "screens/shell/header.h"
+
+#include "screens/broadcast/rank_helper.h"
+
+namespace Kiln::Views {
+
+void Header::Show() {
+    if (auto* wrapper = _wrapper.Get()) wrapper->SetActive(true);
+}
+
+void Header::Hide() {
+    if (auto* wrapper = _wrapper.Get()) wrapper->SetActive(false);
+}
+
+void Header::ShowMenu() {
+    if (auto* menu = _menu.Get()) menu->Owner().SetActive(true);
+}
+
+void Header::HideMenu() {
+    if (auto* menu = _menu.Get()) menu->Owner().SetActive(false);
+}
+
+std::string Header::Rank() const {
+    const auto* view = _experiencePoint.Get();
+    return Kiln::Utility::RankHelper::GetRankName(view ? view->Rank() : 0);
+}
+
+bool Header::IsShown() const {
+    const auto* wrapper = _wrapper.Get();
+    return wrapper && wrapper->ActiveSelf();
+}
+
+}  // namespace Kiln::Views

@@ -1,0 +1,18 @@
+#include "screens/shell/manager_installer.h"
+
+#include "framework/controller_loader.h"
+#include "screens/shell/master_manager_component.h"
+#include "screens/shell/push_notification_manager_component.h"
+#include "screens/shell/resource_manager_component.h"
+
+namespace Kiln::Installers {
+
+void ManagerInstaller::InstallBindings(Engine::Container& container) {
+    using Engine::Creation;
+    container.Bind<Kiln::Master::ResourceManagerComponent>(Creation::OnFirstRequest);
+    container.Bind<Kiln::Master::MasterManagerComponent>(Creation::OnFirstRequest);
+    container.Bind<Kiln::Services::PushNotificationManagerComponent>(Creation::OnFirstRequest);
+    container.Bind<ControllerLoader>(Creation::OnFirstRequest);
+}
+
+}  // namespace Kiln::Installers

@@ -1,0 +1,31 @@
+#include "screens/shell/shell_classes.h"
+
+#include "engine/reflect/class_builder.h"
+#include "screens/broadcast/experience_point.h"
+#include "screens/shell/header.h"
+#include "screens/shell/menu.h"
+#include "screens/shell/navigation_template.h"
+#include "screens/shell/splash.h"
+#include "screens/shell/title.h"
+#include "widgets/widget_classes.h"
+
+namespace Kiln::Controllers::Main {
+
+// One list, called at start-up: a class registered only by a static initialiser in a static
+// library vanishes when nothing else links its object file.
+void RegisterShellClasses() {
+    static const bool registered = [] {
+        Kiln::Utility::UI::RegisterWidgetClasses();
+        Engine::RegisterClass<Navigation>("Kiln.Controllers.Main.Navigation");
+        Engine::RegisterClass<NavigationTemplate>("Kiln.Controllers.Main.NavigationTemplate");
+        Engine::RegisterClass<Menu>("Kiln.Controllers.Main.Menu");
+        Engine::RegisterClass<Splash>("Kiln.Controllers.Main.Splash");
+        Engine::RegisterClass<Title>("Kiln.Controllers.Main.Title");
+        Engine::RegisterClass<Kiln::Views::Header>("Kiln.Views.Header");
+        Engine::RegisterClass<Kiln::Views::ExperiencePoint>("Kiln.Views.ExperiencePoint");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,50 @@
+#include "screens/shell/title.h"
+
+#include "engine/input/input_state.h"
+#include "engine/log/log.h"
+#include "screens/shell/main_controller_class.h"
+#include "screens/shell/master_data_preload.h"
+#include "screens/shell/navigation.h"
+
+namespace Kiln::Controllers::Main {
+
+void Title::OnCreated() { SetTicks(Engine::Ticks::Update); }
+
+void Title::OnLoad(Completion completion) {
+    // The load runs while the page's object is still inactive.
+    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
+}
+
+Engine::Task<> Title::Load(Completion completion) {
+    _loaded = false;
+    _header = Kiln::Views::Header::Instance();
+    if (auto* header = _header.Get()) header->Hide();
+    bool ready = false;
+    if (_resourceManager && _masterManager) {
+        ready = co_await Kiln::Master::PreloadAllMasterData(*_resourceManager, *_masterManager);
+    } else {
+        Engine::Log::Error("Title: no master manager or resource manager was injected");
+    }
+    if (!ready) {
+        // The page is destroyed without disappearing, so the header comes back here.
+        if (auto* header = _header.Get()) header->Show();
+        CallIfSet(completion, false);
+        co_return;
+    }
+    _loaded = true;
+    CallIfSet(completion, true);
+}
+
+void Title::Update() {
+    if (!_loaded || !Engine::Input::Current().PointerWentDown()) return;
+    // Taps while the home page loads would load it again; after a failed load they try again.
+    auto* shell = dynamic_cast<Navigation*>(ParentController());
+    if (shell && shell->IsLoadingPage()) return;
+    PresentViewController(MainControllerClass("Home"), false, nullptr, nullptr);
+}
+
+void Title::OnDidDisappear() {
+    if (auto* header = _header.Get()) header->Show();
+}
+
+}  // namespace Kiln::Controllers::Main

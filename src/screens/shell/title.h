@@ -1,0 +1,45 @@
+#pragma once
+// The title page: hides the header, preloads all master data behind the title picture, then
+// opens the home page on the first tap, forgetting the history. The back key does nothing.
+
+#include "engine/async/task.h"
+#include "engine/core/weak.h"
+#include "engine/reflect/class_builder.h"
+#include "framework/base.h"
+#include "screens/shell/header.h"
+#include "screens/shell/master_manager_component.h"
+#include "screens/shell/resource_manager_component.h"
+
+namespace Kiln::Controllers::Main {
+
+class Title final : public Base {
+public:
+    struct ParameterKey {};
+
+    void OnLoad(Completion completion) override;
+    void OnDidDisappear() override;
+    void Dismiss() override {}
+
+    bool IsLoaded() const { return _loaded; }
+
+    static void Bind(Engine::ClassBuilder<Title>& c) {
+        c.Base<Base>()
+            .Inject("_resourceManager", &Title::_resourceManager)
+            .Inject("_masterManager", &Title::_masterManager)
+            .PrefabPath("Prefabs/Main/TitleController");
+    }
+
+protected:
+    void OnCreated() override;
+    void Update() override;
+
+private:
+    Engine::Task<> Load(Completion completion);
+
+    Engine::Weak<Kiln::Views::Header> _header;
+    Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
+    Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
+    bool _loaded = false;
+};
+
+}  // namespace Kiln::Controllers::Main
