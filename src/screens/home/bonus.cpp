@@ -1,0 +1,29 @@
+#include "screens/home/bonus.h"
+
+#include "engine/time/clock.h"
+#include "screens/home/time_bonus.h"
+#include "state/game_data.h"
+
+namespace Kiln::Views::Home {
+
+void Bonus::OnCreated() { SetTicks(Engine::Ticks::Update); }
+
+void Bonus::Update() {
+    auto& game = Kiln::SaveData::GameData::Instance();
+    auto& player = game.PlayerParameter();
+    const Engine::DateTime now = Engine::Time::Now();
+    // A text that no longer reads as a time is started afresh like a missing one.
+    const auto& stored = player.BonusResetTime();
+    auto lastGift = stored ? Engine::DateTime::Parse(*stored) : std::nullopt;
+    if (!lastGift) {
+        lastGift = now.WithoutFraction();
+        player.BonusResetTime(lastGift->ToText());
+        game.Save();
+    }
+    if (auto* button = _button.Get()) {
+        const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
+        if (button->ActiveSelf() != shown) button->SetActive(shown);
+    }
+}
+
+}  // namespace Kiln::Views::Home

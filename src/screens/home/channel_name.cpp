@@ -1,0 +1,16 @@
+#include "screens/home/channel_name.h"
+
+#include "state/game_data.h"
+
+namespace Kiln::Views {
+
+void ChannelName::OnCreated() { SetTicks(Engine::Ticks::Update); }
+
+void ChannelName::Update() {
+    auto* text = _text.Get();
+    if (!text) return;
+    const std::string& name = Kiln::SaveData::GameData::Instance().PlayerParameter().Name();
+    if (text->text != name) text->text = name;
+}
+
+}  // namespace Kiln::Views

@@ -1,0 +1,25 @@
+#pragma once
+// The home screen's time bonus: coins for the time since the last gift, at most an hour's worth,
+// at level³ / 20 / 60 coins a second; the button shows one minute after a gift.
+
+#include <cstdint>
+
+#include "engine/time/date_time.h"
+
+namespace Kiln::Controllers::Main {
+
+class TimeBonus {
+public:
+    static constexpr int64_t MaxSeconds = 3600;
+    static constexpr double ButtonDelaySeconds = 60;
+
+    // Whole seconds from the last gift to `now` (truncated), at most MaxSeconds. A wall clock
+    // earlier than the last gift (set back) counts as no time at all, never as a negative gift.
+    static int64_t ElapsedSeconds(Engine::DateTime lastGift, Engine::DateTime now);
+    // elapsed × level³ / 1200, rounded up. Counted in whole numbers: the same formula in floating
+    // point gives one coin too many wherever the product should be a whole number (level 3).
+    static int Gift(int64_t elapsedSeconds, int level);
+    static bool IsButtonShown(Engine::DateTime lastGift, Engine::DateTime now);
+};
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "screens/home/time_bonus.h"
+
+using Kiln::Controllers::Main::TimeBonus;
+
+namespace {
+Engine::DateTime At(const char* text) { return Engine::DateTime::Parse(text).value(); }
+}  // namespace
+
+TEST(TimeBonus, GiftGrowsWithTheCubeOfTheLevel) {
+    struct Case {
+        int64_t elapsed;
+        int level;
+        int gift;
+    };
+    const Case cases[] = {
+        {1800, 1, 2},      // 1.5 rounded up
+        {3600, 10, 3000},  // the message shows 3000
+        {3600, 30, 81000},  // the largest gift at level 30 (8.1万)
+        {3600, 3, 81},     // a whole product stays whole (floating point says 82)
+        {1, 1, 1},
+        {0, 50, 0},
+        {3600, 99, 2910897},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimeBonus::Gift(c.elapsed, c.level), c.gift) << c.elapsed << " s at level " << c.level;
+    }
+}
+
+TEST(TimeBonus, ElapsedTimeIsWholeSecondsUpToAnHour) {
+    struct Case {
+        const char* lastGift;
+        const char* now;
+        int64_t elapsed;
+    };
+    const Case cases[] = {
+        {"2026-01-01 10:00:00", "2026-01-01 10:30:00", 1800},
+        {"2026-01-01 10:00:00", "2026-01-01 13:00:00", 3600},
+        {"2026-01-01 10:00:00", "2026-01-03 10:00:00", 3600},
+        {"2026-01-01 10:00:00", "2026-01-01 10:00:00", 0},
+        // the clock was set back: nothing has elapsed
+        {"2026-01-01 10:00:00", "2025-12-31 10:00:00", 0},
+        {"2026-01-01 10:00:00", "2026-01-01 09:59:59", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimeBonus::ElapsedSeconds(At(c.lastGift), At(c.now)), c.elapsed) << c.lastGift << " to " << c.now;
+    }
+    EXPECT_EQ(TimeBonus::ElapsedSeconds(At("2026-01-01 10:00:00"), At("2026-01-01 10:00:01").AddSeconds(0.9)), 1);
+}
+
+TEST(TimeBonus, ButtonShowsOnlyAfterTheFirstMinute) {
+    const auto gift = At("2026-01-01 10:00:00");
+    EXPECT_FALSE(TimeBonus::IsButtonShown(gift, gift));
+    EXPECT_FALSE(TimeBonus::IsButtonShown(gift, gift.AddSeconds(59)));
+    EXPECT_FALSE(TimeBonus::IsButtonShown(gift, gift.AddSeconds(60)));
+    EXPECT_TRUE(TimeBonus::IsButtonShown(gift, gift.AddSeconds(61)));
+    EXPECT_FALSE(TimeBonus::IsButtonShown(gift, gift.AddSeconds(-3600)));
+}
