@@ -40,6 +40,8 @@ void Component::SetEnabled(bool enabled) {
     if (_owner) World::Current().GetLifecycle().Refresh(*this);
 }
 
+void Component::Destroy() { World::Current().GetLifecycle().QueueDestroy(*this); }
+
 void Component::SetTicks(Ticks ticks) {
     if (_ticks == ticks) return;
     World::Current().GetLifecycle().SetTicks(*this, ticks);

@@ -45,6 +45,8 @@ public:
     // Enabled, its object active in the hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const { return _running; }
     bool IsDestroying() const { return _destroying; }
+    // Marks this component alone for destruction at the end of the frame (its object stays).
+    void Destroy();
 
     // Starts a routine owned by this component: it runs at once up to its first wait (or, when
     // paused, from the frame in which the component runs again) and dies with the component

@@ -13,11 +13,13 @@
 //               .PrefabPath("Prefabs/Main/SplashController");
 //       }
 //   ...
-//   // splash.cpp
-//   const Engine::ClassInfo* const splashClass = Engine::RegisterClass<Splash>("Kiln.Controllers.Main.Splash");
+//   // in the module's registration function, which the composition root calls once:
+//   Engine::RegisterClass<Splash>("Kiln.Controllers.Main.Splash");
 //
 // Bind is a member, so it may name private fields. A base named with Base<B>() must be
-// registered too; its fields and handlers are inherited.
+// registered too; its fields and handlers are inherited. Prefer a registration function to a
+// static initializer: the linker drops an object file of a static library that nothing else
+// refers to, and its initializer with it.
 
 #include <string>
 #include <type_traits>

@@ -110,7 +110,7 @@ TEST_F(Lifecycle, DestroyedComponentLeavesItsObjectAndWeakHandleKnows) {
     auto& object = SceneObject::Create("a");
     auto& recorder = object.AddComponent<Recorder>(journal, Engine::Ticks::None);
     Weak<Recorder> handle = &recorder;
-    Engine::World::Current().GetLifecycle().QueueDestroy(recorder);
+    recorder.Destroy();
     EXPECT_EQ(object.GetComponent<Recorder>(), nullptr) << "a dying component is not found";
     EXPECT_TRUE(handle) << "but stays reachable until the end of the frame";
     runner.RunFrames(1);

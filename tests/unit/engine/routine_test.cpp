@@ -236,3 +236,21 @@ TEST_F(Routines, PendingResultResumesItsAwaitersOnlyWhileTheyLive) {
     EXPECT_TRUE(answer.IsDone());
     EXPECT_EQ(answer.Result(), "yes");
 }
+
+TEST_F(Routines, ATaskOwnsItsFrameAcrossMovesAndReassignment) {
+    bool firstDestroyed = false;
+    bool secondDestroyed = false;
+    auto waiting = [](bool& destroyed) -> Task<> {
+        FrameGuard guard{&destroyed};
+        co_await NextFrame();
+    };
+    Task<> task = waiting(firstDestroyed);
+    task.Start();
+    Task<> moved = std::move(task);
+    EXPECT_FALSE(firstDestroyed);
+    moved = waiting(secondDestroyed);
+    EXPECT_TRUE(firstDestroyed) << "reassignment destroys the frame it replaces";
+    EXPECT_FALSE(secondDestroyed);
+    runner.RunFrames(2);  // the old frame's wait is dropped, not resumed
+    EXPECT_FALSE(moved.IsDone()) << "never started";
+}
