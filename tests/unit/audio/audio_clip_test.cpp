@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/assets/resources.h"
@@ -64,8 +63,8 @@ TEST(AudioClip, IsNamedAfterItsFileAndACorruptFileIsLoggedAsNone) {
 }
 
 TEST(AudioClip, ShippedClipsLoadByPathAndAMissingOneIsNone) {
-    const char* assets = std::getenv("KILN_ASSETS_DIR");
-    if (!assets || !std::filesystem::exists(std::filesystem::path(assets) / "BGM")) {
+    const std::filesystem::path assets = KILN_TEST_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "BGM")) {
         GTEST_SKIP() << "the assets are not built";
     }
     Engine::Resources::UnmountAll();

@@ -1,0 +1,60 @@
+#pragma once
+// The audio device of the window build, on SDL_mixer: each voice plays on a mixer channel, clips
+// are decoded once (on their first play) and kept while any copy of the clip lives. Starting at
+// an offset plays a view of the decoded sound from there; a looping voice started at an offset
+// plays the sound turned round at that point, so it loops on seamlessly from the end to the start.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+class SdlAudioDevice final : public AudioDevice {
+public:
+    // None, with an error line, when there is no audio output (the game then stays silent).
+    static std::unique_ptr<SdlAudioDevice> Open();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    void Start(VoiceId voice, const AudioClip& clip, bool loop, double offsetSeconds) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void Release(VoiceId voice) override;
+    void SetVolume(float volume) override;
+
+    // Voices whose sound is still running (paused ones included).
+    size_t SoundingVoiceCount() const;
+
+private:
+    struct Decoded {
+        std::weak_ptr<const std::string> data;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel = -1;
+        Mix_Chunk* own = nullptr;  // a view or turned copy made for an offset start
+    };
+    SdlAudioDevice(int frequency, int bytesPerFrame);
+    Mix_Chunk* DecodedChunk(const AudioClip& clip);
+    // The voice's channel while the voice still has it; -1 once another voice took it over.
+    int ChannelOf(VoiceId voice) const;
+    int PlayOnFreeChannel(Mix_Chunk* chunk, bool loop);
+    void Silence(VoiceId voice);
+
+    int _frequency;
+    int _bytesPerFrame;
+    int _volume;
+    std::unordered_map<const std::string*, Decoded> _decoded;
+    std::unordered_map<VoiceId, Voice> _voices;
+    std::vector<VoiceId> _channelOwners;
+};
+
+}  // namespace Engine
