@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/anim/object_opacity.h"
+#include "engine/anim/tweens.h"
 #include "engine/assets/resource_load.h"
 #include "engine/layout/layout_instantiator.h"
 #include "engine/log/log.h"
-#include "framework/object_opacity.h"
-#include "framework/transition_tweens.h"
 
 void BlackCoverView::Bind(Engine::ClassBuilder<BlackCoverView>& c) {
     c.Field("imageObject", &BlackCoverView::imageObject)
@@ -45,8 +45,8 @@ BlackCoverView* BlackCoverView::Show(std::string_view path, Engine::SceneObject&
         return nullptr;
     }
     if (auto* image = cover->imageObject.Get()) {
-        cover->maxAlpha = ObjectOpacity::Get(*image);
-        ObjectOpacity::Set(*image, 0);
+        cover->maxAlpha = Engine::ObjectOpacity::Get(*image);
+        Engine::ObjectOpacity::Set(*image, 0);
     }
     cover->FadeIn();
     return cover;
@@ -68,6 +68,7 @@ void BlackCoverView::FadeTo(float opacity, std::function<void()> done) {
         if (done) done();
         return;
     }
-    StopAllRoutines();  // a fade in progress gives way to the new one
-    TransitionTweens::Fade(*this, *image, opacity, duration, std::move(done));
+    Engine::Tweens::KillTweensOf(*image);  // a fade in progress gives way to the new one
+    auto fade = Engine::Tweens::Opacity(*image, opacity, duration);
+    if (done) fade.OnComplete(std::move(done));
 }

@@ -1,11 +1,11 @@
 #include "framework/modal_view_controller.h"
 
+#include "engine/anim/object_opacity.h"
+#include "engine/anim/tweens.h"
 #include "engine/async/awaitables.h"
 #include "engine/log/log.h"
 #include "framework/back_key_service.h"
 #include "framework/controller_loader.h"
-#include "framework/object_opacity.h"
-#include "framework/transition_tweens.h"
 
 namespace {
 
@@ -14,6 +14,18 @@ constexpr std::string_view LoadError = "cannot load modal view controller";
 Engine::Task<> AfterDelay(double seconds, std::function<void()> step) {
     co_await Engine::Delay(seconds);
     step();
+}
+
+// The opening tweens give way to the closing ones when a dialog closes while it still opens.
+void ScaleWindow(Engine::SceneObject& window, float scale) {
+    Engine::Tweens::KillTweensOf(window);
+    const float depth = window.Rect().localScale.z;
+    Engine::Tweens::Scale(window, {scale, scale, depth}, ModalViewController::AnimationSeconds);
+}
+
+void FadeBackground(Engine::SceneObject& background, float opacity) {
+    Engine::Tweens::KillTweensOf(background);
+    Engine::Tweens::Opacity(background, opacity, ModalViewController::AnimationSeconds);
 }
 
 }  // namespace
@@ -76,12 +88,12 @@ void ModalViewController::Appear() {
     }
     if (auto* window = _dialogWindow.Get()) {
         window->Rect().localScale = {HiddenScale, HiddenScale, 1};
-        TransitionTweens::Scale(*this, *window, 1, AnimationSeconds);
+        ScaleWindow(*window, 1);
     }
     if (auto* background = _background.Get()) {
-        _backgroundOpacity = ObjectOpacity::Get(*background);
-        ObjectOpacity::Set(*background, 0);
-        TransitionTweens::Fade(*this, *background, _backgroundOpacity, AnimationSeconds);
+        _backgroundOpacity = Engine::ObjectOpacity::Get(*background);
+        Engine::ObjectOpacity::Set(*background, 0);
+        FadeBackground(*background, _backgroundOpacity);
     }
     StartRoutine(AfterDelay(AnimationSeconds, [this] { OnDidAppear(); }));
 }
@@ -93,12 +105,8 @@ void ModalViewController::Dismiss() {
         Close();
         return;
     }
-    if (auto* window = _dialogWindow.Get()) {
-        TransitionTweens::Scale(*this, *window, HiddenScale, AnimationSeconds);
-    }
-    if (auto* background = _background.Get()) {
-        TransitionTweens::Fade(*this, *background, 0, AnimationSeconds);
-    }
+    if (auto* window = _dialogWindow.Get()) ScaleWindow(*window, HiddenScale);
+    if (auto* background = _background.Get()) FadeBackground(*background, 0);
     StartRoutine(AfterDelay(AnimationSeconds, [this] { Close(); }));
 }
 
