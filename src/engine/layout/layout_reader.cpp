@@ -1,5 +1,6 @@
 #include "engine/layout/layout_reader.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -31,55 +32,65 @@ struct PendingField {
     std::string where;
 };
 
+// Every step answers false once something is wrong; the first failure is kept in `failure`.
 class Parser {
 public:
     explicit Parser(LayoutData& data) : _data(data) {}
 
-    void ReadDocument(const json& document, LayoutKind kind) {
-        if (!document.is_object()) Fail("", "the file is not a JSON object");
+    Failure failure;
+
+    bool ReadDocument(const json& document, LayoutKind kind) {
+        if (!document.is_object()) return Fail("", "the file is not a JSON object");
         const auto declared = DeclaredKind(document);
-        if (!declared) Fail("kind", "missing or not \"layout\" or \"scene\"");
+        if (!declared) return Fail("kind", "missing or not \"layout\" or \"scene\"");
         if (*declared != kind) {
-            Fail("kind", kind == LayoutKind::Layout ? "a scene, not a layout" : "a layout, not a scene");
+            return Fail("kind", kind == LayoutKind::Layout ? "a scene, not a layout" : "a layout, not a scene");
         }
         if (kind == LayoutKind::Layout) {
-            OnlyKeys(document, {"kind", "root"}, "");
-            if (!document.contains("root")) Fail("root", "missing");
-            ReadNode(document["root"], NoNode, "root", 0);
+            if (!OnlyKeys(document, {"kind", "root"}, "")) return false;
+            if (!document.contains("root")) return Fail("root", "missing");
+            if (!ReadNode(document["root"], NoNode, "root", 0)) return false;
         } else {
-            OnlyKeys(document, {"kind", "roots"}, "");
-            const json& roots = Member(document, "roots", json::value_t::array, "");
-            for (size_t i = 0; i < roots.size(); ++i) {
-                ReadNode(roots[i], NoNode, "roots[" + std::to_string(i) + "]", 0);
+            if (!OnlyKeys(document, {"kind", "roots"}, "")) return false;
+            const json* roots = Member(document, "roots", json::value_t::array, "");
+            if (!roots) return false;
+            for (size_t i = 0; i < roots->size(); ++i) {
+                if (!ReadNode((*roots)[i], NoNode, "roots[" + std::to_string(i) + "]", 0)) return false;
             }
         }
         IndexChildren();
-        for (const auto& field : _fields) BindField(field);
+        for (const auto& field : _fields) {
+            if (!BindField(field)) return false;
+        }
+        return true;
     }
 
 private:
-    [[noreturn]] void Fail(std::string where, std::string what) {
-        throw Failure{std::move(where), std::move(what)};
+    bool Fail(std::string where, std::string what) {
+        failure = Failure{std::move(where), std::move(what)};
+        return false;
     }
 
-    void OnlyKeys(const json& object, std::initializer_list<std::string_view> keys,
+    bool OnlyKeys(const json& object, std::initializer_list<std::string_view> keys,
                   const std::string& where) {
         for (const auto& [key, value] : object.items()) {
             bool known = false;
             for (auto k : keys) known = known || key == k;
-            if (!known) Fail(Join(where, key), "unknown key");
+            if (!known) return Fail(Join(where, key), "unknown key");
         }
+        return true;
     }
 
     static std::string Join(const std::string& where, std::string_view key) {
         return where.empty() ? std::string(key) : where + "." + std::string(key);
     }
 
-    const json& Member(const json& object, const char* key, json::value_t type, const std::string& where) {
+    // The member of the given type; none (and the failure noted) when it is missing or another type.
+    const json* Member(const json& object, const char* key, json::value_t type, const std::string& where) {
         const auto it = object.find(key);
-        if (it == object.end()) Fail(Join(where, key), "missing");
-        if (it->type() != type) Fail(Join(where, key), std::string("expected ") + TypeName(type));
-        return *it;
+        if (it == object.end()) return Fail(Join(where, key), "missing"), nullptr;
+        if (it->type() != type) return Fail(Join(where, key), std::string("expected ") + TypeName(type)), nullptr;
+        return &*it;
     }
 
     static const char* TypeName(json::value_t type) {
@@ -92,90 +103,106 @@ private:
         }
     }
 
+    // The JSON library reports a value of the wrong shape by throwing; this is where it stops.
     template <class V>
-    V Get(const json& value, const std::string& where, const char* expected) {
+    bool Get(const json& value, V& out, const std::string& where, const char* expected) {
         try {
-            return value.get<V>();
+            out = value.get<V>();
+            return true;
         } catch (const json::exception&) {
-            Fail(where, std::string("expected ") + expected);
+            return Fail(where, std::string("expected ") + expected);
         }
     }
 
-    void ReadNode(const json& node, int parent, const std::string& where, int depth) {
-        if (depth > MaxDepth) Fail(where, "nodes nested too deep");
-        if (!node.is_object()) Fail(where, "a node must be an object");
-        OnlyKeys(node, {"name", "active", "rect", "components", "children"}, where);
+    bool ReadNode(const json& node, int parent, const std::string& where, int depth) {
+        if (depth > MaxDepth) return Fail(where, "nodes nested too deep");
+        if (!node.is_object()) return Fail(where, "a node must be an object");
+        if (!OnlyKeys(node, {"name", "active", "rect", "components", "children"}, where)) return false;
+        const json* name = Member(node, "name", json::value_t::string, where);
+        if (!name) return false;
         const int index = static_cast<int>(_data.nodes.size());
-        {
-            LayoutNode& added = _data.nodes.emplace_back();
-            added.parent = parent;
-            added.name = Member(node, "name", json::value_t::string, where).get<std::string>();
-            if (node.contains("active")) {
-                added.active = Member(node, "active", json::value_t::boolean, where).get<bool>();
-            }
+        _data.nodes.emplace_back();
+        _data.nodes[index].parent = parent;
+        _data.nodes[index].name = name->get<std::string>();
+        if (node.contains("active")) {
+            const json* active = Member(node, "active", json::value_t::boolean, where);
+            if (!active) return false;
+            _data.nodes[index].active = active->get<bool>();
         }
-        if (node.contains("rect")) ReadRect(node["rect"], _data.nodes[index].rect, Join(where, "rect"));
+        if (node.contains("rect") && !ReadRect(node["rect"], _data.nodes[index].rect, Join(where, "rect"))) {
+            return false;
+        }
         if (node.contains("components")) {
-            const json& components = Member(node, "components", json::value_t::array, where);
-            for (size_t i = 0; i < components.size(); ++i) {
-                ReadComponent(components[i], index,
-                              Join(where, "components[" + std::to_string(i) + "]"));
+            const json* components = Member(node, "components", json::value_t::array, where);
+            if (!components) return false;
+            for (size_t i = 0; i < components->size(); ++i) {
+                if (!ReadComponent((*components)[i], index, Join(where, "components[" + std::to_string(i) + "]"))) {
+                    return false;
+                }
             }
         }
         if (node.contains("children")) {
-            const json& children = Member(node, "children", json::value_t::array, where);
-            for (size_t i = 0; i < children.size(); ++i) {
-                ReadNode(children[i], index, Join(where, "children[" + std::to_string(i) + "]"),
-                         depth + 1);
+            const json* children = Member(node, "children", json::value_t::array, where);
+            if (!children) return false;
+            for (size_t i = 0; i < children->size(); ++i) {
+                if (!ReadNode((*children)[i], index, Join(where, "children[" + std::to_string(i) + "]"), depth + 1)) {
+                    return false;
+                }
             }
         }
+        return true;
     }
 
-    void ReadRect(const json& rect, RectTransform& out, const std::string& where) {
-        if (!rect.is_object()) Fail(where, "expected an object");
-        OnlyKeys(rect, {"anchorMin", "anchorMax", "pivot", "position", "size", "scale", "rotation"},
-                 where);
-        auto vector = [&](const char* key, Vector2& value) {
-            if (rect.contains(key)) value = Get<Vector2>(rect[key], Join(where, key), "[x, y]");
-        };
-        vector("anchorMin", out.anchorMin);
-        vector("anchorMax", out.anchorMax);
-        vector("pivot", out.pivot);
-        vector("position", out.anchoredPosition);
-        vector("size", out.sizeDelta);
+    bool ReadRect(const json& rect, RectTransform& out, const std::string& where) {
+        if (!rect.is_object()) return Fail(where, "expected an object");
+        if (!OnlyKeys(rect, {"anchorMin", "anchorMax", "pivot", "position", "size", "scale", "rotation"}, where)) {
+            return false;
+        }
+        const std::pair<const char*, Vector2*> vectors[] = {
+            {"anchorMin", &out.anchorMin}, {"anchorMax", &out.anchorMax}, {"pivot", &out.pivot},
+            {"position", &out.anchoredPosition}, {"size", &out.sizeDelta}};
+        for (const auto& [key, value] : vectors) {
+            if (rect.contains(key) && !Get(rect[key], *value, Join(where, key), "[x, y]")) return false;
+        }
         if (rect.contains("scale")) {
             const json& scale = rect["scale"];
-            if (scale.is_array() && scale.size() == 2) {
-                const auto flat = Get<Vector2>(scale, Join(where, "scale"), "[x, y] or [x, y, z]");
-                out.localScale = {flat.x, flat.y, 1};
-            } else {
-                out.localScale = Get<Vector3>(scale, Join(where, "scale"), "[x, y] or [x, y, z]");
-            }
+            const bool numbers = scale.is_array() && (scale.size() == 2 || scale.size() == 3) &&
+                                 std::all_of(scale.begin(), scale.end(), [](const json& n) { return n.is_number(); });
+            if (!numbers) return Fail(Join(where, "scale"), "expected [x, y] or [x, y, z]");
+            out.localScale = {scale[0].get<float>(), scale[1].get<float>(),
+                              scale.size() == 3 ? scale[2].get<float>() : 1.0f};
         }
         if (rect.contains("rotation")) {
-            if (!rect["rotation"].is_number()) Fail(Join(where, "rotation"), "expected a number");
+            if (!rect["rotation"].is_number()) return Fail(Join(where, "rotation"), "expected a number");
             out.rotation = rect["rotation"].get<float>();
         }
+        return true;
     }
 
-    void ReadComponent(const json& component, int node, const std::string& where) {
-        if (!component.is_object()) Fail(where, "a component must be an object");
-        OnlyKeys(component, {"class", "enabled", "fields"}, where);
-        const auto name = Member(component, "class", json::value_t::string, where).get<std::string>();
+    bool ReadComponent(const json& component, int node, const std::string& where) {
+        if (!component.is_object()) return Fail(where, "a component must be an object");
+        if (!OnlyKeys(component, {"class", "enabled", "fields"}, where)) return false;
+        const json* className = Member(component, "class", json::value_t::string, where);
+        if (!className) return false;
+        const auto& name = className->get_ref<const std::string&>();
         const ClassInfo* type = ClassRegistry::FindByName(name);
-        if (!type) Fail(Join(where, "class"), "unknown class '" + name + "'");
-        if (!type->CanCreate()) Fail(Join(where, "class"), "class '" + name + "' cannot be created");
-        LayoutComponent& added = _data.nodes[node].components.emplace_back();
-        added.type = type;
+        if (!type) return Fail(Join(where, "class"), "unknown class '" + name + "'");
+        if (!type->CanCreate()) return Fail(Join(where, "class"), "class '" + name + "' cannot be created");
+        auto& components = _data.nodes[node].components;
+        components.emplace_back().type = type;
+        const size_t index = components.size() - 1;
         if (component.contains("enabled")) {
-            added.enabled = Member(component, "enabled", json::value_t::boolean, where).get<bool>();
+            const json* enabled = Member(component, "enabled", json::value_t::boolean, where);
+            if (!enabled) return false;
+            components[index].enabled = enabled->get<bool>();
         }
-        if (!component.contains("fields")) return;
-        const json& fields = Member(component, "fields", json::value_t::object, where);
-        const size_t index = _data.nodes[node].components.size() - 1;
-        for (const auto& [key, value] : fields.items()) {
+        if (!component.contains("fields")) return true;
+        const json* fields = Member(component, "fields", json::value_t::object, where);
+        if (!fields) return false;
+        for (const auto& [key, value] : fields->items()) {
             _fields.push_back(PendingField{node, index, key, value, Join(Join(where, "fields"), key)});
         }
+        return true;
     }
 
     void IndexChildren() {
@@ -186,10 +213,13 @@ private:
         }
     }
 
-    int Resolve(int from, const json& path, const std::string& where) {
-        if (path.is_null()) return NoNode;
-        if (!path.is_string()) Fail(where, "expected a node path or null");
-        std::string_view rest = path.get_ref<const std::string&>();
+    // The node a path leads to from `from` (NoNode for null); false when it leads nowhere.
+    bool Resolve(int from, const json& path, const std::string& where, int& node) {
+        node = NoNode;
+        if (path.is_null()) return true;
+        if (!path.is_string()) return Fail(where, "expected a node path or null");
+        const std::string& text = path.get_ref<const std::string&>();
+        std::string_view rest = text;
         int at = from;
         if (!rest.empty() && rest.front() == '/') {
             at = AboveRoots;
@@ -201,7 +231,7 @@ private:
             rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
             if (part.empty() || part == ".") continue;
             if (part == "..") {
-                if (at == AboveRoots) Fail(where, "path '" + path.get<std::string>() + "' leaves the file");
+                if (at == AboveRoots) return Fail(where, "path '" + text + "' leaves the file");
                 at = _data.nodes[at].parent == NoNode ? AboveRoots : _data.nodes[at].parent;
                 continue;
             }
@@ -213,78 +243,81 @@ private:
                     break;
                 }
             }
-            if (next == NoNode) Fail(where, "no node at path '" + path.get<std::string>() + "'");
+            if (next == NoNode) return Fail(where, "no node at path '" + text + "'");
             at = next;
         }
-        if (at == AboveRoots) Fail(where, "path '" + path.get<std::string>() + "' names no node");
-        return at;
+        if (at == AboveRoots) return Fail(where, "path '" + text + "' names no node");
+        node = at;
+        return true;
     }
 
-    int ResolveComponentNode(int from, const json& path, const FieldInfo& field,
-                             const std::string& where) {
-        const int node = Resolve(from, path, where);
+    bool ResolveTarget(int from, const json& path, const FieldInfo& field, const std::string& where,
+                       std::vector<int>& nodes) {
+        int node = NoNode;
+        if (!Resolve(from, path, where, node)) return false;
+        nodes.push_back(node);
         if (node == NoNode || field.kind == FieldKind::ObjectRef || field.kind == FieldKind::ObjectRefList) {
-            return node;
+            return true;
         }
         for (const auto& component : _data.nodes[node].components) {
-            if (component.type->IsA(field.target)) return node;
+            if (component.type->IsA(field.target)) return true;
         }
-        Fail(where, "node '" + path.get<std::string>() + "' has no component of the field's type");
+        return Fail(where, "node '" + path.get<std::string>() + "' has no component of the field's type");
     }
 
-    void BindField(const PendingField& pending) {
+    bool BindField(const PendingField& pending) {
         LayoutComponent& component = _data.nodes[pending.node].components[pending.component];
         const FieldInfo* field = component.type->FindField(pending.name);
-        if (!field) {
-            Fail(pending.where, "unknown field of " + component.type->QualifiedName());
-        }
+        if (!field) return Fail(pending.where, "unknown field of " + component.type->QualifiedName());
         LayoutBinding binding;
         binding.field = field;
+        const auto item = [&pending](size_t i) { return pending.where + "[" + std::to_string(i) + "]"; };
         switch (field->kind) {
             case FieldKind::Value: {
                 std::string reason;
-                if (!field->check(pending.value, reason)) Fail(pending.where, "wrong type: " + reason);
+                if (!field->check(pending.value, reason)) return Fail(pending.where, "wrong type: " + reason);
                 binding.value = pending.value;
                 break;
             }
             case FieldKind::ObjectRef:
             case FieldKind::ComponentRef:
-                binding.nodes.push_back(ResolveComponentNode(pending.node, pending.value, *field, pending.where));
+                if (!ResolveTarget(pending.node, pending.value, *field, pending.where, binding.nodes)) return false;
                 break;
             case FieldKind::ObjectRefList:
-            case FieldKind::ComponentRefList: {
-                if (!pending.value.is_array()) Fail(pending.where, "expected a list of node paths");
+            case FieldKind::ComponentRefList:
+                if (!pending.value.is_array()) return Fail(pending.where, "expected a list of node paths");
                 for (size_t i = 0; i < pending.value.size(); ++i) {
-                    binding.nodes.push_back(ResolveComponentNode(
-                        pending.node, pending.value[i], *field, pending.where + "[" + std::to_string(i) + "]"));
+                    if (!ResolveTarget(pending.node, pending.value[i], *field, item(i), binding.nodes)) return false;
                 }
                 break;
-            }
-            case FieldKind::Event: {
-                if (!pending.value.is_array()) Fail(pending.where, "expected a list of handler calls");
+            case FieldKind::Event:
+                if (!pending.value.is_array()) return Fail(pending.where, "expected a list of handler calls");
                 for (size_t i = 0; i < pending.value.size(); ++i) {
-                    binding.calls.push_back(
-                        ReadCall(pending.node, pending.value[i], pending.where + "[" + std::to_string(i) + "]"));
+                    if (!ReadCall(pending.node, pending.value[i], item(i), binding.calls.emplace_back())) return false;
                 }
                 break;
-            }
         }
         component.bindings.push_back(std::move(binding));
+        return true;
     }
 
-    LayoutCall ReadCall(int from, const json& call, const std::string& where) {
-        if (!call.is_object()) Fail(where, "a handler call must be an object");
-        OnlyKeys(call, {"target", "handler", "component", "argument"}, where);
-        LayoutCall bound;
+    bool ReadCall(int from, const json& call, const std::string& where, LayoutCall& bound) {
+        if (!call.is_object()) return Fail(where, "a handler call must be an object");
+        if (!OnlyKeys(call, {"target", "handler", "component", "argument"}, where)) return false;
         const json target = call.contains("target") ? call["target"] : json(".");
-        bound.node = Resolve(from, target, Join(where, "target"));
-        if (bound.node == NoNode) Fail(Join(where, "target"), "a handler needs a target node");
-        const auto handler = Member(call, "handler", json::value_t::string, where).get<std::string>();
+        if (!Resolve(from, target, Join(where, "target"), bound.node)) return false;
+        if (bound.node == NoNode) return Fail(Join(where, "target"), "a handler needs a target node");
+        const json* handlerName = Member(call, "handler", json::value_t::string, where);
+        if (!handlerName) return false;
+        const auto& handler = handlerName->get_ref<const std::string&>();
         const ClassInfo* wanted = nullptr;
         if (call.contains("component")) {
-            const auto name = Member(call, "component", json::value_t::string, where).get<std::string>();
-            wanted = ClassRegistry::FindByName(name);
-            if (!wanted) Fail(Join(where, "component"), "unknown class '" + name + "'");
+            const json* componentName = Member(call, "component", json::value_t::string, where);
+            if (!componentName) return false;
+            wanted = ClassRegistry::FindByName(componentName->get_ref<const std::string&>());
+            if (!wanted) {
+                return Fail(Join(where, "component"), "unknown class '" + componentName->get<std::string>() + "'");
+            }
         }
         const auto& components = _data.nodes[bound.node].components;
         for (size_t i = 0; i < components.size() && !bound.handler; ++i) {
@@ -294,13 +327,15 @@ private:
                 bound.component = i;
             }
         }
-        if (!bound.handler) Fail(Join(where, "handler"), "no component on the target has handler '" + handler + "'");
+        if (!bound.handler) {
+            return Fail(Join(where, "handler"), "no component on the target has handler '" + handler + "'");
+        }
         if (call.contains("argument")) bound.argument = call["argument"];
         std::string reason;
         if (!bound.handler->check(bound.argument, reason)) {
-            Fail(Join(where, "argument"), "wrong argument for '" + handler + "': " + reason);
+            return Fail(Join(where, "argument"), "wrong argument for '" + handler + "': " + reason);
         }
-        return bound;
+        return true;
     }
 
     LayoutData& _data;
@@ -324,18 +359,18 @@ std::optional<Layout> Read(std::string_view text, std::string_view file, LayoutK
     auto data = std::make_shared<LayoutData>();
     data->kind = kind;
     data->file = std::string(file);
+    json document;
     try {
-        const json document = json::parse(text);
-        Parser(*data).ReadDocument(document, kind);
-    } catch (const json::parse_error& error) {
+        document = json::parse(text);
+    } catch (const json::exception& error) {  // the reader says where the text went wrong
         Log::Error("cannot read layout " + data->file + ": not valid JSON: " + error.what());
         return std::nullopt;
-    } catch (const Failure& failure) {
+    }
+    Parser parser(*data);
+    if (!parser.ReadDocument(document, kind)) {
+        const auto& failure = parser.failure;
         Log::Error("cannot read layout " + data->file + " at " +
                    (failure.where.empty() ? std::string("top level") : failure.where) + ": " + failure.what);
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        Log::Error("cannot read layout " + data->file + ": " + error.what());
         return std::nullopt;
     }
     return Layout(std::move(data));
