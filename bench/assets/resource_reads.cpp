@@ -32,14 +32,16 @@ constexpr int kFiles = 2000;
 constexpr size_t kFileSize = 216;
 constexpr unsigned long kTmpfsMagic = 0x01021994;
 
-double Median(int rounds, const std::function<void()>& prepare, const std::function<void()>& action) {
+double Median(int rounds, const std::function<void()>& prepare,
+              const std::function<void()>& action) {
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
         prepare();
         const auto start = std::chrono::steady_clock::now();
         action();
         samples.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
@@ -48,16 +50,19 @@ double Median(int rounds, const std::function<void()>& prepare, const std::funct
 // Record-like bytes that differ from file to file.
 std::string RecordBytes(int id) {
     std::string bytes(kFileSize, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((id * 31 + i * 7) & 0xff);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((id * 31 + i * 7) & 0xff);
     return bytes;
 }
 
 void ReadEvery(const std::vector<std::string>& names, size_t expectedTotal) {
     size_t total = 0;
     for (const auto& name : names) {
-        if (const auto bytes = Resources::ReadFile(name)) total += bytes->size();
+        if (const auto bytes = Resources::ReadFile(name))
+            total += bytes->size();
     }
-    if (total != expectedTotal) std::fprintf(stderr, "read %zu bytes, expected %zu\n", total, expectedTotal);
+    if (total != expectedTotal)
+        std::fprintf(stderr, "read %zu bytes, expected %zu\n", total, expectedTotal);
 }
 
 std::string ReadWhole(const fs::path& file, size_t expectedTotal) {
@@ -65,7 +70,8 @@ std::string ReadWhole(const fs::path& file, size_t expectedTotal) {
     std::string bytes(expectedTotal, '\0');
     const ssize_t got = ::read(fd, bytes.data(), bytes.size());
     ::close(fd);
-    if (got != static_cast<ssize_t>(expectedTotal)) std::fprintf(stderr, "short read of %s\n", file.c_str());
+    if (got != static_cast<ssize_t>(expectedTotal))
+        std::fprintf(stderr, "short read of %s\n", file.c_str());
     return bytes;
 }
 
@@ -74,7 +80,8 @@ void ReadWholeAndSplit(const fs::path& file, size_t expectedTotal) {
     const std::string all = ReadWhole(file, expectedTotal);
     std::vector<std::string> records;
     records.reserve(kFiles);
-    for (size_t at = 0; at < all.size(); at += kFileSize) records.push_back(all.substr(at, kFileSize));
+    for (size_t at = 0; at < all.size(); at += kFileSize)
+        records.push_back(all.substr(at, kFileSize));
 }
 
 bool DropPageCache() {
@@ -114,8 +121,8 @@ void Print(const std::string& label, const Figures& figures) {
     std::printf("%s:\n", label.c_str());
     std::printf("  resources, folder             %8.3f ms  (%.1f x floor)\n", figures.folder,
                 figures.folder / figures.floor);
-    std::printf("  resources, pack               %8.3f ms  (%.1f x floor; goal <= 3)\n", figures.pack,
-                figures.pack / figures.floor);
+    std::printf("  resources, pack               %8.3f ms  (%.1f x floor; goal <= 3)\n",
+                figures.pack, figures.pack / figures.floor);
     std::printf("  floor: one file, one read     %8.3f ms\n", figures.floor);
     std::printf("  one file, split in %d parts %8.3f ms  (pack is %.1f x this)\n", kFiles,
                 figures.split, figures.pack / figures.split);
@@ -214,7 +221,8 @@ int main(int argc, char** argv) {
             Print(cold + ", the whole page cache dropped (code too)",
                   Measure(setup, coldRounds, [] { DropPageCache(); }));
         } else {
-            std::printf("whole page cache: not dropped (needs root and /proc/sys/vm/drop_caches)\n");
+            std::printf(
+                "whole page cache: not dropped (needs root and /proc/sys/vm/drop_caches)\n");
         }
     }
     fs::remove_all(root);

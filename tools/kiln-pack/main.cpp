@@ -33,14 +33,17 @@ int main(int argc, char** argv) {
 
     std::vector<KilnPack::FolderFile> files;
     std::string why;
-    if (!KilnPack::CollectFiles(folder, files, why)) return Fail(why);
+    if (!KilnPack::CollectFiles(folder, files, why))
+        return Fail(why);
     const std::string listing = KilnPack::Listing(files);
     std::error_code error;
-    if (std::filesystem::exists(pack, error) && ReadText(listingFile) == listing) return 0;
+    if (std::filesystem::exists(pack, error) && ReadText(listingFile) == listing)
+        return 0;
 
     // Drop the old listing first: if packing fails half-way, the next run must pack again.
     std::filesystem::remove(listingFile, error);
-    if (!KilnPack::WritePack(files, pack, why)) return Fail(why);
+    if (!KilnPack::WritePack(files, pack, why))
+        return Fail(why);
     std::ofstream out(listingFile, std::ios::binary);
     out << listing;
     out.close();

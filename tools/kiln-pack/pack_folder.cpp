@@ -16,9 +16,8 @@ namespace fs = std::filesystem;
 bool Inside(const fs::path& resolved, const fs::path& root) {
     const auto& text = resolved.native();
     const auto& base = root.native();
-    return text == base ||
-           (text.size() > base.size() && text.compare(0, base.size(), base) == 0 &&
-            text[base.size()] == '/');
+    return text == base || (text.size() > base.size() && text.compare(0, base.size(), base) == 0 &&
+                            text[base.size()] == '/');
 }
 
 class Walk {
@@ -33,7 +32,8 @@ public:
         }
         std::error_code error;
         std::vector<fs::path> children;
-        for (fs::directory_iterator it(resolved, error), end; !error && it != end; it.increment(error)) {
+        for (fs::directory_iterator it(resolved, error), end; !error && it != end;
+             it.increment(error)) {
             children.push_back(it->path());
         }
         if (error) {
@@ -42,7 +42,8 @@ public:
         }
         _open.push_back(resolved);
         for (const auto& child : children) {
-            if (!Entry(child, prefix + child.filename().string())) return false;
+            if (!Entry(child, prefix + child.filename().string()))
+                return false;
         }
         _open.pop_back();
         return true;
@@ -61,8 +62,10 @@ private:
             return false;
         }
         const auto status = fs::status(resolved, error);
-        if (fs::is_directory(status)) return Folder(resolved, name + "/");
-        if (!fs::is_regular_file(status)) return true;  // sockets and the like are no assets
+        if (fs::is_directory(status))
+            return Folder(resolved, name + "/");
+        if (!fs::is_regular_file(status))
+            return true;  // sockets and the like are no assets
         const auto size = fs::file_size(resolved, error);
         const auto time = fs::last_write_time(resolved, error);
         if (error) {
@@ -103,7 +106,8 @@ bool CollectFiles(const fs::path& folder, std::vector<FolderFile>& files, std::s
     }
     files.clear();
     Walk walk(root, files, why);
-    if (!walk.Folder(root, "")) return false;
+    if (!walk.Folder(root, ""))
+        return false;
     // Sorted by full name, so that the pack's bytes do not depend on the order of the listing.
     std::sort(files.begin(), files.end(),
               [](const FolderFile& a, const FolderFile& b) { return a.name < b.name; });
@@ -112,7 +116,8 @@ bool CollectFiles(const fs::path& folder, std::vector<FolderFile>& files, std::s
 
 std::string Listing(const std::vector<FolderFile>& files) {
     std::ostringstream out;
-    for (const auto& file : files) out << file.size << ' ' << file.modified << ' ' << file.name << '\n';
+    for (const auto& file : files)
+        out << file.size << ' ' << file.modified << ' ' << file.name << '\n';
     return out.str();
 }
 
@@ -126,12 +131,14 @@ bool WritePack(const std::vector<FolderFile>& files, const fs::path& pack, std::
     }
     written = written && writer.Finish(why);
     std::error_code error;
-    if (written) fs::rename(partial, pack, error);
+    if (written)
+        fs::rename(partial, pack, error);
     if (written && error) {
         why = "cannot move the pack into place: " + error.message();
         written = false;
     }
-    if (!written) fs::remove(partial, error);
+    if (!written)
+        fs::remove(partial, error);
     return written;
 }
 

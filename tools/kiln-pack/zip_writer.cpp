@@ -31,7 +31,8 @@ void Put16(std::string& out, uint16_t value) {
 }
 
 void Put32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xff));
 }
 
 uint32_t Crc(std::string_view bytes) {
@@ -48,7 +49,8 @@ uint32_t Crc(std::string_view bytes) {
 }  // namespace
 
 ZipWriter::~ZipWriter() {
-    if (_file != nullptr) std::fclose(_file);
+    if (_file != nullptr)
+        std::fclose(_file);
 }
 
 bool ZipWriter::Open(const std::filesystem::path& file, std::string& why) {
@@ -95,7 +97,8 @@ bool ZipWriter::Add(std::string_view name, std::string_view bytes, std::string& 
     Put16(header, 0);
     header.append(name);
     header.append(bytes);
-    if (!Put(header, why)) return false;
+    if (!Put(header, why))
+        return false;
     _entries.push_back(entry);
     return true;
 }
@@ -137,10 +140,12 @@ bool ZipWriter::Finish(std::string& why) {
     Put32(end, static_cast<uint32_t>(directory.size()));
     Put32(end, directoryOffset);
     Put16(end, 0);  // comment
-    if (!Put(directory + end, why)) return false;
+    if (!Put(directory + end, why))
+        return false;
     const bool closed = std::fclose(_file) == 0;
     _file = nullptr;
-    if (!closed) why = "cannot finish " + _path.string() + ": " + std::strerror(errno);
+    if (!closed)
+        why = "cannot finish " + _path.string() + ": " + std::strerror(errno);
     return closed;
 }
 

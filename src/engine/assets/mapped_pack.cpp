@@ -36,7 +36,9 @@ struct Cursor {
     uint64_t position = 0;
 };
 
-Cursor& CursorOf(PHYSFS_Io* io) { return *static_cast<Cursor*>(io->opaque); }
+Cursor& CursorOf(PHYSFS_Io* io) {
+    return *static_cast<Cursor*>(io->opaque);
+}
 
 PHYSFS_Io* MakeIo(std::shared_ptr<const Mapping> mapping);
 
@@ -64,15 +66,21 @@ int Seek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
     return 1;
 }
 
-PHYSFS_sint64 Tell(PHYSFS_Io* io) { return static_cast<PHYSFS_sint64>(CursorOf(io).position); }
+PHYSFS_sint64 Tell(PHYSFS_Io* io) {
+    return static_cast<PHYSFS_sint64>(CursorOf(io).position);
+}
 
 PHYSFS_sint64 Length(PHYSFS_Io* io) {
     return static_cast<PHYSFS_sint64>(CursorOf(io).mapping->Size());
 }
 
-PHYSFS_Io* Duplicate(PHYSFS_Io* io) { return MakeIo(CursorOf(io).mapping); }
+PHYSFS_Io* Duplicate(PHYSFS_Io* io) {
+    return MakeIo(CursorOf(io).mapping);
+}
 
-int Flush(PHYSFS_Io*) { return 1; }
+int Flush(PHYSFS_Io*) {
+    return 1;
+}
 
 void Destroy(PHYSFS_Io* io) {
     delete static_cast<Cursor*>(io->opaque);
@@ -80,8 +88,9 @@ void Destroy(PHYSFS_Io* io) {
 }
 
 PHYSFS_Io* MakeIo(std::shared_ptr<const Mapping> mapping) {
-    return new PHYSFS_Io{0, new Cursor{std::move(mapping)}, Read, Write, Seek, Tell, Length,
-                         Duplicate, Flush, Destroy};
+    return new PHYSFS_Io{
+        0,      new Cursor{std::move(mapping)}, Read, Write, Seek, Tell, Length, Duplicate, Flush,
+        Destroy};
 }
 
 }  // namespace
@@ -100,10 +109,12 @@ PHYSFS_Io* OpenMappedPack(const std::filesystem::path& file, std::string& why) {
         why = "it is empty";
     } else {
         data = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (data == MAP_FAILED) why = std::string("cannot map it: ") + std::strerror(errno);
+        if (data == MAP_FAILED)
+            why = std::string("cannot map it: ") + std::strerror(errno);
     }
     ::close(fd);
-    if (data == MAP_FAILED) return nullptr;
+    if (data == MAP_FAILED)
+        return nullptr;
     return MakeIo(std::make_shared<const Mapping>(data, static_cast<uint64_t>(info.st_size)));
 }
 

@@ -27,8 +27,10 @@ MountTable::Lookup ResolvedLookup(const std::string& root, const std::string& pa
     using Entry = MountTable::Entry;
     std::error_code error;
     const auto resolved = std::filesystem::canonical(std::filesystem::path(root) / path, error);
-    if (error) return {Entry::Missing, root, {}};  // a dangling link
-    if (!Inside(resolved, root)) return {Entry::Outside, root, {}};
+    if (error)
+        return {Entry::Missing, root, {}};  // a dangling link
+    if (!Inside(resolved, root))
+        return {Entry::Outside, root, {}};
     const auto entry = std::filesystem::is_directory(resolved, error)      ? Entry::Folder
                        : std::filesystem::is_regular_file(resolved, error) ? Entry::File
                                                                            : Entry::Missing;
@@ -43,11 +45,13 @@ MountTable::Lookup FolderLookup(const std::string& root, const std::string& path
     for (size_t start = 0; start <= path.size();) {
         const size_t end = std::min(path.find('/', start), path.size());
         prefix.append("/").append(path, start, end - start);
-        if (::lstat(prefix.c_str(), &info) != 0) return {Entry::Missing, root, {}};
-        if (S_ISLNK(info.st_mode)) return ResolvedLookup(root, path);
+        if (::lstat(prefix.c_str(), &info) != 0)
+            return {Entry::Missing, root, {}};
+        if (S_ISLNK(info.st_mode))
+            return ResolvedLookup(root, path);
         start = end + 1;
     }
-    const auto entry = S_ISDIR(info.st_mode) ? Entry::Folder
+    const auto entry = S_ISDIR(info.st_mode)   ? Entry::Folder
                        : S_ISREG(info.st_mode) ? Entry::File
                                                : Entry::Missing;
     return {entry, root, path};
@@ -61,15 +65,18 @@ std::string MountError() {
 
 // Both prepend: the newest mount is searched first.
 bool MountFolder(const std::string& name, std::string& why) {
-    if (PHYSFS_mount(name.c_str(), nullptr, 0)) return true;
+    if (PHYSFS_mount(name.c_str(), nullptr, 0))
+        return true;
     why = MountError();
     return false;
 }
 
 bool MountPack(const std::string& name, std::string& why) {
     PHYSFS_Io* io = OpenMappedPack(name, why);
-    if (io == nullptr) return false;
-    if (PHYSFS_mountIo(io, name.c_str(), nullptr, 0)) return true;
+    if (io == nullptr)
+        return false;
+    if (PHYSFS_mountIo(io, name.c_str(), nullptr, 0))
+        return true;
     why = MountError();
     io->destroy(io);
     return false;
@@ -82,7 +89,9 @@ PHYSFS_EnumerateCallbackResult CollectName(void* data, const char*, const char* 
 
 }  // namespace
 
-MountTable::~MountTable() { Clear(); }
+MountTable::~MountTable() {
+    Clear();
+}
 
 bool MountTable::Add(const std::filesystem::path& target, bool isFolder, std::string& why) {
     std::error_code error;
@@ -98,7 +107,8 @@ bool MountTable::Add(const std::filesystem::path& target, bool isFolder, std::st
     const std::string name = canonical.native();
     const bool known = std::any_of(_mounts.begin(), _mounts.end(),
                                    [&](const Mount& mount) { return mount.name == name; });
-    if (known) return true;
+    if (known)
+        return true;
     if (!PHYSFS_isInit()) {
         if (!PHYSFS_init(nullptr)) {
             why = "PhysicsFS cannot start: " + LastPhysfsError();
@@ -108,7 +118,8 @@ bool MountTable::Add(const std::filesystem::path& target, bool isFolder, std::st
         PHYSFS_permitSymbolicLinks(1);
     }
     if (!(isFolder ? MountFolder(name, why) : MountPack(name, why))) {
-        if (_mounts.empty()) PHYSFS_deinit();
+        if (_mounts.empty())
+            PHYSFS_deinit();
         return false;
     }
     _mounts.insert(_mounts.begin(), Mount{name, isFolder});
@@ -116,42 +127,57 @@ bool MountTable::Add(const std::filesystem::path& target, bool isFolder, std::st
 }
 
 void MountTable::Clear() {
-    for (const auto& mount : _mounts) PHYSFS_unmount(mount.name.c_str());
+    for (const auto& mount : _mounts)
+        PHYSFS_unmount(mount.name.c_str());
     _mounts.clear();
-    if (PHYSFS_isInit()) PHYSFS_deinit();
+    if (PHYSFS_isInit())
+        PHYSFS_deinit();
 }
 
 const MountTable::Mount* MountTable::Serving(const std::string& path) const {
     const char* name = PHYSFS_getRealDir(path.c_str());
-    if (name == nullptr) return nullptr;
+    if (name == nullptr)
+        return nullptr;
     for (const auto& mount : _mounts) {
-        if (mount.name == name) return &mount;
+        if (mount.name == name)
+            return &mount;
     }
     return nullptr;
 }
 
 bool MountTable::HasFolders() const {
-    return std::any_of(_mounts.begin(), _mounts.end(), [](const Mount& mount) { return mount.isFolder; });
+    return std::any_of(_mounts.begin(), _mounts.end(),
+                       [](const Mount& mount) { return mount.isFolder; });
 }
 
 MountTable::Lookup MountTable::Find(const std::string& path) const {
-    if (_mounts.empty()) return {};
+    if (_mounts.empty())
+        return {};
     // Each lookup in a pack costs a search of its names: ask which mount serves the path only
     // when a folder might, since only a folder's links need checking.
-    const Mount* mount = HasFolders() ? Serving(path) : nullptr;
-    if (mount != nullptr && mount->isFolder) return FolderLookup(mount->name, path);
+    const Mount* mount = nullptr;
+    if (HasFolders()) {
+        mount = Serving(path);
+        if (mount == nullptr)
+            return {};
+        if (mount->isFolder)
+            return FolderLookup(mount->name, path);
+    }
     PHYSFS_Stat stat;
-    if (!PHYSFS_stat(path.c_str(), &stat)) return {};
+    if (!PHYSFS_stat(path.c_str(), &stat))
+        return {};
     const auto entry = stat.filetype == PHYSFS_FILETYPE_DIRECTORY ? Entry::Folder : Entry::File;
     return {entry, mount != nullptr ? mount->name : std::string(), path};
 }
 
 MountTable::Contents MountTable::Read(const std::string& path) const {
     Contents contents;
-    if (_mounts.empty()) return contents;
+    if (_mounts.empty())
+        return contents;
     if (HasFolders()) {
         contents.failure = Find(path);
-        if (contents.failure.entry != Entry::File) return contents;
+        if (contents.failure.entry != Entry::File)
+            return contents;
     }
     // From packs alone the file is opened without a look first: the error says what was missing.
     PHYSFS_File* file = PHYSFS_openRead(path.c_str());
@@ -181,7 +207,8 @@ MountTable::Contents MountTable::Read(const std::string& path) const {
 
 std::vector<std::string> MountTable::Names(const std::string& folder) const {
     std::vector<std::string> names;
-    if (_mounts.empty()) return names;
+    if (_mounts.empty())
+        return names;
     PHYSFS_enumerate(folder.c_str(), CollectName, &names);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

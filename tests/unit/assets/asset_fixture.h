@@ -41,21 +41,24 @@ inline void WritePackOf(const std::map<std::string, std::string>& files,
     KilnPack::ZipWriter writer;
     std::string why;
     ASSERT_TRUE(writer.Open(pack, why)) << why;
-    for (const auto& [name, bytes] : files) ASSERT_TRUE(writer.Add(name, bytes, why)) << why;
+    for (const auto& [name, bytes] : files)
+        ASSERT_TRUE(writer.Add(name, bytes, why)) << why;
     ASSERT_TRUE(writer.Finish(why)) << why;
 }
 
 class AssetFixture : public ::testing::Test {
 protected:
     AssetFixture() {
-        for (const auto& [name, bytes] : SampleAssets()) WriteFile(Folder() / name, bytes);
+        for (const auto& [name, bytes] : SampleAssets())
+            WriteFile(Folder() / name, bytes);
     }
     ~AssetFixture() override { Engine::Resources::UnmountAll(); }
 
     std::filesystem::path Folder() const { return _dir.Path() / "assets"; }
     std::filesystem::path Pack() {
         const auto pack = _dir.Path() / "kiln.pack";
-        if (!std::filesystem::exists(pack)) WritePackOf(SampleAssets(), pack);
+        if (!std::filesystem::exists(pack))
+            WritePackOf(SampleAssets(), pack);
         return pack;
     }
     const std::filesystem::path& Scratch() const { return _dir.Path(); }

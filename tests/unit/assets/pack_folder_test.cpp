@@ -27,7 +27,8 @@ TEST_F(PackFolder, PacksEveryFileReadableThroughTheResourcesAndAlwaysTheSameByte
     std::string why;
     ASSERT_TRUE(KilnPack::CollectFiles(Folder(), files, why)) << why;
     std::vector<std::string> names;
-    for (const auto& file : files) names.push_back(file.name);
+    for (const auto& file : files)
+        names.push_back(file.name);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     EXPECT_EQ(names.size(), SampleAssets().size() + 1);
 
@@ -39,7 +40,8 @@ TEST_F(PackFolder, PacksEveryFileReadableThroughTheResourcesAndAlwaysTheSameByte
     EXPECT_FALSE(fs::exists(first.string() + ".partial"));
 
     ASSERT_TRUE(Resources::MountPack(first));
-    for (const auto& [name, bytes] : SampleAssets()) EXPECT_EQ(Resources::ReadFile(name), bytes);
+    for (const auto& [name, bytes] : SampleAssets())
+        EXPECT_EQ(Resources::ReadFile(name), bytes);
     EXPECT_EQ(Resources::ReadFile("alias.bytes"), SampleAssets().at("Master/RankForm.1.bytes"));
 }
 

@@ -10,9 +10,9 @@ namespace Resources = Engine::Resources;
 using Engine::LogCapture;
 using Engine::LogLevel;
 using Resources::ResourceKind;
-using Testing::SampleAssets;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::SampleAssets;
 
 namespace {
 
@@ -99,7 +99,8 @@ TEST_P(ResourcesFromEither, FindsResourcesByPathWithoutExtension) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mounts, ResourcesFromEither, ::testing::Values(Source::Folder, Source::Pack),
+INSTANTIATE_TEST_SUITE_P(Mounts, ResourcesFromEither,
+                         ::testing::Values(Source::Folder, Source::Pack),
                          [](const ::testing::TestParamInfo<Source>& mount) {
                              return mount.param == Source::Folder ? "Folder" : "Pack";
                          });
@@ -114,7 +115,8 @@ TEST(Resources, KindsMapToTheirExtensions) {
         {ResourceKind::Data, ".json"},   {ResourceKind::Bytes, ".bytes"},
         {ResourceKind::Picture, ".png"}, {ResourceKind::Audio, ".ogg"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Resources::ExtensionOf(c.kind), c.extension);
+    for (const auto& c : cases)
+        EXPECT_EQ(Resources::ExtensionOf(c.kind), c.extension);
 }
 
 class MountedAssets : public Testing::AssetFixture {};
@@ -162,7 +164,8 @@ TEST_F(MountedAssets, FollowsLinksInsideTheFolderAndRefusesLinksOut) {
     LogCapture log;
     EXPECT_EQ(Resources::ReadFile("BGM/alias.bytes"), SampleAssets().at("Master/RankForm.1.bytes"));
     EXPECT_TRUE(Resources::Exists("Records/RankForm.1.bytes"));
-    EXPECT_THAT(Resources::List("Records"), ElementsAre("CharacterForm.12.bytes", "RankForm.1.bytes"));
+    EXPECT_THAT(Resources::List("Records"),
+                ElementsAre("CharacterForm.12.bytes", "RankForm.1.bytes"));
     EXPECT_THAT(log.Lines(), IsEmpty());
 
     for (const char* path : {"leak.txt", "Leaked/secret.txt"}) {
