@@ -39,7 +39,8 @@ double MicrosecondsPerFrame(Engine::HeadlessRunner& runner, int frames) {
     for (int done = 0; done < frames; done += 100) {
         const auto start = std::chrono::steady_clock::now();
         runner.RunFrames(100);
-        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::micro> spent =
+            std::chrono::steady_clock::now() - start;
         rounds.push_back(spent.count() / 100);
     }
     std::sort(rounds.begin(), rounds.end());
@@ -61,8 +62,13 @@ void StartTweens(const std::vector<SceneObject*>& objects) {
     for (size_t i = 0; i < objects.size(); ++i) {
         SceneObject& object = *objects[i];
         switch (i % 3) {
-            case 0: Engine::Tweens::Scale(object, {1.2f, 1.2f, 1}, 0.5).SetLoops(-1, Engine::LoopType::Yoyo); break;
-            case 1: Engine::Tweens::Opacity(object, 0, 0.5).SetLoops(-1, Engine::LoopType::Yoyo); break;
+            case 0:
+                Engine::Tweens::Scale(object, {1.2f, 1.2f, 1}, 0.5)
+                    .SetLoops(-1, Engine::LoopType::Yoyo);
+                break;
+            case 1:
+                Engine::Tweens::Opacity(object, 0, 0.5).SetLoops(-1, Engine::LoopType::Yoyo);
+                break;
             default:
                 Engine::Tweens::Position(object, {0, 40}, 0.5)
                     .SetEase(Engine::Ease::OutCubic)
@@ -73,7 +79,8 @@ void StartTweens(const std::vector<SceneObject*>& objects) {
 
 void StartAnimators(const std::vector<SceneObject*>& objects) {
     const auto layers = nlohmann::json::parse(Layers).get<std::vector<Engine::AnimatorLayer>>();
-    for (SceneObject* object : objects) object->AddComponent<Engine::Animator>().SetLayers(layers);
+    for (SceneObject* object : objects)
+        object->AddComponent<Engine::Animator>().SetLayers(layers);
 }
 
 void Measure(const char* what, int count, int frames,
@@ -96,7 +103,9 @@ void Measure(const char* what, int count, int frames,
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 2000;
     Engine::Log::SetStderrEnabled(false);
-    for (int count : {1, 20, 200, 2000}) Measure("tweens", count, frames, StartTweens);
-    for (int count : {1, 20, 200}) Measure("animators", count, frames, StartAnimators);
+    for (int count : {1, 20, 200, 2000})
+        Measure("tweens", count, frames, StartTweens);
+    for (int count : {1, 20, 200})
+        Measure("animators", count, frames, StartAnimators);
     return 0;
 }

@@ -34,12 +34,14 @@ void AnimationSystem::Step(double deltaSeconds) {
     // Advancing may activate or deactivate objects, which makes animators join or leave.
     const auto animators = _animators;
     for (const auto& animator : animators) {
-        if (animator && animator->IsActiveAndEnabled()) animator->Advance(deltaSeconds);
+        if (animator && animator->IsActiveAndEnabled())
+            animator->Advance(deltaSeconds);
     }
 }
 
 bool AnimationSystem::IsAnimating() const {
-    if (_tweens.PlayingCount() > 0) return true;
+    if (_tweens.PlayingCount() > 0)
+        return true;
     return std::any_of(_animators.begin(), _animators.end(), [](const Weak<Animator>& animator) {
         return animator && animator->IsActiveAndEnabled() && animator->IsAnimating();
     });

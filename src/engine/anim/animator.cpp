@@ -27,9 +27,11 @@ void Animator::SetLayers(std::vector<AnimatorLayer> layers) {
     _layers = std::move(layers);
     _runs.clear();
     // Before it is created the object may still be filled in; OnCreated resolves then.
-    if (!_created) return;
+    if (!_created)
+        return;
     ResolveTargets();
-    if (IsActiveAndEnabled()) Restart();
+    if (IsActiveAndEnabled())
+        Restart();
 }
 
 void Animator::OnCreated() {
@@ -42,7 +44,9 @@ void Animator::OnEnabled() {
     AnimationSystem::Current().Join(*this);
 }
 
-void Animator::OnDisabled() { AnimationSystem::Current().Leave(*this); }
+void Animator::OnDisabled() {
+    AnimationSystem::Current().Leave(*this);
+}
 
 void Animator::ResolveTargets() {
     _runs.assign(_layers.size(), LayerRun{});
@@ -93,8 +97,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    const bool hasLayer = layer >= 0 && size_t(layer) < _layers.size() &&
-                          _runs.size() == _layers.size();
+    const bool hasLayer =
+        layer >= 0 && size_t(layer) < _layers.size() && _runs.size() == _layers.size();
     const AnimatorLayer* data = hasLayer ? &_layers[size_t(layer)] : nullptr;
     int index = -1;
     for (size_t i = 0; data && i < data->states.size(); ++i) {
@@ -107,8 +111,7 @@ bool Animator::Play(std::string_view stateName, int layer, float normalizedTime)
                    std::string(stateName) + "\" on layer " + std::to_string(layer));
         return false;
     }
-    Enter(_runs[size_t(layer)], index,
-          double(normalizedTime) * data->states[size_t(index)].length);
+    Enter(_runs[size_t(layer)], index, double(normalizedTime) * data->states[size_t(index)].length);
     ApplyLayer(size_t(layer));
     return true;
 }
@@ -119,27 +122,33 @@ bool Animator::LayerMoves(size_t layer) const {
 }
 
 bool Animator::IsAnimating() const {
-    if (_runs.size() != _layers.size()) return false;
+    if (_runs.size() != _layers.size())
+        return false;
     for (size_t l = 0; l < _layers.size(); ++l) {
-        if (LayerMoves(l)) return true;
+        if (LayerMoves(l))
+            return true;
     }
     return false;
 }
 
 void Animator::Advance(double seconds) {
-    if (_runs.size() != _layers.size()) return;
-    for (size_t l = 0; l < _layers.size(); ++l) AdvanceLayer(l, seconds);
+    if (_runs.size() != _layers.size())
+        return;
+    for (size_t l = 0; l < _layers.size(); ++l)
+        AdvanceLayer(l, seconds);
 }
 
 void Animator::AdvanceLayer(size_t layer, double seconds) {
     LayerRun& run = _runs[layer];
-    if (std::exchange(run.fresh, false)) return;
+    if (std::exchange(run.fresh, false))
+        return;
     const AnimatorLayer& data = _layers[layer];
     const AnimatorState& state = data.states[size_t(run.state)];
     const bool moved = LayerMoves(layer);
     run.time += seconds * double(_speed) * double(state.speed);
     // A played-through state holds its last frame, which was applied when it got there.
-    if (!moved) return;
+    if (!moved)
+        return;
     // One switch per frame at most, so that states of no length cannot spin.
     if (!state.next.empty() && run.time >= state.length) {
         const double overflow = run.time - state.length;
@@ -161,7 +170,8 @@ void Animator::ApplyLayer(size_t layer) const {
     }
     const auto& targets = run.targets[size_t(run.state)];
     for (size_t t = 0; t < state.tracks.size(); ++t) {
-        if (SceneObject* target = targets[t].Get()) state.tracks[t].Apply(*target, float(time));
+        if (SceneObject* target = targets[t].Get())
+            state.tracks[t].Apply(*target, float(time));
     }
 }
 

@@ -24,7 +24,9 @@ struct AnimatorStateInfo {
     bool loop = false;
 
     // Either the full name or the state's own name.
-    bool IsName(std::string_view stateName) const { return stateName == fullName || stateName == name; }
+    bool IsName(std::string_view stateName) const {
+        return stateName == fullName || stateName == name;
+    }
 };
 
 class Animator : public Component {

@@ -6,8 +6,10 @@
 namespace Engine::ObjectOpacity {
 
 float Get(const SceneObject& object) {
-    if (const auto* group = object.GetComponent<CanvasGroup>()) return group->alpha;
-    if (const auto* graphic = object.GetComponent<Graphic>()) return graphic->color.a;
+    if (const auto* group = object.GetComponent<CanvasGroup>())
+        return group->alpha;
+    if (const auto* graphic = object.GetComponent<Graphic>())
+        return graphic->color.a;
     return 1;
 }
 

@@ -7,7 +7,9 @@
 namespace Engine {
 
 namespace {
-TweenRunner& Runner() { return AnimationSystem::Current().Tweens(); }
+TweenRunner& Runner() {
+    return AnimationSystem::Current().Tweens();
+}
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
@@ -30,11 +32,23 @@ Tween& Tween::OnComplete(std::function<void()> onComplete) {
     return *this;
 }
 
-bool Tween::IsActive() const { return Runner().IsActive(_id); }
-bool Tween::IsPlaying() const { return Runner().IsPlaying(_id); }
-void Tween::Pause() { Runner().SetPaused(_id, true); }
-void Tween::Play() { Runner().SetPaused(_id, false); }
-void Tween::Kill() { Runner().Kill(_id); }
-void Tween::Complete() { Runner().Complete(_id); }
+bool Tween::IsActive() const {
+    return Runner().IsActive(_id);
+}
+bool Tween::IsPlaying() const {
+    return Runner().IsPlaying(_id);
+}
+void Tween::Pause() {
+    Runner().SetPaused(_id, true);
+}
+void Tween::Play() {
+    Runner().SetPaused(_id, false);
+}
+void Tween::Kill() {
+    Runner().Kill(_id);
+}
+void Tween::Complete() {
+    Runner().Complete(_id);
+}
 
 }  // namespace Engine

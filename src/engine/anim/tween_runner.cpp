@@ -38,31 +38,38 @@ void TweenRunner::Step(double deltaSeconds) {
     std::vector<std::function<void()>> completions;
     // Applying a value never adds a tween; completions, which may, run after the loop.
     for (Entry& entry : _tweens) {
-        if (entry.done) continue;
+        if (entry.done)
+            continue;
         if (!entry.spec.target) {
             entry.done = true;
             continue;
         }
-        if (std::exchange(entry.fresh, false) || entry.paused) continue;
+        if (std::exchange(entry.fresh, false) || entry.paused)
+            continue;
         entry.elapsed += deltaSeconds;
-        if (entry.elapsed + Tolerance < entry.delay) continue;
+        if (entry.elapsed + Tolerance < entry.delay)
+            continue;
         bool finished = false;
         entry.spec.apply(ProgressAt(entry, entry.elapsed, finished));
-        if (finished) Finish(entry, completions);
+        if (finished)
+            Finish(entry, completions);
     }
     std::erase_if(_tweens, [](const Entry& entry) { return entry.done; });
     const size_t before = _tweens.size();
-    for (const auto& completion : completions) CallCompletion(completion);
+    for (const auto& completion : completions)
+        CallCompletion(completion);
     // Tweens that completions made start at this frame's time like any made earlier in the
     // frame, so they move in the next step.
-    for (size_t i = before; i < _tweens.size(); ++i) _tweens[i].fresh = false;
+    for (size_t i = before; i < _tweens.size(); ++i)
+        _tweens[i].fresh = false;
 }
 
 float TweenRunner::ProgressAt(const Entry& entry, double elapsed, bool& finished) {
     const double duration = entry.spec.duration;
     const double rounds = duration > 0 ? (elapsed - entry.delay + Tolerance) / duration : INFINITY;
     finished = entry.rounds >= 0 && rounds >= entry.rounds;
-    if (finished) return EndProgress(entry);
+    if (finished)
+        return EndProgress(entry);
     const double round = std::floor(rounds);
     const float within = float(rounds - round);
     const bool backwards = entry.loopType == LoopType::Yoyo && std::fmod(round, 2.0) != 0;
@@ -70,19 +77,21 @@ float TweenRunner::ProgressAt(const Entry& entry, double elapsed, bool& finished
 }
 
 float TweenRunner::EndProgress(const Entry& entry) {
-    const bool endsBackwards = entry.loopType == LoopType::Yoyo && entry.rounds > 0 &&
-                               entry.rounds % 2 == 0;
+    const bool endsBackwards =
+        entry.loopType == LoopType::Yoyo && entry.rounds > 0 && entry.rounds % 2 == 0;
     return endsBackwards ? 0 : 1;
 }
 
 void TweenRunner::Finish(Entry& entry, std::vector<std::function<void()>>& completions) {
     entry.done = true;
-    if (entry.onComplete) completions.push_back(std::move(entry.onComplete));
+    if (entry.onComplete)
+        completions.push_back(std::move(entry.onComplete));
 }
 
 TweenRunner::Entry* TweenRunner::Find(TweenId id) {
     for (Entry& entry : _tweens) {
-        if (entry.id == id) return entry.done || !entry.spec.target ? nullptr : &entry;
+        if (entry.id == id)
+            return entry.done || !entry.spec.target ? nullptr : &entry;
     }
     return nullptr;
 }
@@ -91,7 +100,9 @@ const TweenRunner::Entry* TweenRunner::Find(TweenId id) const {
     return const_cast<TweenRunner*>(this)->Find(id);
 }
 
-bool TweenRunner::IsActive(TweenId id) const { return Find(id) != nullptr; }
+bool TweenRunner::IsActive(TweenId id) const {
+    return Find(id) != nullptr;
+}
 
 bool TweenRunner::IsPlaying(TweenId id) const {
     const Entry* entry = Find(id);
@@ -99,15 +110,18 @@ bool TweenRunner::IsPlaying(TweenId id) const {
 }
 
 void TweenRunner::SetPaused(TweenId id, bool paused) {
-    if (Entry* entry = Find(id)) entry->paused = paused;
+    if (Entry* entry = Find(id))
+        entry->paused = paused;
 }
 
 void TweenRunner::SetEase(TweenId id, Ease ease) {
-    if (Entry* entry = Find(id)) entry->ease = ease;
+    if (Entry* entry = Find(id))
+        entry->ease = ease;
 }
 
 void TweenRunner::SetDelay(TweenId id, double seconds) {
-    if (Entry* entry = Find(id)) entry->delay = std::max(0.0, seconds);
+    if (Entry* entry = Find(id))
+        entry->delay = std::max(0.0, seconds);
 }
 
 void TweenRunner::SetLoops(TweenId id, int rounds, LoopType type) {
@@ -118,25 +132,30 @@ void TweenRunner::SetLoops(TweenId id, int rounds, LoopType type) {
 }
 
 void TweenRunner::SetOnComplete(TweenId id, std::function<void()> onComplete) {
-    if (Entry* entry = Find(id)) entry->onComplete = std::move(onComplete);
+    if (Entry* entry = Find(id))
+        entry->onComplete = std::move(onComplete);
 }
 
 void TweenRunner::Kill(TweenId id) {
-    if (Entry* entry = Find(id)) entry->done = true;
+    if (Entry* entry = Find(id))
+        entry->done = true;
 }
 
 void TweenRunner::Complete(TweenId id) {
     Entry* entry = Find(id);
-    if (!entry) return;
+    if (!entry)
+        return;
     entry->spec.apply(EndProgress(*entry));
     std::vector<std::function<void()>> completions;
     Finish(*entry, completions);
-    for (const auto& completion : completions) CallCompletion(completion);
+    for (const auto& completion : completions)
+        CallCompletion(completion);
 }
 
 void TweenRunner::KillTweensOf(const Object& target) {
     for (Entry& entry : _tweens) {
-        if (entry.spec.target.Get() == &target) entry.done = true;
+        if (entry.spec.target.Get() == &target)
+            entry.done = true;
     }
 }
 

@@ -9,7 +9,9 @@ namespace Engine::Tweens {
 
 namespace {
 
-float Lerp(float from, float to, float progress) { return from + (to - from) * progress; }
+float Lerp(float from, float to, float progress) {
+    return from + (to - from) * progress;
+}
 
 Tween Make(Object& target, double seconds, std::function<void(float)> apply) {
     return Tween(AnimationSystem::Current().Tweens().Add(
@@ -47,6 +49,8 @@ Tween Value(Object& owner, float from, float to, double seconds, std::function<v
     });
 }
 
-void KillTweensOf(const Object& target) { AnimationSystem::Current().Tweens().KillTweensOf(target); }
+void KillTweensOf(const Object& target) {
+    AnimationSystem::Current().Tweens().KillTweensOf(target);
+}
 
 }  // namespace Engine::Tweens

@@ -14,7 +14,8 @@ std::optional<AudioClip> AudioClip::FromOggVorbis(std::string bytes, const std::
     AudioClip clip;
     const size_t slash = file.rfind('/');
     clip._name = file.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (const size_t dot = clip._name.rfind('.'); dot != std::string::npos) clip._name.resize(dot);
+    if (const size_t dot = clip._name.rfind('.'); dot != std::string::npos)
+        clip._name.resize(dot);
     clip._info = *info;
     clip._data = std::make_shared<const std::string>(std::move(bytes));
     return clip;

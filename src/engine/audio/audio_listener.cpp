@@ -10,7 +10,9 @@ namespace {
 float globalVolume = 1;
 }  // namespace
 
-float AudioListener::Volume() { return globalVolume; }
+float AudioListener::Volume() {
+    return globalVolume;
+}
 
 void AudioListener::SetVolume(float volume) {
     globalVolume = volume;

@@ -14,7 +14,9 @@ std::unique_ptr<AudioDevice>& Installed() {
 }
 }  // namespace
 
-AudioDevice& Device() { return *Installed(); }
+AudioDevice& Device() {
+    return *Installed();
+}
 
 void Install(std::unique_ptr<AudioDevice> device) {
     Installed() = device ? std::move(device) : std::make_unique<SilentAudioDevice>();

@@ -11,19 +11,25 @@
 namespace Engine {
 
 namespace {
-double Now() { return Time::Current().AppTime(); }
+double Now() {
+    return Time::Current().AppTime();
+}
 }  // namespace
 
 AudioSource::AudioSource() : _voice(AudioOutput::NewVoice()) {}
 
-AudioSource::~AudioSource() { AudioOutput::Device().Release(_voice); }
+AudioSource::~AudioSource() {
+    AudioOutput::Device().Release(_voice);
+}
 
 void AudioSource::SetClip(std::optional<AudioClip> clip) {
     Stop();
     _clip = std::move(clip);
 }
 
-std::string AudioSource::ClipName() const { return _clip ? _clip->Name() : std::string(); }
+std::string AudioSource::ClipName() const {
+    return _clip ? _clip->Name() : std::string();
+}
 
 double AudioSource::Unwrapped() const {
     return _state == State::Playing ? _position + (Now() - _since) : _position;
@@ -34,7 +40,8 @@ bool AudioSource::Ended() const {
 }
 
 void AudioSource::Settle() {
-    if (!Ended()) return;
+    if (!Ended())
+        return;
     _state = State::Stopped;
     _position = 0;
 }
@@ -55,7 +62,8 @@ void AudioSource::Play() {
         UnPause();
         return;
     }
-    if (_state == State::Playing) _position = 0;
+    if (_state == State::Playing)
+        _position = 0;
     _state = State::Playing;
     StartVoice();
 }
@@ -65,19 +73,22 @@ void AudioSource::Stop() {
     _state = State::Stopped;
     _position = 0;
     _restartOnUnPause = false;
-    if (wasSounding) AudioOutput::Device().Stop(_voice);
+    if (wasSounding)
+        AudioOutput::Device().Stop(_voice);
 }
 
 void AudioSource::Pause() {
     Settle();
-    if (_state != State::Playing) return;
+    if (_state != State::Playing)
+        return;
     _position = Time();
     _state = State::Paused;
     AudioOutput::Device().Pause(_voice);
 }
 
 void AudioSource::UnPause() {
-    if (_state != State::Paused) return;
+    if (_state != State::Paused)
+        return;
     _state = State::Playing;
     if (_restartOnUnPause) {
         StartVoice();
@@ -87,10 +98,13 @@ void AudioSource::UnPause() {
     AudioOutput::Device().Resume(_voice);
 }
 
-bool AudioSource::IsPlaying() const { return _state == State::Playing && !Ended(); }
+bool AudioSource::IsPlaying() const {
+    return _state == State::Playing && !Ended();
+}
 
 double AudioSource::Time() const {
-    if (!_clip || Ended()) return 0;
+    if (!_clip || Ended())
+        return 0;
     const double length = _clip->Length();
     const double position = Unwrapped();
     return _loop && length > 0 ? std::fmod(position, length) : std::min(position, length);
@@ -107,7 +121,8 @@ void AudioSource::SetTime(double seconds) {
 }
 
 void AudioSource::SetLoop(bool loop) {
-    if (loop == _loop) return;
+    if (loop == _loop)
+        return;
     Settle();
     if (_state != State::Playing) {
         _loop = loop;

@@ -38,7 +38,8 @@ std::optional<Page> ReadPage(std::string_view bytes, std::string& error) {
         return std::nullopt;
     }
     size_t bodySize = 0;
-    for (size_t i = 0; i < segments; ++i) bodySize += static_cast<unsigned char>(bytes[PageHeaderSize + i]);
+    for (size_t i = 0; i < segments; ++i)
+        bodySize += static_cast<unsigned char>(bytes[PageHeaderSize + i]);
     const size_t bodyStart = PageHeaderSize + segments;
     if (bytes.size() < bodyStart + bodySize) {
         error = "truncated Ogg page";
@@ -56,7 +57,8 @@ std::optional<Page> ReadPage(std::string_view bytes, std::string& error) {
 
 std::optional<OggVorbisInfo> OggVorbisInfo::Read(std::string_view bytes, std::string& error) {
     const auto first = ReadPage(bytes, error);
-    if (!first) return std::nullopt;
+    if (!first)
+        return std::nullopt;
     const std::string_view id = first->body;
     if (id.size() < IdentificationSize || id[0] != 1 || id.substr(1, 6) != "vorbis") {
         error = "not a Vorbis stream";
@@ -71,8 +73,10 @@ std::optional<OggVorbisInfo> OggVorbisInfo::Read(std::string_view bytes, std::st
     }
     for (size_t at = 0; at < bytes.size();) {
         const auto page = ReadPage(bytes.substr(at), error);
-        if (!page) return std::nullopt;
-        if (page->serial == first->serial && page->granule != NoGranule) info.samples = page->granule;
+        if (!page)
+            return std::nullopt;
+        if (page->serial == first->serial && page->granule != NoGranule)
+            info.samples = page->granule;
         at += page->size;
     }
     if (info.samples == 0) {

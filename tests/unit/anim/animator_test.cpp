@@ -47,7 +47,8 @@ protected:
         light->AddComponent<Engine::Image>();
         badge = &SceneObject::Create("Badge", effect);
         auto json = nlohmann::json::parse(layers);
-        if (!extraState.empty()) json[0]["states"].push_back(nlohmann::json::parse(extraState));
+        if (!extraState.empty())
+            json[0]["states"].push_back(nlohmann::json::parse(extraState));
         Animator& animator = effect->AddComponent<Animator>();
         animator.SetLayers(json.get<std::vector<AnimatorLayer>>());
         return animator;
@@ -108,8 +109,8 @@ TEST_F(Animating, ActivationPlaysTheDefaultStateOnceAndReportsItsNormalizedTime)
 }
 
 TEST_F(Animating, LoopingStatesWrapAndFollowingStatesTakeOverWithTheRemainingTime) {
-    Animator& animator = MakeEffect(effectLayers,
-                                    R"({"name": "Flash", "length": 0.25, "next": "Idle"})");
+    Animator& animator =
+        MakeEffect(effectLayers, R"({"name": "Flash", "length": 0.25, "next": "Idle"})");
     effect->SetActive(true);
     frames.RunFrames(1);
     EXPECT_TRUE(animator.Play("Base Layer.Idle"));
@@ -154,8 +155,8 @@ TEST_F(Animating, ALayoutCarriesTheStatesAndBadStatesFailTheLayoutWithTheirPlace
         {"class": "Engine.Animator", "fields": {"_speed": 0.5, "_layers": )" +
                                std::string(effectLayers) + R"(}}],
         "children": [{"name": "Light"}, {"name": "Badge"}]}})";
-    const auto read = Engine::LayoutReader::Read(layout, "Prefabs/Test/Effect.json",
-                                                 Engine::LayoutKind::Layout);
+    const auto read =
+        Engine::LayoutReader::Read(layout, "Prefabs/Test/Effect.json", Engine::LayoutKind::Layout);
     ASSERT_TRUE(read);
     SceneObject& root = Engine::Instantiate(*read);
     Animator* animator = root.GetComponent<Animator>();
@@ -189,8 +190,10 @@ TEST_F(Animating, ALayoutCarriesTheStatesAndBadStatesFailTheLayoutWithTheirPlace
         SCOPED_TRACE(c.layers);
         Engine::LogCapture log;
         const std::string bad = R"({"kind": "layout", "root": {"name": "Effect", "components": [
-            {"class": "Engine.Animator", "fields": {"_layers": )" + std::string(c.layers) + "}}]}}";
-        EXPECT_FALSE(Engine::LayoutReader::Read(bad, "Prefabs/Test/Bad.json", Engine::LayoutKind::Layout));
+            {"class": "Engine.Animator", "fields": {"_layers": )" +
+                                std::string(c.layers) + "}}]}}";
+        EXPECT_FALSE(
+            Engine::LayoutReader::Read(bad, "Prefabs/Test/Bad.json", Engine::LayoutKind::Layout));
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Prefabs/Test/Bad.json"));
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.complaint));
     }

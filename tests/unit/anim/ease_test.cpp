@@ -9,11 +9,11 @@ using Engine::Evaluate;
 
 namespace {
 constexpr Ease Every[] = {
-    Ease::Linear,     Ease::InSine,    Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
-    Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic,
-    Ease::InQuart,    Ease::OutQuart,  Ease::InOutQuart, Ease::InExpo,   Ease::OutExpo,
-    Ease::InOutExpo,  Ease::InCirc,    Ease::OutCirc,   Ease::InOutCirc, Ease::InBack,
-    Ease::OutBack,    Ease::InOutBack, Ease::OutBounce,
+    Ease::Linear,    Ease::InSine,    Ease::OutSine,    Ease::InOutSine, Ease::InQuad,
+    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,  Ease::InOutCubic,
+    Ease::InQuart,   Ease::OutQuart,  Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,
+    Ease::InOutExpo, Ease::InCirc,    Ease::OutCirc,    Ease::InOutCirc, Ease::InBack,
+    Ease::OutBack,   Ease::InOutBack, Ease::OutBounce,
 };
 }  // namespace
 
@@ -42,9 +42,9 @@ TEST(Ease, CurvesHaveTheirShape) {
     };
     const Case cases[] = {
         {Ease::Linear, 0.25f, 0.25f},
-        {Ease::InCirc, 0.5f, 0.1339746f},   // 1 - sqrt(1 - t²)
+        {Ease::InCirc, 0.5f, 0.1339746f},  // 1 - sqrt(1 - t²)
         {Ease::InCirc, 0.9f, 0.5641101f},
-        {Ease::OutCubic, 0.5f, 0.875f},     // 1 - (1 - t)³
+        {Ease::OutCubic, 0.5f, 0.875f},  // 1 - (1 - t)³
         {Ease::OutCubic, 0.2f, 0.488f},
         {Ease::InCubic, 0.5f, 0.125f},
         {Ease::InOutCubic, 0.25f, 0.0625f},

@@ -14,9 +14,9 @@
 
 using Engine::AnimationSystem;
 using Engine::Ease;
-using Engine::ObjectOpacity::Get;
 using Engine::SceneObject;
 using Engine::Tween;
+using Engine::ObjectOpacity::Get;
 namespace Tweens = Engine::Tweens;
 
 namespace {
@@ -53,12 +53,20 @@ TEST_F(Tweening, EachPropertyMovesFromItsValueNowToTheTargetAndCompletesOnceOnTi
          [](SceneObject& o) { return Tweens::Opacity(o, 0, 0.2); },
          [](SceneObject& o) { return o.GetComponent<Engine::CanvasGroup>()->alpha; }, 1, 0.5f, 0},
         {"scale",
-         [](SceneObject& o) { o.Rect().localScale = {0.01f, 0.01f, 1}; },
-         [](SceneObject& o) { return Tweens::Scale(o, {1, 1, 1}, 0.2); },
+         [](SceneObject& o) {
+             o.Rect().localScale = {0.01f, 0.01f, 1};
+         },
+         [](SceneObject& o) {
+             return Tweens::Scale(o, {1, 1, 1}, 0.2);
+         },
          [](SceneObject& o) { return o.Rect().localScale.y; }, 0.01f, 0.505f, 1},
         {"position with cubic ease-out",
-         [](SceneObject& o) { o.Rect().anchoredPosition = {100, 50}; },
-         [](SceneObject& o) { return Tweens::Position(o, {-100, 50}, 0.2).SetEase(Ease::OutCubic); },
+         [](SceneObject& o) {
+             o.Rect().anchoredPosition = {100, 50};
+         },
+         [](SceneObject& o) {
+             return Tweens::Position(o, {-100, 50}, 0.2).SetEase(Ease::OutCubic);
+         },
          [](SceneObject& o) { return o.Rect().anchoredPosition.x; }, 100, -75, -100},
     };
     for (const auto& c : cases) {
@@ -87,13 +95,15 @@ TEST_F(Tweening, EachPropertyMovesFromItsValueNowToTheTargetAndCompletesOnceOnTi
 TEST_F(Tweening, PauseHoldsKillStopsWithoutCompletingCompleteJumpsToTheEnd) {
     SceneObject& object = SceneObject::Create("target");
     int completions = 0;
-    Tween tween = Tweens::Value(object, 0, 10, 1, [&](float v) { object.Rect().rotation = v; })
-                      .OnComplete([&] { ++completions; });
+    Tween tween = Tweens::Value(object, 0, 10, 1, [&](float v) {
+                      object.Rect().rotation = v;
+                  }).OnComplete([&] { ++completions; });
     frames.RunFrames(3);  // 0.1 s
     tween.Pause();
     EXPECT_TRUE(tween.IsActive());
     EXPECT_FALSE(tween.IsPlaying());
-    EXPECT_FALSE(AnimationSystem::Current().IsAnimating()) << "a paused tween lets the window sleep";
+    EXPECT_FALSE(AnimationSystem::Current().IsAnimating())
+        << "a paused tween lets the window sleep";
     frames.RunFrames(10);
     EXPECT_NEAR(object.Rect().rotation, 1, 1e-4);
     tween.Play();
@@ -105,8 +115,9 @@ TEST_F(Tweening, PauseHoldsKillStopsWithoutCompletingCompleteJumpsToTheEnd) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(tween.IsActive());
 
-    Tween killed = Tweens::Value(object, 0, 5, 1, [&](float v) { object.Rect().rotation = v; })
-                       .OnComplete([&] { ++completions; });
+    Tween killed = Tweens::Value(object, 0, 5, 1, [&](float v) {
+                       object.Rect().rotation = v;
+                   }).OnComplete([&] { ++completions; });
     frames.RunFrames(5);
     killed.Kill();
     const float held = object.Rect().rotation;
@@ -121,7 +132,8 @@ TEST_F(Tweening, ATweenDiesWithItsTargetAndNeverCompletes) {
     SceneObject& parent = SceneObject::Create("dialog");
     SceneObject& window = SceneObject::Create("window", &parent);
     bool completed = false;
-    Tween tween = Tweens::Scale(window, {0.01f, 0.01f, 1}, 0.2).OnComplete([&] { completed = true; });
+    Tween tween =
+        Tweens::Scale(window, {0.01f, 0.01f, 1}, 0.2).OnComplete([&] { completed = true; });
     frames.RunFrames(2);
     parent.Destroy();
     frames.RunFrames(10);
@@ -134,9 +146,8 @@ TEST_F(Tweening, ATweenDiesWithItsTargetAndNeverCompletes) {
 TEST_F(Tweening, LoopsDelaysAndChainedCompletions) {
     SceneObject& object = SceneObject::Create("target");
     // Yoyo: out in 0.2 s and back in 0.2 s, after a delay of 0.1 s.
-    Tween yoyo = Tweens::Position(object, {10, 0}, 0.2)
-                     .SetLoops(2, Engine::LoopType::Yoyo)
-                     .SetDelay(0.1);
+    Tween yoyo =
+        Tweens::Position(object, {10, 0}, 0.2).SetLoops(2, Engine::LoopType::Yoyo).SetDelay(0.1);
     frames.RunFrames(3);  // 0.1 s in: the delay just ran out
     EXPECT_NEAR(object.Rect().anchoredPosition.x, 0, 1e-4);
     frames.RunFrames(4);
@@ -152,7 +163,9 @@ TEST_F(Tweening, LoopsDelaysAndChainedCompletions) {
     std::vector<std::string> steps;
     Tweens::Opacity(object, 1, 0.1).SetEase(Ease::InCirc).OnComplete([&] {
         steps.push_back("in");
-        Tweens::Opacity(object, 0, 0.1).SetEase(Ease::InCirc).OnComplete([&] { steps.push_back("out"); });
+        Tweens::Opacity(object, 0, 0.1).SetEase(Ease::InCirc).OnComplete([&] {
+            steps.push_back("out");
+        });
     });
     frames.RunFrames(3);
     EXPECT_EQ(steps, std::vector<std::string>{"in"});
@@ -173,7 +186,9 @@ TEST_F(Tweening, AForeverLoopKeepsTheWindowAwakeUntilKilledAndAFailingCompletion
 
     Engine::LogCapture log;
     bool laterRan = false;
-    Tweens::Value(object, 0, 1, 0.1, [](float) {}).OnComplete([] { throw std::runtime_error("boom"); });
+    Tweens::Value(object, 0, 1, 0.1, [](float) {}).OnComplete([] {
+        throw std::runtime_error("boom");
+    });
     Tweens::Value(object, 0, 1, 0.1, [](float) {}).OnComplete([&] { laterRan = true; });
     frames.RunFrames(4);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "boom"));

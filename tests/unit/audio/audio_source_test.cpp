@@ -127,8 +127,8 @@ TEST_F(Sources, PauseHoldsThePositionAndTheDeviceMirrorsEveryChange) {
     source.Owner().Destroy();
     frames.RunFrames(1);
     EXPECT_THAT(journal, ElementsAre("volume 100", "start title loop at 0cs", "pause", "resume",
-                                     "start title once at 150cs", "pause", "start title once at 0cs",
-                                     "stop", "release"));
+                                     "start title once at 150cs", "pause",
+                                     "start title once at 0cs", "stop", "release"));
 }
 
 TEST_F(Sources, SeveralSourcesPlayAtOnceAndDeactivationStopsOne) {

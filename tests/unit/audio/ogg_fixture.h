@@ -9,12 +9,14 @@
 namespace Testing {
 
 inline void PutLittleEndian(std::string& out, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(i < 8 ? char((value >> (8 * i)) & 0xff) : char(0));
 }
 
-inline std::string OggPage(const std::string& body, uint64_t granule, uint32_t serial, uint32_t sequence) {
+inline std::string OggPage(const std::string& body, uint64_t granule, uint32_t serial,
+                           uint32_t sequence) {
     std::string page = "OggS";
-    page.push_back(0);                          // version
+    page.push_back(0);                         // version
     page.push_back(sequence == 0 ? 0x02 : 0);  // first page of the stream
     PutLittleEndian(page, granule, 8);
     PutLittleEndian(page, serial, 4);
@@ -23,7 +25,8 @@ inline std::string OggPage(const std::string& body, uint64_t granule, uint32_t s
     std::vector<uint8_t> lacing(body.size() / 255, 255);
     lacing.push_back(uint8_t(body.size() % 255));
     page.push_back(char(lacing.size()));
-    for (uint8_t lace : lacing) page.push_back(char(lace));
+    for (uint8_t lace : lacing)
+        page.push_back(char(lace));
     return page + body;
 }
 

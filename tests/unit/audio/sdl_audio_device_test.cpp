@@ -42,7 +42,8 @@ protected:
 
 TEST_F(MixerDevice, ShippedClipsPlayTogetherFromAnyOffsetAndStop) {
     const std::filesystem::path assets = KILN_TEST_ASSETS_DIR;
-    if (!std::filesystem::exists(assets / "BGM")) GTEST_SKIP() << "the assets are not built";
+    if (!std::filesystem::exists(assets / "BGM"))
+        GTEST_SKIP() << "the assets are not built";
     Engine::Resources::UnmountAll();
     ASSERT_TRUE(Engine::Resources::MountFolder(assets));
     Engine::LogCapture log;

@@ -18,7 +18,9 @@ constexpr int BufferFrames = 1024;
 // Twenty effects and the music with room to spare; more are added when all are busy.
 constexpr int FirstChannelCount = 32;
 
-std::string MixerError() { return Mix_GetError(); }
+std::string MixerError() {
+    return Mix_GetError();
+}
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
@@ -51,9 +53,11 @@ SdlAudioDevice::SdlAudioDevice(int frequency, int bytesPerFrame)
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
     for (auto& [id, voice] : _voices) {
-        if (voice.own) Mix_FreeChunk(voice.own);
+        if (voice.own)
+            Mix_FreeChunk(voice.own);
     }
-    for (auto& [data, decoded] : _decoded) Mix_FreeChunk(decoded.chunk);
+    for (auto& [data, decoded] : _decoded)
+        Mix_FreeChunk(decoded.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,7 +66,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 Mix_Chunk* SdlAudioDevice::DecodedChunk(const AudioClip& clip) {
     // Clips nobody holds any more cannot be playing: their sources stopped them first.
     std::erase_if(_decoded, [](auto& entry) {
-        if (!entry.second.data.expired()) return false;
+        if (!entry.second.data.expired())
+            return false;
         Mix_FreeChunk(entry.second.chunk);
         return true;
     });
@@ -82,7 +87,8 @@ Mix_Chunk* SdlAudioDevice::DecodedChunk(const AudioClip& clip) {
 
 int SdlAudioDevice::ChannelOf(VoiceId voice) const {
     const auto found = _voices.find(voice);
-    if (found == _voices.end()) return -1;
+    if (found == _voices.end())
+        return -1;
     const int channel = found->second.channel;
     return channel >= 0 && size_t(channel) < _channelOwners.size() &&
                    _channelOwners[size_t(channel)] == voice
@@ -102,19 +108,22 @@ int SdlAudioDevice::PlayOnFreeChannel(Mix_Chunk* chunk, bool loop) {
 
 void SdlAudioDevice::Silence(VoiceId voice) {
     const auto found = _voices.find(voice);
-    if (found == _voices.end()) return;
+    if (found == _voices.end())
+        return;
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_HaltChannel(channel);
         _channelOwners[size_t(channel)] = 0;
     }
-    if (found->second.own) Mix_FreeChunk(found->second.own);
+    if (found->second.own)
+        Mix_FreeChunk(found->second.own);
     found->second = Voice{};
 }
 
 void SdlAudioDevice::Start(VoiceId voice, const AudioClip& clip, bool loop, double offsetSeconds) {
     Silence(voice);
     Mix_Chunk* whole = DecodedChunk(clip);
-    if (!whole) return;
+    if (!whole)
+        return;
     const Uint32 frames = whole->alen / Uint32(_bytesPerFrame);
     const auto offsetFrames = Uint32(std::clamp(offsetSeconds * _frequency, 0.0, double(frames)));
     const Uint32 offset = offsetFrames * Uint32(_bytesPerFrame);
@@ -139,7 +148,8 @@ void SdlAudioDevice::Start(VoiceId voice, const AudioClip& clip, bool loop, doub
             state.own = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
         }
         if (!state.own) {
-            Log::Error("cannot start audio clip " + clip.Name() + " at its offset: " + MixerError());
+            Log::Error("cannot start audio clip " + clip.Name() +
+                       " at its offset: " + MixerError());
             return;
         }
         play = state.own;
@@ -156,14 +166,18 @@ void SdlAudioDevice::Start(VoiceId voice, const AudioClip& clip, bool loop, doub
     _channelOwners[size_t(channel)] = voice;
 }
 
-void SdlAudioDevice::Stop(VoiceId voice) { Silence(voice); }
+void SdlAudioDevice::Stop(VoiceId voice) {
+    Silence(voice);
+}
 
 void SdlAudioDevice::Pause(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Pause(channel);
 }
 
 void SdlAudioDevice::Resume(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Resume(channel);
 }
 
 void SdlAudioDevice::Release(VoiceId voice) {
@@ -180,7 +194,8 @@ size_t SdlAudioDevice::SoundingVoiceCount() const {
     size_t count = 0;
     for (const auto& [id, voice] : _voices) {
         const int channel = ChannelOf(id);
-        if (channel >= 0 && Mix_Playing(channel)) ++count;
+        if (channel >= 0 && Mix_Playing(channel))
+            ++count;
     }
     return count;
 }
