@@ -7,6 +7,9 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/object_opacity.h"
+#include "engine/anim/tween_animation.h"
+#include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_reader.h"
 #include "engine/log/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -193,4 +196,42 @@ TEST_F(Tweening, AForeverLoopKeepsTheWindowAwakeUntilKilledAndAFailingCompletion
     frames.RunFrames(4);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "boom"));
     EXPECT_TRUE(laterRan);
+}
+
+TEST_F(Tweening, ALayoutTweenRunsWhileEnabledAndStartsOverFromTheLayoutsValue) {
+    const auto layout =
+        Engine::LayoutReader::Read(R"({"kind": "layout", "root": {"name": "Gift",
+        "rect": {"scale": [1, 1]},
+        "components": [{"class": "Engine.TweenAnimation", "fields": {"_property": "scale",
+          "_to": [1.2, 1.4], "_duration": 0.2, "_ease": "InOutSine", "_loops": -1, "_yoyo": true}}]}})",
+                                   "Prefabs/Test/Gift.json", Engine::LayoutKind::Layout);
+    ASSERT_TRUE(layout);
+    SceneObject& gift = Engine::Instantiate(*layout);
+    auto* pulse = gift.GetComponent<Engine::TweenAnimation>();
+    ASSERT_TRUE(pulse);
+    frames.RunFrames(3);
+    EXPECT_NEAR(gift.Rect().localScale.y, 1.2f, 1e-4) << "halfway with an in-out curve";
+    frames.RunFrames(2);
+    EXPECT_NEAR(gift.Rect().localScale.y, 1.4f, 1e-4);
+    frames.RunFrames(4);
+    EXPECT_NEAR(gift.Rect().localScale.x, 1, 1e-4) << "and back";
+    EXPECT_TRUE(pulse->Running().IsPlaying());
+
+    frames.RunFrames(2);
+    gift.SetActive(false);
+    EXPECT_FALSE(pulse->Running().IsActive());
+    gift.SetActive(true);
+    EXPECT_EQ(gift.Rect().localScale, (Engine::Vector3{1, 1, 1}));
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::LayoutReader::Read(
+        R"({"kind": "layout", "root": {"name": "Bad", "components": [
+          {"class": "Engine.TweenAnimation", "fields": {"_property": "colour"}}]}})",
+        "Prefabs/Test/Bad.json", Engine::LayoutKind::Layout));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "\"opacity\", \"scale\" or \"position\""));
+    SceneObject& wrong = SceneObject::Create("Wrong");
+    wrong.SetActive(false);
+    wrong.AddComponent<Engine::TweenAnimation>();  // opacity without a value to go to
+    wrong.SetActive(true);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "\"_to\" needs one number, not 0 numbers"));
 }
