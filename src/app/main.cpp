@@ -1,16 +1,66 @@
-// The `kiln` executable: opens the player's data folder and runs the game.
+// The `kiln` executable: the game in a window, or headless on a virtual clock, optionally
+// driven by a script.
 
-#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "app/game_session.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "engine/backends/sdl/offscreen.h"
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/backends/sdl/window_runner.h"
+#include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
-#include "state/game_data.h"
+#include "engine/ui/ui_systems.h"
+
+namespace {
+
+using Kiln::App::GameSession;
+using Kiln::App::Options;
+
+// Without a script, a headless run brings the game up and lets it settle for this long.
+constexpr double kHeadlessSeconds = 10;
+
+int RunHeadless(const Options& options, GameSession& session) {
+    Engine::HeadlessRunner frames(Engine::HeadlessRunner::DefaultFrameSeconds,
+                                  options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    Engine::UiSystems ui(session.World(), renderer.get());
+    const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
+    Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
+    session.Start();
+    if (!options.script) {
+        frames.RunFor(kHeadlessSeconds);
+        return 0;
+    }
+    std::ifstream file(*options.script);
+    if (!file) {
+        Engine::Log::Error(fmt::format("Cannot read the script {}", options.script->string()));
+        return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return runner.Run(Kiln::App::ParseScript(text.str()), std::cout) == 0 ? 0 : 1;
+}
+
+int RunWindow(GameSession& session) {
+    auto window = Engine::Sdl::SdlWindow::Open("Kiln", {450, 800});
+    if (!window) return 1;
+    Engine::UiSystems ui(session.World(), window->Renderer().get());
+    session.Start();
+    Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = Kiln::App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -18,29 +68,22 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "kiln: {}\n\n{}", parsed.error, Kiln::App::UsageText());
         return 2;
     }
-    if (parsed.options.help) {
+    const Options& options = parsed.options;
+    if (options.help) {
         fmt::print("{}", Kiln::App::UsageText());
         return 0;
     }
-    if (parsed.options.version) {
+    if (options.version) {
         fmt::print("kiln {}\n", KILN_VERSION);
         return 0;
     }
 
     Engine::Log::AttachFile(Engine::UserFolders::State() / "kiln.log");
-    const auto dataFolder = Engine::UserFolders::Data(parsed.options.dataDir);
     std::string error;
-    auto store = Engine::PreferenceStore::OpenFolder(dataFolder, error);
-    if (!store) {
+    auto session = GameSession::Open(options, error);
+    if (!session) {
         Engine::Log::Error(error);
         return 1;
     }
-    Engine::Preferences::Install(std::move(store));
-
-    auto& player = Kiln::SaveData::GameData::Instance().PlayerParameter();
-    fmt::print("Kiln {}: a monster-streamer agency idle game.\n", KILN_VERSION);
-    fmt::print("Saves: {}\n", dataFolder.string());
-    fmt::print("Channel 「{}」, level {}, {} coins.\n", player.Name(), player.Level(), player.Coin());
-    fmt::print("The game window is not built yet; this build only opens and checks the saves.\n");
-    return 0;
+    return options.headless ? RunHeadless(options, *session) : RunWindow(*session);
 }

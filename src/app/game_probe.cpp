@@ -1,0 +1,69 @@
+#include "app/game_probe.h"
+
+#include "engine/reflect/class_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_geometry.h"
+#include "framework/modal_view_controller.h"
+#include "screens/shell/navigation.h"
+
+namespace Kiln::App::GameProbe {
+
+std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler) {
+    std::vector<Engine::Vector2> centres;
+    for (auto* button : world.FindAll<Engine::Button>()) {
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
+            !button->onClick.IsBoundTo(handler))
+            continue;
+        const auto rect = Engine::UiGeometry::WorldRect(button->Owner());
+        centres.push_back({rect.x + rect.w / 2, rect.y + rect.h / 2});
+    }
+    return centres;
+}
+
+namespace {
+// The text without its markup tags (<color=...>, <b>, <size=...>).
+std::string WithoutMarkup(std::string_view text) {
+    std::string plain;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) plain += c;
+    }
+    return plain;
+}
+}  // namespace
+
+bool ShowsText(Engine::World& world, std::string_view text) {
+    for (auto* label : world.FindAll<Engine::Text>()) {
+        if (label->IsActiveAndEnabled() && (label->text == text || WithoutMarkup(label->text) == text))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+std::string ClassName(const Engine::Component& component) {
+    const auto* info = Engine::ClassRegistry::ClassOf(component);
+    return info ? std::string(info->ShortName()) : std::string("(unregistered)");
+}
+}  // namespace
+
+std::optional<std::string> CurrentPage(Engine::World& world) {
+    auto* shell = world.FindAny<Controllers::Main::Navigation>();
+    if (!shell || !shell->nav) return std::nullopt;
+    auto* page = shell->nav->currentPage.Get();
+    if (!page) return std::nullopt;
+    return ClassName(*page);
+}
+
+std::vector<std::string> OpenDialogs(Engine::World& world) {
+    std::vector<std::string> names;
+    for (auto* dialog : world.FindAll<ModalViewController>()) {
+        if (dialog->IsActiveAndEnabled()) names.push_back(ClassName(*dialog));
+    }
+    return names;
+}
+
+}  // namespace Kiln::App::GameProbe

@@ -1,0 +1,45 @@
+#pragma once
+// One run of the game on a data folder and an assets folder: the composition root fills the
+// dependency container and the first scene "Main" starts everything else. A session can be
+// stopped and started again, which is what a restart of the game is.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/core/world.h"
+
+namespace Kiln::App {
+
+class GameSession {
+public:
+    // Opens the player's data folder (held for this process alone) and mounts the assets; none,
+    // with the reason in `error`, when either fails.
+    static std::unique_ptr<GameSession> Open(const Options& options, std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Binds the managers and loads the scene "Main"; the frames that follow bring up the game.
+    void Start();
+    // Ends the game as closing it would: every object is destroyed and the player's state is
+    // forgotten in memory (the store keeps it).
+    void Stop();
+    bool Running() const { return _running; }
+
+    Engine::World& World() { return Engine::World::Current(); }
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+
+    // Where the assets are looked for when no --assets is given: $KILN_ASSETS_DIR, else the
+    // build's assets folder next to the executable's folder, else the installed ones.
+    static std::filesystem::path DefaultAssetsFolder();
+
+private:
+    GameSession() = default;
+
+    std::filesystem::path _dataFolder;
+    bool _running = false;
+};
+
+}  // namespace Kiln::App

@@ -1,0 +1,172 @@
+#include "app/script_runner.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/game_probe.h"
+#include "engine/input/input_state.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/canvas_viewport.h"
+#include "state/game_data.h"
+
+namespace Kiln::App {
+
+namespace {
+
+using Json = nlohmann::json;
+using Kind = ScriptStep::Kind;
+
+// A frame or two lets a press, a release or a key reach the event system and its handlers.
+constexpr int kSettleFrames = 2;
+
+// The value as JSON when it reads as JSON, else as a plain string.
+Json ValueOf(const std::string& text) {
+    auto value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? Json(text) : value;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined.empty() ? "none" : joined;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames,
+                           Engine::Renderer* renderer, std::filesystem::path screenshotDir)
+    : _session(session), _frames(frames), _renderer(renderer), _screenshotDir(std::move(screenshotDir)) {}
+
+int ScriptRunner::Run(const ParsedScript& script, std::ostream& out) {
+    int passed = 0;
+    int failed = static_cast<int>(script.errors.size());
+    for (const auto& error : script.errors) out << "FAIL " << error << '\n';
+    for (const auto& step : script.steps) {
+        const Outcome outcome = Execute(step);
+        (outcome.ok ? passed : failed) += 1;
+        out << (outcome.ok ? "ok   " : "FAIL ") << "line " << step.line << ": " << step.source;
+        if (!outcome.detail.empty()) out << " (" << outcome.detail << ")";
+        out << '\n' << std::flush;
+    }
+    out << passed << " passed, " << failed << " failed\n";
+    return failed;
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
+    auto& world = _session.World();
+    switch (step.kind) {
+        case Kind::Tap:
+            return Tap(step);
+        case Kind::TapAt:
+            return TapAt({static_cast<float>(step.number), static_cast<float>(step.number2)});
+        case Kind::TapAnywhere:
+            return TapAt({Engine::CanvasViewport::ReferenceWidth / 2, Engine::CanvasViewport::ReferenceHeight / 2});
+        case Kind::Back:
+            Engine::Input::Current().BackPressed();
+            _frames.RunFrames(kSettleFrames);
+            return {true, ""};
+        case Kind::Wait:
+            _frames.RunFor(step.number);
+            return {true, ""};
+        case Kind::Away:
+            Away(step.number);
+            return {true, ""};
+        case Kind::Restart:
+            Away(0);
+            return {true, ""};
+        case Kind::ExpectPage: {
+            const auto page = GameProbe::CurrentPage(world);
+            return {page == step.text, "page is " + page.value_or("none")};
+        }
+        case Kind::ExpectDialog: {
+            const auto dialogs = GameProbe::OpenDialogs(world);
+            const bool open = std::find(dialogs.begin(), dialogs.end(), step.text) != dialogs.end();
+            return {open, "open dialogs: " + Join(dialogs)};
+        }
+        case Kind::ExpectNoDialog: {
+            const auto dialogs = GameProbe::OpenDialogs(world);
+            return {dialogs.empty(), "open dialogs: " + Join(dialogs)};
+        }
+        case Kind::ExpectSave:
+            return ExpectSave(step);
+        case Kind::SetSave:
+            return SetSave(step);
+        case Kind::ExpectButton:
+            return ExpectButton(step, true);
+        case Kind::ExpectNoButton:
+            return ExpectButton(step, false);
+        case Kind::ExpectText:
+            return {GameProbe::ShowsText(world, step.text), ""};
+        case Kind::ExpectLog:
+            return {_log.Contains(step.text), ""};
+        case Kind::Screenshot:
+            return Screenshot(step);
+    }
+    return {false, "unknown step"};
+}
+
+ScriptRunner::Outcome ScriptRunner::Tap(const ScriptStep& step) {
+    const auto buttons = GameProbe::ButtonsBoundTo(_session.World(), step.text);
+    if (static_cast<int>(buttons.size()) < step.index)
+        return {false, fmt::format("{} visible button(s) bound to {}", buttons.size(), step.text)};
+    return TapAt(buttons[static_cast<size_t>(step.index - 1)]);
+}
+
+// Down and up on the same spot, a frame apart, as a finger would.
+ScriptRunner::Outcome ScriptRunner::TapAt(Engine::Vector2 point) {
+    Engine::Input::Current().PointerPressed(point);
+    _frames.RunFrames(1);
+    Engine::Input::Current().PointerReleased(point);
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectButton(const ScriptStep& step, bool wanted) {
+    const size_t count = GameProbe::ButtonsBoundTo(_session.World(), step.text).size();
+    return {(count > 0) == wanted, fmt::format("{} visible button(s)", count)};
+}
+
+// The game is closed for `seconds` of wall-clock time, then started again on the same data.
+void ScriptRunner::Away(double seconds) {
+    _session.Stop();
+    _frames.Clock().AdvanceWallClock(seconds);
+    _session.Start();
+    _frames.RunFrames(1);
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectSave(const ScriptStep& step) try {
+    const auto text = Engine::Preferences::Current().GetString(SaveData::GameData::SaveKey);
+    const auto document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) return {false, "no readable stored document"};
+    const Json::json_pointer pointer(step.text);
+    if (!document.contains(pointer)) return {false, "the document has no " + step.text};
+    const Json& found = document.at(pointer);
+    return {found == ValueOf(step.value), "stored " + found.dump()};
+} catch (const Json::exception& error) {
+    return {false, error.what()};
+}
+
+ScriptRunner::Outcome ScriptRunner::SetSave(const ScriptStep& step) try {
+    auto& store = Engine::Preferences::Current();
+    const auto text = store.GetString(SaveData::GameData::SaveKey);
+    auto document = text.empty() ? Json::object() : Json::parse(text, nullptr, false);
+    if (document.is_discarded()) return {false, "no readable stored document"};
+    document[Json::json_pointer(step.text)] = ValueOf(step.value);
+    const bool written = store.SetString(SaveData::GameData::SaveKey, document.dump());
+    return {written, written ? "takes effect at the next restart" : "the store refused the write"};
+} catch (const Json::exception& error) {
+    return {false, error.what()};
+}
+
+ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
+    if (!_renderer) return {false, "no renderer"};
+    const auto file = _screenshotDir / (step.text + ".png");
+    std::error_code error;
+    std::filesystem::create_directories(_screenshotDir, error);
+    const bool saved = _renderer->CaptureToPng(file);
+    return {saved, file.string()};
+}
+
+}  // namespace Kiln::App

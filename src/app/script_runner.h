@@ -1,0 +1,46 @@
+#pragma once
+// Runs a script against a headless game, one step after another, printing one line per step
+// and a closing "N passed, M failed".
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "app/game_session.h"
+#include "app/script.h"
+#include "engine/core/headless_runner.h"
+#include "engine/log/log.h"
+#include "engine/render/renderer.h"
+
+namespace Kiln::App {
+
+class ScriptRunner {
+public:
+    ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames, Engine::Renderer* renderer,
+                 std::filesystem::path screenshotDir);
+
+    // The number of failed steps, lines that could not be parsed included.
+    int Run(const ParsedScript& script, std::ostream& out);
+
+private:
+    struct Outcome {
+        bool ok;
+        std::string detail;
+    };
+    Outcome Execute(const ScriptStep& step);
+    Outcome Tap(const ScriptStep& step);
+    Outcome TapAt(Engine::Vector2 point);
+    Outcome ExpectButton(const ScriptStep& step, bool wanted);
+    Outcome ExpectSave(const ScriptStep& step);
+    Outcome SetSave(const ScriptStep& step);
+    Outcome Screenshot(const ScriptStep& step);
+    void Away(double seconds);
+
+    GameSession& _session;
+    Engine::HeadlessRunner& _frames;
+    Engine::Renderer* _renderer;
+    std::filesystem::path _screenshotDir;
+    Engine::LogCapture _log;
+};
+
+}  // namespace Kiln::App
