@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animation_classes.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/time/clock.h"
@@ -15,7 +16,9 @@ AnimationSystem& AnimationSystem::Current() {
 
 AnimationSystem::AnimationSystem()
     : _step(World::Current().AddSystem(FrameStep::Animation,
-                                       [this] { Step(Time::Current().DeltaTime()); })) {}
+                                       [this] { Step(Time::Current().DeltaTime()); })) {
+    RegisterAnimationClasses();
+}
 
 void AnimationSystem::Join(Animator& animator) {
     const Weak<Animator> handle(animator);

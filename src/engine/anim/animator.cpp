@@ -12,8 +12,6 @@
 namespace Engine {
 
 namespace {
-const ClassInfo* const animatorClass = RegisterClass<Animator>("Engine.Animator");
-
 std::string FullName(const AnimatorLayer& layer, const AnimatorState& state) {
     return layer.name + "." + state.name;
 }

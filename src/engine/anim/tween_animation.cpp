@@ -10,8 +10,6 @@
 namespace Engine {
 
 namespace {
-const ClassInfo* const tweenAnimationClass = RegisterClass<TweenAnimation>("Engine.TweenAnimation");
-
 size_t ValuesFor(TweenProperty property) {
     return property == TweenProperty::Opacity ? 1 : 2;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/anim/animation_classes.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/object_opacity.h"
 #include "engine/layout/layout_instantiator.h"
@@ -37,7 +38,10 @@ const char* const effectLayers = R"([{
 
 class Animating : public Testing::WorldTest {
 protected:
-    Animating() : frames(0.125) { Engine::World::Current().Reset(); }
+    Animating() : frames(0.125) {
+        Engine::World::Current().Reset();
+        Engine::RegisterAnimationClasses();
+    }
 
     // An inactive effect object with its animator, as layouts bring it.
     Animator& MakeEffect(const char* layers, const std::string& extraState = "") {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/animation_classes.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/object_opacity.h"
 #include "engine/anim/tween_animation.h"
@@ -30,6 +31,7 @@ protected:
     Tweening() : frames(0.05) {
         Engine::World::Current().Reset();
         AnimationSystem::Current().Tweens().Clear();
+        Engine::RegisterAnimationClasses();
     }
     Engine::HeadlessRunner frames;
 };
