@@ -95,7 +95,7 @@ public:
     }
     Waiter FirstStep() const { return PromiseBase::WaiterFor(_handle); }
 
-    // The result of a finished task; rethrows what the task threw.
+    // The result of a finished task, moved out (take it once); rethrows what the task threw.
     decltype(auto) Result() {
         if (Base()._exception) std::rethrow_exception(Base()._exception);
         if constexpr (!std::is_void_v<T>) return std::move(*_handle.promise()._value);
