@@ -1,0 +1,20 @@
+#include "screens/debug/debug_classes.h"
+
+#include "engine/reflect/class_builder.h"
+#include "screens/debug/game_data_test.h"
+#include "screens/debug/master_generator_test.h"
+
+namespace Kiln::Controllers::Main {
+
+// One list, called at start-up: a class registered only by a static initialiser in a static
+// library vanishes when nothing else links its object file.
+void RegisterDebugClasses() {
+    static const bool registered = [] {
+        Engine::RegisterClass<MasterGeneratorTest>("Kiln.Controllers.Main.MasterGeneratorTest");
+        Engine::RegisterClass<GameDataTest>("Kiln.Controllers.Main.GameDataTest");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Kiln::Controllers::Main
