@@ -74,7 +74,11 @@ function(kiln_unit_tests module)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} kiln_test_support GTest::gmock GTest::gtest_main)
   kiln_apply_warnings(${target})
+  # The folders tests read, compiled in (a test's ENVIRONMENT can carry only one variable
+  # through test discovery; KILN_SOURCE_DIR stays there for the tests that read it).
+  target_compile_definitions(${target} PRIVATE KILN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KILN_TEST_ASSETS_DIR="${KILN_ASSETS_DIR}")
   gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "KILN_SOURCE_DIR=${PROJECT_SOURCE_DIR};KILN_ASSETS_DIR=${KILN_ASSETS_DIR}")
+    PROPERTIES ENVIRONMENT "KILN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   add_dependencies(kiln_tests ${target})
 endfunction()

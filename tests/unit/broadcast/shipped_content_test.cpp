@@ -1,8 +1,6 @@
 // The broadcast rules on the shipped master data, preloaded through the master manager as the
 // title screen does.
 
-#include <cstdlib>
-
 #include "broadcast_fixture.h"
 #include "engine/assets/resources.h"
 #include "master/character_form.h"
@@ -32,8 +30,7 @@ void PreloadAll(Kiln::Master::MasterManager& master, const Kiln::Databases::Data
 }  // namespace
 
 TEST_F(BroadcastTest, TheFirstBroadcastOfANewGameReachesLevelTwo) {
-    const char* assets = std::getenv("KILN_ASSETS_DIR");
-    if (!assets || !Engine::Resources::MountFolder(assets)) GTEST_SKIP() << "no assets folder built";
+    if (!Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR)) GTEST_SKIP() << "no assets folder built";
     Kiln::Master::ResourceManager resources;
     Kiln::Master::MasterManager master(resources);
     const auto database = resources.LoadDatabase();
