@@ -6,12 +6,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/animation_classes.h"
 #include "engine/assets/resources.h"
 #include "engine/di/container.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
+#include "engine/ui/ui_classes.h"
+#include "framework/framework_classes.h"
 #include "screens/broadcast/coin_spread.h"
+#include "screens/debug/debug_classes.h"
+#include "screens/shell/manager_installer.h"
+#include "screens/shell/shell_classes.h"
 #include "state/game_data.h"
 
 namespace Kiln::App {
@@ -22,6 +28,15 @@ std::filesystem::path ExecutableFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+// Every component class a layout may name, registered before the first layout is read.
+void RegisterClasses() {
+    Engine::RegisterUiClasses();
+    Engine::RegisterAnimationClasses();
+    RegisterFrameworkClasses();
+    Controllers::Main::RegisterShellClasses();
+    Controllers::Main::RegisterDebugClasses();
 }
 
 }  // namespace
@@ -57,7 +72,10 @@ GameSession::~GameSession() {
 
 void GameSession::Start() {
     if (_running) return;
-    Engine::Container::App().Start();
+    RegisterClasses();
+    auto& container = Engine::Container::App();
+    Installers::ManagerInstaller::InstallBindings(container);
+    container.Start();
     World().Scenes().LoadSceneAsync("Main", Engine::LoadSceneMode::Single);
     _running = true;
     Engine::Log::Info("Kiln started");

@@ -13,7 +13,9 @@
 #include "app/game_session.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "engine/audio/audio_output.h"
 #include "engine/backends/sdl/offscreen.h"
+#include "engine/backends/sdl/sdl_audio_device.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
 #include "engine/core/headless_runner.h"
@@ -54,6 +56,8 @@ int RunHeadless(const Options& options, GameSession& session) {
 int RunWindow(GameSession& session) {
     auto window = Engine::Sdl::SdlWindow::Open("Kiln", {450, 800});
     if (!window) return 1;
+    // Without a sound device the game goes on silently (the device logs why).
+    if (auto sound = Engine::Sdl::SdlAudioDevice::Open()) Engine::AudioOutput::Install(std::move(sound));
     Engine::UiSystems ui(session.World(), window->Renderer().get());
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
