@@ -57,7 +57,7 @@ int RunWindow(GameSession& session) {
     auto window = Engine::Sdl::SdlWindow::Open("Kiln", {450, 800});
     if (!window) return 1;
     // Without a sound device the game goes on silently (the device logs why).
-    if (auto sound = Engine::Sdl::SdlAudioDevice::Open()) Engine::AudioOutput::Install(std::move(sound));
+    if (auto sound = Engine::SdlAudioDevice::Open()) Engine::AudioOutput::Install(std::move(sound));
     Engine::UiSystems ui(session.World(), window->Renderer().get());
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
