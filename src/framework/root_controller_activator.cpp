@@ -6,6 +6,7 @@
 #include "framework/parameter_json.h"
 
 void RootControllerActivator::OnStart() {
+    PersistentSingleton::OnStart();
     if (Owner().IsDestroying()) return;  // a second copy, on its way out
     Controller* root = rootViewController.Get();
     if (!root) root = Engine::World::Current().FindAny<Controller>();

@@ -274,4 +274,15 @@ TEST_F(RootControllerActivatorTest, TheFirstSceneStartsItsRootWithTheParametersI
     EXPECT_EQ(shell->ControllerParameter()->GetString("ControllerName"), "PageA");
 }
 
+TEST_F(RootControllerActivatorTest, ASingletonThatLeavesItsSceneLeavesTheOtherRootsInPlace) {
+    Engine::World::Current().Scenes().LoadSceneAsync("KeptFirst", Engine::LoadSceneMode::Single);
+    runner.RunFrames(2);
+    Engine::Scene* scene = Engine::World::Current().Scenes().FindScene("KeptFirst");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->RootCount(), 2u) << "the singleton's object moved to the surviving scene";
+    EXPECT_TRUE(scene->Root(0).ActiveInHierarchy());
+    EXPECT_TRUE(scene->Root(1).ActiveInHierarchy());
+    EXPECT_NE(Engine::World::Current().FindAny<SceneRoot>(), nullptr);
+}
+
 }  // namespace

@@ -21,9 +21,13 @@ TEST_F(SingletonTest, APersistentInstanceIsMadeOnRequestAndSurvivesSceneChanges)
     SingletonEventSystem* made = SingletonEventSystem::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Owner().Name(), "SingletonEventSystem");
+    runner.RunFrames(1);
     auto& scenes = Engine::World::Current().Scenes();
     EXPECT_EQ(made->Owner().GetScene(), &scenes.SurvivingScene());
-    EXPECT_EQ(SingletonEventSystem::Instance(), made);
+    scenes.SetSceneBuilder([](std::string_view, Engine::Scene&) { return true; });
+    scenes.LoadSceneAsync("Elsewhere", Engine::LoadSceneMode::Single);
+    runner.RunFrames(2);
+    EXPECT_EQ(SingletonEventSystem::Instance(), made) << "still the same after a scene change";
 
     auto& copy = Engine::SceneObject::Create("Copy");
     copy.AddComponent<Lonely>();
