@@ -172,7 +172,7 @@ Engine::Task<> ControllerLoader::SwitchScene(std::shared_ptr<Engine::SceneLoadOp
     Engine::Weak<Engine::Scene> created = newScene;
     InitializeScene(
         *newScene, std::move(parameters),
-        [this, created, oldScene, onComplete](Controller* root) {
+        [created, oldScene, onComplete](Controller* root) {
             if (Engine::Scene* scene = created.Get()) SetRootsActive(*scene, true);
             CallIfSet(onComplete, root);
             if (Engine::Scene* old = oldScene.Get()) {

@@ -68,7 +68,7 @@ public:
     void InitializeScene(Engine::Scene& scene, Parameters parameters, ControllerCallback onComplete,
                          ErrorCallback onError);
     // OnWillDisappear, OnDidDisappear and OnDestroy of the scene's root controller.
-    void UninitializeScene(Engine::Scene& scene);
+    static void UninitializeScene(Engine::Scene& scene);
 
     // One-shot hooks of a scene switch in progress; only one switch at a time.
     SceneHook onSceneLoaded;

@@ -28,7 +28,7 @@ public:
             return true;
         }
         if (Instance() == this) return true;
-        Engine::World::Current().GetLifecycle().QueueDestroy(*this);
+        Destroy();
         return false;
     }
 
