@@ -1,5 +1,7 @@
 #include "screens/broadcast/experience_point.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/async/awaitables.h"
@@ -54,9 +56,9 @@ Engine::Task<> ExperiencePoint::SetUp() {
             Engine::Log::Error(fmt::format("ExperiencePoint: chapter {} is missing", i));
         }
     }
-    co_await UpdateTargetExperiencePoint();
+    co_await UpdateTargetExperiencePoint(Player().Level());
     UpdateLabel();
-    co_await UpdateRank();
+    co_await UpdateRank(Player().Level());
     _totalExperiencePoint = Player().TotalExperiencePoint();
     UpdateBar(_totalExperiencePoint);
     _lock = false;
@@ -85,9 +87,10 @@ Engine::Task<> ExperiencePoint::OnChange(int64_t previousTotalExperiencePoint) {
         counted += step;
         if (counted < _targetExperiencePoint) continue;
         if (Player().TotalExperiencePoint() >= _targetExperiencePoint && _targetExperiencePoint != NoTarget) {
-            co_await UpdateTargetExperiencePoint();
+            const int reached = std::min(_targetLevel, Player().Level());
+            co_await UpdateTargetExperiencePoint(reached);
             UpdateLabel();
-            co_await UpdateRank();
+            co_await UpdateRank(reached);
         }
     }
 }
@@ -112,21 +115,21 @@ void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
     }
 }
 
-Engine::Task<> ExperiencePoint::UpdateTargetExperiencePoint() {
-    const int level = Player().Level();
+Engine::Task<> ExperiencePoint::UpdateTargetExperiencePoint(int level) {
     const MainForm* next = nullptr;
     for (const auto& chapter : _mainForms) {
         if (chapter->Level > level && (!next || chapter->Level < next->Level)) next = chapter.get();
     }
     if (!next) {
         _targetExperiencePoint = NoTarget;
+        _targetLevel = 0;
         co_return;
     }
+    _targetLevel = next->Level;
     if (const auto threshold = co_await RankThreshold(next->Level)) _targetExperiencePoint = *threshold;
 }
 
-Engine::Task<> ExperiencePoint::UpdateRank() {
-    const int level = Player().Level();
+Engine::Task<> ExperiencePoint::UpdateRank(int level) {
     const MainForm* current = nullptr;
     for (const auto& chapter : _mainForms) {
         if (chapter->Level <= level && (!current || chapter->Level > current->Level)) current = chapter.get();

@@ -51,8 +51,11 @@ private:
     Engine::Task<> OnChange(int64_t previousTotalExperiencePoint);
     void UpdateLabel();
     void UpdateBar(int64_t totalExperiencePoint);
-    Engine::Task<> UpdateTargetExperiencePoint();
-    Engine::Task<> UpdateRank();
+    // Both measure from `level`: the player's level when the view sets itself up, and while
+    // counting the level that the counted value has reached, so that a total that crosses
+    // several ranks shows each of them on the way.
+    Engine::Task<> UpdateTargetExperiencePoint(int level);
+    Engine::Task<> UpdateRank(int level);
     // The threshold of a level: from the cache, else preloaded and awaited; none when missing.
     Engine::Task<std::optional<int64_t>> RankThreshold(int level);
 
@@ -67,6 +70,8 @@ private:
     int _rankId = 0;
     int64_t _previousTargetExperiencePoint = 0;
     int64_t _targetExperiencePoint = NoTarget;
+    // The level of the next rank's chapter; 0 when there is none.
+    int _targetLevel = 0;
     int64_t _totalExperiencePoint = 0;
     std::vector<std::shared_ptr<const Kiln::Entities::Forms::MainForm>> _mainForms;
     bool _lock = true;
