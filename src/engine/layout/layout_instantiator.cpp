@@ -45,7 +45,7 @@ void Resolve(const Layout& layout, const Built& built, Injector* injector) {
                         event.AddCall(&target, [handler = call.handler, argument = call.argument](
                                                    Component& receiver) {
                             handler->invoke(receiver, argument);
-                        });
+                        }, call.handler->name);
                     }
                 } else if (field.kind != FieldKind::Value) {
                     std::vector<SceneObject*> targets;
