@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/pictures.h"
+#include "engine/ui/image.h"
+#include "screens/details/picture_paths.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views::Home {
@@ -16,6 +19,12 @@ void Character::Update() {
     const auto& broadcast = game.BroadcastParameter();
     const bool onAir = broadcast.IsWaiting() && broadcast.Character() == _id;
     const bool shown = std::find(owned.begin(), owned.end(), _id) != owned.end() && !onAir;
+    if (shown && !_pictureLoaded) {
+        _pictureLoaded = true;
+        if (auto* figure = wrapper->GetComponent<Engine::Image>()) {
+            figure->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::CharacterDetailPath(_id));
+        }
+    }
     if (wrapper->ActiveSelf() != shown) wrapper->SetActive(shown);
 }
 

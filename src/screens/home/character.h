@@ -1,6 +1,8 @@
 #pragma once
 // One character figure on the home screen: shown while the player has the character and it is
-// not away on the running broadcast. Its button is bound to Home.OnClickCharacter(_id).
+// not away on the running broadcast. Its button is bound to Home.OnClickCharacter(_id). The
+// figure's picture is loaded when it first shows, so that characters the player does not have
+// yet take no memory.
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
@@ -24,6 +26,7 @@ protected:
 private:
     int _id = 0;
     Engine::Weak<Engine::SceneObject> _wrapper;
+    bool _pictureLoaded = false;
 };
 
 }  // namespace Kiln::Views::Home

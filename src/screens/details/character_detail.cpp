@@ -1,0 +1,56 @@
+#include "screens/details/character_detail.h"
+
+#include "screens/details/picture_loader.h"
+#include "screens/details/picture_paths.h"
+#include "screens/shell/main_controller_class.h"
+
+namespace Kiln::Controllers::Main {
+
+namespace {
+// The archive's own key for the character it is filtered on.
+constexpr std::string_view ArchiveCharacterForm = "CharacterForm";
+}  // namespace
+
+void CharacterDetail::OnLoad(Completion completion) {
+    const auto& parameters = ControllerParameter();
+    if (!parameters || !parameters->Contains(ParameterKey::CharacterForm)) {
+        completion(true);
+        return;
+    }
+    _characterForm = parameters->GetShared<Kiln::Entities::Forms::CharacterForm>(ParameterKey::CharacterForm);
+    if (!_characterForm) {
+        completion(false);
+        return;
+    }
+    // The object is inactive while it loads, so the routine must run regardless.
+    StartRoutine(LoadPicture(std::move(completion)), Engine::WhileDisabled::Run);
+}
+
+Engine::Task<> CharacterDetail::LoadPicture(Completion completion) {
+    _characterSprite = co_await Kiln::Utility::PictureLoader::LoadAsync(
+        Kiln::Utility::ImageHelper::CharacterDetailPath(_characterForm->id));
+    completion(_characterSprite != nullptr);
+}
+
+void CharacterDetail::OnWillAppear() {
+    const auto& parameters = ControllerParameter();
+    if (parameters && parameters->GetBool(ParameterKey::IsHome).value_or(false)) {
+        if (auto* story = _story.Get()) story->SetActive(true);
+    }
+    if (!_characterForm) return;
+    if (auto* image = _image.Get()) image->sprite = _characterSprite;
+    if (auto* name = _name.Get()) name->text = _characterForm->Name.value_or("");
+    if (auto* field = _favoriteField.Get()) field->text = _characterForm->FavoriteField.value_or("");
+    if (auto* description = _description.Get()) description->text = _characterForm->Description.value_or("");
+}
+
+void CharacterDetail::OnClickClose() { Dismiss(); }
+
+void CharacterDetail::OnClickStory() {
+    auto parameters = ParameterDictionary::New();
+    if (_characterForm) parameters->Set(ArchiveCharacterForm, _characterForm);
+    PresentViewController(MainControllerClass("Archive"), true, parameters, nullptr);
+    Dismiss();
+}
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,50 @@
+#pragma once
+// The home page, the agency's office: the channel name, the characters (each tappable for its
+// detail), the coins, the time bonus and the ways to the studio, the shop, the items, the
+// archive and the diaries. Whenever it has appeared it first deals with what is pending: the
+// diaries opening, a character that a story chapter brought, the tutorial, and a broadcast that
+// ended meanwhile.
+
+#include <string_view>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/weak.h"
+#include "engine/reflect/class_builder.h"
+#include "framework/base.h"
+#include "screens/shell/master_manager_component.h"
+
+namespace Kiln::Controllers::Main {
+
+class Home final : public Base {
+public:
+    struct ParameterKey {
+        // A MainForm record: the chapter the story reader comes back from.
+        static constexpr std::string_view MainForm = "MainForm";
+    };
+
+    static void Bind(Engine::ClassBuilder<Home>& c);
+
+    void OnWillAppear() override;
+    void OnDidAppear() override;
+
+    // Called by the tutorial dialog at its end.
+    void RemoveMask();
+
+    void OnClickItemList();
+    void OnClickArchive();
+    void OnClickBonus();
+    void OnClickShare();
+    void OnClickDiary();
+    void OnClickStudio();
+    void OnClickShop();
+    void OnClickCharacter(int character);
+
+private:
+    // True when a chapter was handed over: the tutorial and the finished broadcast wait.
+    bool AnnounceChapter();
+
+    Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
+    Engine::Weak<Engine::SceneObject> _tutorialMask;
+};
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,226 @@
+// The home page: its pending announcements, the character figures, the bonus button, the gift
+// and the ways to other screens.
+
+#include "home_fixture.h"
+
+#include "engine/time/clock.h"
+#include "engine/ui/text.h"
+#include "master/main_form.h"
+#include "screens/details/character_detail.h"
+#include "screens/home/character.h"
+#include "screens/home/gift_dialog.h"
+#include "screens/home/home.h"
+
+namespace HomeTesting {
+
+namespace {
+
+using Kiln::Controllers::Main::CharacterDetail;
+using Kiln::Controllers::Main::GiftDialog;
+using Kiln::Controllers::Main::Home;
+using Kiln::Entities::Forms::MainForm;
+
+constexpr const char* HomeClass = "Kiln.Controllers.Main.Home";
+
+Parameters ComingBackFrom(int chapterId) {
+    auto chapter = std::make_shared<MainForm>();
+    chapter->id = chapterId;
+    chapter->Character = chapterId == 13 ? 0 : chapterId;
+    auto parameters = ParameterDictionary::New();
+    parameters->Set(Home::ParameterKey::MainForm, std::shared_ptr<const MainForm>(chapter));
+    return parameters;
+}
+
+class HomePageTest : public HomeTest {
+protected:
+    HomePageTest() { SetUpPlayer(); }
+    void SetUpPlayer() {
+        Player().IsTutorialDone(true);
+        Player().Characters({1});
+    }
+    void StartBroadcast(int character, double secondsLeft) {
+        Broadcast().IsWaiting(true);
+        Broadcast().Character(character);
+        Broadcast().Item(1);
+        const auto now = Engine::Time::Now();
+        Broadcast().StartTime(now.AddSeconds(secondsLeft - 600));
+        Broadcast().EndTime(now.AddSeconds(secondsLeft));
+    }
+    Engine::SceneObject* MaskOf(Controller& home) { return home.Owner().Find("TutorialMask"); }
+};
+
+TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
+    struct Case {
+        const char* what;
+        bool diaryOpened;
+        bool tutorialDone;
+        double broadcastSecondsLeft;  // 0: no broadcast
+        int chapter;                  // 0: not coming back from a chapter
+        std::vector<std::string> dialogs;
+    };
+    const Case cases[] = {
+        {"nothing pending", false, true, 0, 0, {}},
+        {"a broadcast still running", false, true, 120, 0, {}},
+        {"a broadcast that ended meanwhile", false, true, -5, 0, {"FinishBroadcastDialog"}},
+        {"the tutorial before the finished broadcast", false, false, -5, 0, {"TutorialDialog"}},
+        {"the diaries and then the tutorial", true, false, 0, 0, {"OpenDiaryDialog", "TutorialDialog"}},
+        {"the diaries and then the finished broadcast", true, true, -5, 0,
+         {"OpenDiaryDialog", "FinishBroadcastDialog"}},
+        {"a new character instead of the finished broadcast", false, true, -5, 4, {"AddCharacterEffect"}},
+        {"a chapter without a character, and nothing else", false, false, -5, 13, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewGame();
+        SetUpPlayer();
+        Player().IsOpenedDiary(c.diaryOpened);
+        Player().IsTutorialDone(c.tutorialDone);
+        if (c.broadcastSecondsLeft != 0) StartBroadcast(1, c.broadcastSecondsLeft);
+        Controller* home = Present(HomeClass, c.chapter ? ComingBackFrom(c.chapter) : nullptr);
+        ASSERT_TRUE(home);
+        EXPECT_EQ(Dialogs(), c.dialogs);
+        EXPECT_FALSE(Kiln::SaveData::GameData::Instance().PlayerParameter().IsOpenedDiary());
+        EXPECT_EQ(MaskOf(*home)->ActiveSelf(), !c.tutorialDone && c.chapter == 0);
+        EXPECT_FALSE(home->ControllerParameter()->Contains(Home::ParameterKey::MainForm))
+            << "the chapter is consumed on the first showing";
+    }
+}
+
+TEST_F(HomePageTest, TheDiaryAnnouncementIsSavedAsShown) {
+    Player().IsOpenedDiary(true);
+    ASSERT_TRUE(Present(HomeClass));
+    Kiln::SaveData::GameData::DropInstance();
+    EXPECT_FALSE(Player().IsOpenedDiary()) << "read back from the store";
+}
+
+TEST_F(HomePageTest, TheTutorialMaskGoesOnlyOnceTheTutorialIsDone) {
+    Player().IsTutorialDone(false);
+    auto* home = dynamic_cast<Home*>(Present(HomeClass));
+    ASSERT_TRUE(home);
+    home->RemoveMask();
+    EXPECT_TRUE(MaskOf(*home)->ActiveSelf());
+    Player().IsTutorialDone(true);
+    home->RemoveMask();
+    EXPECT_FALSE(MaskOf(*home)->ActiveSelf());
+}
+
+TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
+    Player().Characters({1, 3, 16});
+    StartBroadcast(3, 300);
+    ASSERT_TRUE(Present(HomeClass));
+    std::vector<int> shown;
+    for (auto* figure : Engine::World::Current().FindAll<Kiln::Views::Home::Character>(true)) {
+        if (figure->Owner().Find("Figure")->ActiveSelf()) shown.push_back(figure->Id());
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{1, 16})) << "character 3 is away on the broadcast";
+    EXPECT_EQ(Engine::World::Current().FindAll<Kiln::Views::Home::Character>(true).size(), 16u);
+
+    Broadcast().IsWaiting(false);
+    runner.RunFrames(1);
+    EXPECT_TRUE(HasButton("OnClickCharacter")) << "figures are tappable";
+}
+
+TEST_F(HomePageTest, TappingAFigureOpensItsDetailWithTheStoryButton) {
+    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Tap("OnClickCharacter"));
+    Settle();
+    auto* detail = FindDialog<CharacterDetail>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->Character());
+    EXPECT_EQ(detail->Character()->id, 1);
+    EXPECT_TRUE(HasButton("OnClickStory"));
+    EXPECT_FALSE(HasButton("OnClickStudio")) << "the page is frozen under the dialog";
+}
+
+TEST_F(HomePageTest, TheBonusButtonShowsAMinuteAfterTheLastGift) {
+    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Player().BonusResetTime()) << "the first showing starts the first period";
+    EXPECT_EQ(*Player().BonusResetTime(), Engine::Time::Now().ToText());
+    EXPECT_FALSE(HasButton("OnClickBonus"));
+    runner.RunFor(59);
+    EXPECT_FALSE(HasButton("OnClickBonus"));
+    runner.RunFor(2);
+    EXPECT_TRUE(HasButton("OnClickBonus"));
+
+    Player().Level(10);
+    runner.Clock().AdvanceWallClock(3 * 3600);
+    ASSERT_TRUE(Tap("OnClickBonus"));
+    Settle();
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"GiftDialog"});
+    EXPECT_EQ(Player().Coin(), 3000);
+    ASSERT_TRUE(Tap("OnClickClose"));
+    Settle();
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(HasButton("OnClickBonus")) << "a new period began with the gift";
+    EXPECT_EQ(Player().Coin(), 3000) << "closing grants nothing more";
+}
+
+TEST_F(HomePageTest, TheStudioButtonLeadsToTheRunningBroadcast) {
+    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Tap("OnClickStudio"));
+    ASSERT_TRUE(CurrentPage());
+    EXPECT_EQ(ShortName(*CurrentPage()), "Studio");
+    host->nav->DismissCurrentViewController();
+    runner.RunFrames(2);
+    EXPECT_EQ(ShortName(*CurrentPage()), "Home") << "home kept its place in the history";
+
+    StartBroadcast(1, 300);
+    ASSERT_TRUE(Tap("OnClickStudio"));
+    EXPECT_EQ(ShortName(*CurrentPage()), "Broadcast");
+}
+
+TEST_F(HomePageTest, ScreensNotInTheGameYetFailToLoadAndHomeStays) {
+    ASSERT_TRUE(Present(HomeClass));
+    for (const char* handler : {"OnClickShop", "OnClickItemList", "OnClickDiary"}) {
+        SCOPED_TRACE(handler);
+        const int failures = host->failures;
+        ASSERT_TRUE(Tap(handler));
+        EXPECT_EQ(host->failures, failures + 1);
+        EXPECT_EQ(ShortName(*CurrentPage()), "Home");
+        EXPECT_TRUE(HasButton("OnClickStudio")) << "home is usable again";
+    }
+}
+
+class GiftTest : public HomeTest {};
+
+TEST_F(GiftTest, GrantsCoinsForTheTimeSinceTheLastGift) {
+    struct Case {
+        int level;
+        double secondsAgo;
+        int coinBefore;
+        int gift;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 1800, 0, 2, "2"},
+        {10, 3 * 3600, 0, 3000, "3000"},
+        {30, 3600, 5, 81000, "8.1万"},
+        {99, 3600, 999'000'000, 2'910'897, "291万"},
+        {20, -7200, 100, 0, "0"},  // the clock was set back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const auto now = Engine::Time::Now();
+        Player().Level(c.level);
+        Player().Coin(c.coinBefore);
+        Player().BonusResetTime(now.AddSeconds(-c.secondsAgo).ToText());
+        auto* dialog = Open<GiftDialog>(nullptr);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->Gift(), c.gift);
+        const auto* message = dialog->Owner().Find("Window/Message")->GetComponent<Engine::Text>();
+        EXPECT_NE(message->text.find(std::string("<color=#ff1276>") + c.shown + "</color>"), std::string::npos)
+            << message->text;
+        EXPECT_EQ(message->text.find("#VALUE"), std::string::npos);
+        EXPECT_EQ(Player().Coin(), std::min(c.coinBefore + c.gift, 999'999'999));
+        EXPECT_EQ(*Player().BonusResetTime(), now.ToText());
+        dialog->OnClickClose();
+        Settle();
+        Kiln::SaveData::GameData::DropInstance();
+        EXPECT_EQ(Player().Coin(), std::min(c.coinBefore + c.gift, 999'999'999)) << "saved";
+    }
+}
+
+}  // namespace
+
+}  // namespace HomeTesting
