@@ -16,6 +16,7 @@
 #include "framework/framework_classes.h"
 #include "screens/broadcast/coin_spread.h"
 #include "screens/debug/debug_classes.h"
+#include "screens/home/home_classes.h"
 #include "screens/shell/manager_installer.h"
 #include "screens/shell/shell_classes.h"
 #include "state/game_data.h"
@@ -37,6 +38,7 @@ void RegisterClasses() {
     RegisterFrameworkClasses();
     Controllers::Main::RegisterShellClasses();
     Controllers::Main::RegisterDebugClasses();
+    Controllers::Main::RegisterHomeClasses();
 }
 
 }  // namespace
