@@ -7,6 +7,7 @@
 #include "engine/input/input_state.h"
 #include "engine/layout/layout_instantiator.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/graphics.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_geometry.h"
@@ -26,7 +27,7 @@ std::filesystem::path TestData() { return std::filesystem::path(KILN_TEST_SOURCE
 
 }  // namespace
 
-ShellTest::ShellTest() {
+ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
     Engine::Log::SetStderrEnabled(false);
     Engine::World::Current().Reset();
     Engine::EventSystem::Current().Reset();
@@ -46,10 +47,14 @@ ShellTest::ShellTest() {
     Kiln::Installers::ManagerInstaller::InstallBindings(Engine::Container::App());
     Engine::Container::App().Start();
     Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&Engine::Container::App()));
+    Engine::Graphics::Install(renderer);
+    ui = std::make_unique<Engine::UiSystems>(Engine::World::Current(), renderer.get());
 }
 
 ShellTest::~ShellTest() {
     Engine::World::Current().Reset();
+    ui.reset();
+    Engine::Graphics::Install(nullptr);
     Engine::Container::App().Clear();
     Engine::Resources::UnmountAll();
     Engine::Platform::Ads::Install(nullptr);

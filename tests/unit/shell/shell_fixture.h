@@ -27,7 +27,8 @@ public:
 
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest();
+    // With a renderer the canvases are drawn and can be captured.
+    explicit ShellTest(std::shared_ptr<Engine::Renderer> renderer = nullptr);
     ~ShellTest() override;
 
     // Loads the scene "Main" and runs its first frame.
@@ -49,7 +50,7 @@ protected:
     void PressBack();
 
     Engine::HeadlessRunner runner;
-    Engine::UiSystems ui{Engine::World::Current(), nullptr};
+    std::unique_ptr<Engine::UiSystems> ui;
     std::shared_ptr<Engine::Platform::RecordingAdService> ads =
         std::make_shared<Engine::Platform::RecordingAdService>();
     Engine::LogCapture log;

@@ -1,0 +1,70 @@
+// What a player sees of the shell: captures of the splash, the title, the header over a page and
+// the menu, drawn offscreen with the real fonts and pictures (left in captures/ for looking
+// at), and every label of them fitting its box.
+
+#include <filesystem>
+
+#include "engine/backends/sdl/offscreen.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_geometry.h"
+#include "screens/shell/menu.h"
+#include "shell_fixture.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShellLookTest : public ShellTest {
+protected:
+    ShellLookTest() : ShellTest(Engine::Sdl::CreateOffscreenRenderer({750, 1334})) {}
+
+    void Capture(const std::string& name) {
+        fs::create_directories("captures");
+        const fs::path file = fs::path("captures") / (name + ".png");
+        ASSERT_NE(ui->Canvas(), nullptr);
+        EXPECT_TRUE(ui->Canvas()->CaptureNow(file)) << name;
+    }
+    // Every visible label's laid-out text lies inside its rectangle.
+    void ExpectLabelsFit(const std::string& where) {
+        for (auto* text : Engine::World::Current().FindAll<Engine::Text>()) {
+            if (text->text.empty()) continue;
+            const Engine::Vector2 box = Engine::UiGeometry::Size(text->Owner());
+            const Engine::Vector2 needed = text->PreferredSize();
+            EXPECT_LE(needed.x, box.x + 0.5f) << where << ": \"" << text->text << "\" is too wide";
+            EXPECT_LE(needed.y, box.y + 0.5f) << where << ": \"" << text->text << "\" is too tall";
+        }
+    }
+};
+
+TEST_F(ShellLookTest, SplashTitleHeaderAndMenu) {
+    StartGame();
+    ASSERT_TRUE(RunUntilPage("Splash", 2.0));
+    runner.RunFor(0.9);
+    Capture("splash");
+
+    ASSERT_TRUE(RunUntilPage("Title", 5.0));
+    runner.RunFor(0.3);
+    Capture("title");
+    ExpectLabelsFit("title");
+
+    CurrentPage()->PresentViewController<ShellPage>(false);
+    ASSERT_TRUE(RunUntilPage("ShellPage", 1.0));
+    Player().IsTutorialDone(true);
+    Player().Level(10);
+    Player().TotalExperiencePoint(20000);
+    Player().Coin(1234567);
+    runner.RunFor(2.0);
+    Capture("header");
+    ExpectLabelsFit("header");
+
+    Shell()->OnClickMenu();
+    runner.RunFor(0.5);
+    ASSERT_NE(Engine::World::Current().FindAny<Kiln::Controllers::Main::Menu>(), nullptr);
+    Capture("menu");
+    ExpectLabelsFit("menu");
+}
+
+}  // namespace
+}  // namespace Testing
