@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_geometry.h"
 #include "framework/framework_classes.h"
+#include "screens/home/home_classes.h"
 #include "screens/shell/main_controller_class.h"
 #include "screens/shell/manager_installer.h"
 #include "screens/shell/shell_classes.h"
@@ -40,8 +41,7 @@ ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
     Engine::Platform::Ads::Install(ads);
     RegisterFrameworkClasses();
     Kiln::Controllers::Main::RegisterShellClasses();
-    // The header shows the home page's coin view; the home page itself is not part of this test.
-    if (!Engine::ClassRegistry::Find<Kiln::Views::Coin>()) Engine::RegisterClass<Kiln::Views::Coin>("Kiln.Views.Coin");
+    Kiln::Controllers::Main::RegisterHomeClasses();
     if (!Engine::ClassRegistry::Find<ShellPage>()) Engine::RegisterClass<ShellPage>("Testing.ShellPage");
     Engine::Container::App().Clear();
     Kiln::Installers::ManagerInstaller::InstallBindings(Engine::Container::App());

@@ -1,6 +1,7 @@
 // From the main scene to the title: the splash's timing, the title's load behind the hidden
 // header, and the pages that ignore the back key and taps.
 
+#include "engine/assets/resources.h"
 #include "engine/time/clock.h"
 #include "screens/shell/splash.h"
 #include "screens/shell/title.h"
@@ -48,16 +49,34 @@ TEST_F(ShellTest, SplashOpensTheTitleAfterItsFadesAndTheTitleWaitsForTheMasterDa
     EXPECT_FALSE(Header()->IsShown());
 }
 
-TEST_F(ShellTest, ATapOnTheTitleBeforeTheHomePageExistsIsALoggedLoadFailure) {
+TEST_F(ShellTest, ATapOnTheTitleOpensHomeWithNoWayBackAndTheHeaderShown) {
     StartGame();
     ASSERT_TRUE(RunUntilPage("Title", 5.0));
+    runner.RunFor(0.3);
+    TapAt({375, 400});
+    ASSERT_TRUE(RunUntilPage("Home", 3.0));
+    EXPECT_TRUE(Shell()->nav->pages.empty()) << "the history is forgotten";
+    EXPECT_FALSE(CurrentPage()->HasPreviousPage());
+    EXPECT_TRUE(Header()->IsShown());
+    EXPECT_EQ(Engine::World::Current().FindAll<Title>(true).size(), 0u);
+
+    PressBack();
+    runner.RunFor(0.5);
+    EXPECT_EQ(CurrentPageName(), "Home");
+}
+
+TEST_F(ShellTest, ATitleTapWhoseHomePageFailsIsLoggedAndTheNextTapTriesAgain) {
+    StartGame();
+    ASSERT_TRUE(RunUntilPage("Title", 5.0));
+    runner.RunFor(0.3);
+    // The home page's layout is missing from the assets.
+    Engine::Resources::UnmountAll();
     TapAt({375, 400});
     runner.RunFor(0.5);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "ロードに失敗しました"));
     EXPECT_EQ(CurrentPageName(), "Title");
     EXPECT_FALSE(Shell()->IsLoadingPage()) << "the cover is gone and the screen unfrozen";
 
-    // The next tap tries again.
     log.Clear();
     TapAt({375, 400});
     runner.RunFor(0.5);
