@@ -68,6 +68,13 @@ TEST_F(SubCanvasTest, CoversFadeToTheOpacityOfTheirLayoutAndHideAway) {
 }
 
 TEST_F(SubCanvasTest, TheModalStyleWrapperHostsADialogAndClosesWithIt) {
+    Dialog* earlier = nullptr;
+    ModalViewController::ShowModal<Dialog>(&host, nullptr, nullptr,
+                                           [&](Dialog* dialog) { earlier = dialog; });
+    ASSERT_NE(earlier, nullptr);
+    auto& captured = BackKeyService::Instance()->capturingControllers;
+    TakeTrace();
+
     Dialog* loaded = nullptr;
     Dialog* completed = nullptr;
     auto parameters = ParameterDictionary::New();
@@ -80,17 +87,18 @@ TEST_F(SubCanvasTest, TheModalStyleWrapperHostsADialogAndClosesWithIt) {
     EXPECT_EQ(wrapper->camera->sortingOrder, 7);
     EXPECT_EQ(loaded->Owner().Parent(), wrapper->content.Get());
     EXPECT_EQ(loaded->ControllerParameter(), parameters);
-    EXPECT_EQ(BackKeyService::Instance()->capturingControllers.size(), 1u);
+    EXPECT_EQ(captured.size(), 2u) << "the wrapper took the back key, the hosted dialog not";
     EXPECT_THAT(TakeTrace(), ElementsAre("Host.Freeze", "Dialog.OnLoad", "Dialog.OnWillAppear",
                                          "Dialog.OnDidAppear"))
         << "the wrapper passes its appear notifications on";
 
     loaded->Dismiss();
     EXPECT_EQ(completed, loaded);
-    EXPECT_EQ(BackKeyService::Instance()->capturingControllers.size(), 0u);
+    ASSERT_EQ(captured.size(), 1u) << "one release for the one capture";
+    EXPECT_EQ(captured.back().Get(), earlier);
     EXPECT_EQ(TakeTrace().back(), "Dialog.OnDestroy");
     runner.RunFrames(1);
-    EXPECT_EQ(host.Owner().ChildCount(), 0u);
+    EXPECT_EQ(host.Owner().ChildCount(), 1u) << "only the earlier dialog is left";
 }
 
 TEST_F(SubCanvasTest, AWrapperWhoseHostedControllerIsOfTheWrongKindFailsToOpen) {
