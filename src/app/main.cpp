@@ -21,6 +21,7 @@
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
 #include "engine/prefs/user_folders.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/ui_systems.h"
 
 namespace {
@@ -35,6 +36,8 @@ int RunHeadless(const Options& options, GameSession& session) {
     Engine::HeadlessRunner frames(Engine::HeadlessRunner::DefaultFrameSeconds,
                                   options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
     auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    // Pictures and fonts load through the renderer in use, so it comes before any layout.
+    Engine::Graphics::Install(renderer);
     Engine::UiSystems ui(session.World(), renderer.get());
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
     Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
@@ -58,6 +61,7 @@ int RunWindow(GameSession& session) {
     if (!window) return 1;
     // Without a sound device the game goes on silently (the device logs why).
     if (auto sound = Engine::SdlAudioDevice::Open()) Engine::AudioOutput::Install(std::move(sound));
+    Engine::Graphics::Install(window->Renderer());
     Engine::UiSystems ui(session.World(), window->Renderer().get());
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
