@@ -4,7 +4,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/world.h"
+#include "engine/backends/sdl/offscreen.h"
 #include "engine/di/container.h"
+#include "engine/render/graphics.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
@@ -59,7 +61,7 @@ std::string ShortName(const Controller& controller) {
     return name.substr(name.rfind('.') + 1);
 }
 
-HomeTest::HomeTest() : ui(Engine::World::Current(), nullptr) {
+HomeTest::HomeTest() : ui(std::make_unique<Engine::UiSystems>(Engine::World::Current(), nullptr)) {
     Engine::Log::SetStderrEnabled(false);
     Engine::World::Current().Reset();
     Engine::EventSystem::Current().Reset();
@@ -123,6 +125,8 @@ void HomeTest::NewGame() {
 HomeTest::~HomeTest() {
     Engine::Container::App().Clear();
     Engine::World::Current().Reset();
+    ui.reset();
+    Engine::Graphics::Install(nullptr);
     Engine::Resources::UnmountAll();
     Kiln::SaveData::GameData::DropInstance();
 }
@@ -170,6 +174,14 @@ bool HomeTest::Tap(std::string_view handler, size_t n) {
     Engine::Input::Current().PointerReleased(*at);
     runner.RunFrames(1);
     return true;
+}
+
+Engine::CanvasRenderer& HomeTest::UseRenderer() {
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    EXPECT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    ui = std::make_unique<Engine::UiSystems>(Engine::World::Current(), renderer.get());
+    return *ui->Canvas();
 }
 
 bool HomeTest::Logged(std::string_view text) const { return log.Contains(text); }

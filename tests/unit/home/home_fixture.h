@@ -96,10 +96,14 @@ protected:
     bool Tap(std::string_view handler, size_t n = 0);
     bool HasButton(std::string_view handler) { return VisibleButtonCentre(handler, 0).has_value(); }
     bool Logged(std::string_view text) const;
+    // Draws from now on into an offscreen renderer of the canvas's size. Before any layout is
+    // instantiated, since pictures loaded earlier have no pixels.
+    Engine::CanvasRenderer& UseRenderer();
 
     Engine::HeadlessRunner runner;
     Engine::LogCapture log;
-    Engine::UiSystems ui;
+    // The UI without a renderer; a test that draws replaces it (see UseRenderer).
+    std::unique_ptr<Engine::UiSystems> ui;
     Host* host = nullptr;
 
 private:
