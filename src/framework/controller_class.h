@@ -24,7 +24,6 @@ public:
     // The class of a live controller's actual type.
     static ControllerClass OfObject(const Controller& controller);
 
-    bool IsRegistered() const { return _info != nullptr; }
     const Engine::ClassInfo* Info() const { return _info; }
     // The qualified name, namespace and class; the C++ type's name for an unregistered class.
     std::string FullName() const;
