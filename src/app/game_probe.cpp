@@ -1,8 +1,11 @@
 #include "app/game_probe.h"
 
+#include <algorithm>
+
 #include "engine/reflect/class_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_scene.h"
 #include "engine/ui/ui_geometry.h"
 #include "framework/modal_view_controller.h"
 #include "screens/shell/navigation.h"
@@ -10,10 +13,17 @@
 namespace Kiln::App::GameProbe {
 
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler) {
+    // A button counts when a finger could reach it: its graphic takes the pointer (no frozen
+    // page, no cover, no blocking canvas group above it).
+    std::vector<const Engine::SceneObject*> reachable;
+    for (const auto& visible : Engine::UiScene::Collect(world, Engine::CanvasViewport())) {
+        if (visible.hittable) reachable.push_back(&visible.graphic->Owner());
+    }
     std::vector<Engine::Vector2> centres;
     for (auto* button : world.FindAll<Engine::Button>()) {
         if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
-            !button->onClick.IsBoundTo(handler))
+            !button->onClick.IsBoundTo(handler) ||
+            std::find(reachable.begin(), reachable.end(), &button->Owner()) == reachable.end())
             continue;
         const auto rect = Engine::UiGeometry::WorldRect(button->Owner());
         centres.push_back({rect.x + rect.w / 2, rect.y + rect.h / 2});
