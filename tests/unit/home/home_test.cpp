@@ -3,6 +3,8 @@
 
 #include "home_fixture.h"
 
+#include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_reader.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 #include "master/main_form.h"
@@ -219,6 +221,33 @@ TEST_F(GiftTest, GrantsCoinsForTheTimeSinceTheLastGift) {
         Kiln::SaveData::GameData::DropInstance();
         EXPECT_EQ(Player().Coin(), std::min(c.coinBefore + c.gift, 999'999'999)) << "saved";
     }
+}
+
+}  // namespace
+
+}  // namespace HomeTesting
+
+namespace HomeTesting {
+
+namespace {
+
+TEST_F(HomeTest, CoinAndChannelNameFollowThePlayer) {
+    const auto layout = Engine::LayoutReader::Read(R"({"kind": "layout", "root": {"name": "Strip", "children": [
+        {"name": "Coin", "components": [{"class": "Engine.UI.Text"}, {"class": "Kiln.Views.Coin", "fields": {"_text": "."}}]},
+        {"name": "Channel", "components": [{"class": "Engine.UI.Text"}, {"class": "Kiln.Views.ChannelName", "fields": {"_text": "."}}]}
+    ]}})", "strip", Engine::LayoutKind::Layout);
+    ASSERT_TRUE(layout);
+    Player().Coin(15000);
+    Engine::SceneObject& strip = Engine::Instantiate(*layout, {&host->Owner()});
+    runner.RunFrames(1);
+    auto text = [&strip](const char* path) { return strip.Find(path)->GetComponent<Engine::Text>()->text; };
+    EXPECT_EQ(text("Coin"), "1.5万");
+    EXPECT_EQ(text("Channel"), "zudチャンネル");
+    Player().Coin(999);
+    Player().Name("ぷるぷる放送局");
+    runner.RunFrames(1);
+    EXPECT_EQ(text("Coin"), "999");
+    EXPECT_EQ(text("Channel"), "ぷるぷる放送局");
 }
 
 }  // namespace
