@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_classes.h"
 #include "engine/assets/resources.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/world.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::RegisterUiClasses();
+    Engine::RegisterAnimationClasses();
     RegisterFrameworkClasses();
     Kiln::Controllers::Main::RegisterShellClasses();
     Kiln::Controllers::Main::RegisterHomeClasses();

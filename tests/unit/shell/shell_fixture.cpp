@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/animation_classes.h"
 #include "engine/assets/resources.h"
 #include "engine/di/container.h"
 #include "engine/input/input_state.h"
@@ -10,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_classes.h"
 #include "engine/ui/ui_geometry.h"
 #include "framework/framework_classes.h"
 #include "screens/home/home_classes.h"
@@ -39,6 +41,8 @@ ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
     Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
     Kiln::SaveData::GameData::DropInstance();
     Engine::Platform::Ads::Install(ads);
+    Engine::RegisterUiClasses();
+    Engine::RegisterAnimationClasses();
     RegisterFrameworkClasses();
     Kiln::Controllers::Main::RegisterShellClasses();
     Kiln::Controllers::Main::RegisterHomeClasses();
