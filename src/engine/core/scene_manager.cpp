@@ -142,7 +142,8 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
         for (Scene* old : LoadedScenes()) Unload(*old);
     }
     scene._loaded = true;
-    for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->RefreshActivity();
+    // Over a copy: a root may leave for the surviving scene while it is being activated.
+    for (SceneObject* root : scene.RootObjects()) root->RefreshActivity();
     if (becomesActive && previous && previous != &scene) activeSceneChanged.Emit(*previous, scene);
     sceneLoaded.Emit(scene, operation._mode);
     operation._progress = 1;
@@ -151,7 +152,7 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
 
 void SceneManager::Unload(Scene& scene) {
     scene._loaded = false;
-    for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->RefreshActivity();
+    for (SceneObject* root : scene.RootObjects()) root->RefreshActivity();
     if (_active == &scene) {
         const auto loaded = LoadedScenes();
         if (!loaded.empty()) ChangeActive(*loaded.front());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "engine/reflect/class_builder.h"
 #include "layout_fixture.h"
 
 using Engine::LoadSceneMode;
@@ -13,6 +14,17 @@ using testing::ElementsAre;
 
 namespace {
 
+// Moves its own root into the surviving scene as soon as it is created, as singletons do.
+class SurvivorOnCreate : public Engine::Component {
+public:
+    static void Bind(Engine::ClassBuilder<SurvivorOnCreate>&) {}
+
+protected:
+    void OnCreated() override { Engine::World::Current().Scenes().KeepAcrossScenes(Owner()); }
+};
+const Engine::ClassInfo* const survivorClass =
+    Engine::RegisterClass<SurvivorOnCreate>("Test.SurvivorOnCreate");
+
 class Scenes : public Testing::WorldTest {
 protected:
     Scenes() {
@@ -20,6 +32,9 @@ protected:
             {"name": "Shell", "components": [{"class": "Test.Label", "fields": {"text": "main"}}]},
             {"name": "Header"}]})");
         assets.Write("Scenes/Other.json", R"({"kind": "scene", "roots": [{"name": "OtherRoot"}]})");
+        assets.Write("Scenes/Singletons.json", R"({"kind": "scene", "roots": [
+            {"name": "Singleton", "components": [{"class": "Test.SurvivorOnCreate"}]},
+            {"name": "Shell"}, {"name": "Header"}]})");
         assets.Write("Scenes/Broken.json", R"({"kind": "scene", "roots": [{"name": "A", "components": [{"class": "Nope"}]}]})");
         auto& scenes = manager();
         connections.push_back(scenes.activeSceneChanged.Connect([this](Scene& from, Scene& to) {
@@ -105,4 +120,15 @@ TEST_F(Scenes, AMissingOrBrokenSceneFailsAndLeavesTheLoadedOnes) {
     runner.RunFrames(1);
     EXPECT_FALSE(unload->Succeeded()) << "the only loaded scene stays";
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Scenes, ARootLeavingForTheSurvivorsDuringActivationSkipsNoOtherRoot) {
+    auto operation = manager().LoadSceneAsync("Singletons", LoadSceneMode::Single);
+    runner.RunFrames(1);
+    ASSERT_TRUE(operation->Succeeded());
+    Scene& scene = manager().ActiveScene();
+    ASSERT_EQ(scene.RootCount(), 2u);
+    EXPECT_TRUE(scene.Root(0).ActiveInHierarchy()) << scene.Root(0).Name();
+    EXPECT_TRUE(scene.Root(1).ActiveInHierarchy()) << scene.Root(1).Name();
+    EXPECT_EQ(manager().SurvivingScene().Root(0).Name(), "Singleton");
 }
