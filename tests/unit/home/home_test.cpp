@@ -12,6 +12,7 @@
 #include "screens/home/character.h"
 #include "screens/home/gift_dialog.h"
 #include "screens/home/home.h"
+#include "widgets/tap_effect.h"
 
 namespace HomeTesting {
 
@@ -86,6 +87,14 @@ TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
         EXPECT_FALSE(home->ControllerParameter()->Contains(Home::ParameterKey::MainForm))
             << "the chapter is consumed on the first showing";
     }
+}
+
+TEST_F(HomePageTest, AppearingSwitchesTheTapEffectBackOn) {
+    auto& tapEffect = Engine::SceneObject::Create("TapEffect").AddComponent<Kiln::Utility::UI::TapEffect>();
+    runner.RunFrames(1);
+    tapEffect.SetEnabled(false);
+    ASSERT_TRUE(Present(HomeClass));
+    EXPECT_TRUE(tapEffect.Enabled());
 }
 
 TEST_F(HomePageTest, TheDiaryAnnouncementIsSavedAsShown) {
