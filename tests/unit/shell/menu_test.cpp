@@ -1,5 +1,6 @@
 // The header's menu button, the menu's diary entry and its handlers.
 
+#include "screens/shell/main_controller_class.h"
 #include "screens/shell/menu.h"
 #include "shell_fixture.h"
 
@@ -7,6 +8,14 @@ namespace Testing {
 namespace {
 
 using Kiln::Controllers::Main::Menu;
+
+// Stands in for the settings page, which another screen group builds, under its class name.
+class SettingStandIn final : public Base {
+public:
+    static void Bind(Engine::ClassBuilder<SettingStandIn>& c) {
+        c.Base<Base>().PrefabPath("Prefabs/Test/SettingStandIn");
+    }
+};
 
 class MenuTest : public ShellTest {
 protected:
@@ -47,18 +56,43 @@ TEST_F(MenuTest, TheDiaryEntryAppearsFromLevel49WithinAFrame) {
 }
 
 TEST_F(MenuTest, EntriesToScreensNotInThisBuildCloseTheMenuAndLogTheFailure) {
+    struct Entry {
+        const char* screen;
+        void (Menu::*handler)();
+    };
     Player().IsTutorialDone(true);
-    for (auto handler : {&Menu::OnClickSetting, &Menu::OnClickHelp, &Menu::OnClickFAQ, &Menu::OnClickDiary}) {
+    for (const Entry entry : {Entry{"Setting", &Menu::OnClickSetting}, Entry{"HelpDialog", &Menu::OnClickHelp},
+                              Entry{"FAQ", &Menu::OnClickFAQ}, Entry{"Diary", &Menu::OnClickDiary}}) {
+        if (Kiln::Controllers::Main::FindMainControllerClass(entry.screen)) continue;  // built by now
         log.Clear();
         Shell()->OnClickMenu();
         ASSERT_NE(OpenMenu(), nullptr);
-        (OpenMenu()->*handler)();
+        (OpenMenu()->*entry.handler)();
         runner.RunFor(0.5);
-        EXPECT_EQ(OpenMenu(), nullptr);
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no screen class"));
-        EXPECT_EQ(CurrentPageName(), "ShellPage") << "the page stays";
-        EXPECT_FALSE(Shell()->IsLoadingPage());
+        EXPECT_EQ(OpenMenu(), nullptr) << entry.screen;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no screen class")) << entry.screen;
+        EXPECT_EQ(CurrentPageName(), "ShellPage") << entry.screen << ": the page stays";
+        EXPECT_FALSE(Shell()->IsLoadingPage()) << entry.screen;
     }
+}
+
+TEST_F(MenuTest, SettingsOpenAsAPageWithHistoryUnlessTheyAreAlreadyShown) {
+    if (!Engine::ClassRegistry::FindByName("Kiln.Controllers.Main.Setting")) {
+        Engine::RegisterClass<SettingStandIn>("Kiln.Controllers.Main.Setting");
+    }
+    Player().IsTutorialDone(true);
+    for (int round = 0; round < 2; ++round) {
+        Shell()->OnClickMenu();
+        ASSERT_NE(OpenMenu(), nullptr);
+        OpenMenu()->OnClickSetting();
+        runner.RunFor(0.5);
+        EXPECT_EQ(OpenMenu(), nullptr) << "round " << round;
+        EXPECT_EQ(CurrentPageName(), "Setting") << "round " << round;
+        EXPECT_EQ(Shell()->nav->pages.size(), 1u) << "round " << round << ": only the page the menu was opened over";
+    }
+    PressBack();
+    runner.RunFor(0.5);
+    EXPECT_EQ(CurrentPageName(), "ShellPage");
 }
 
 TEST_F(MenuTest, TheBackKeyClosesTheMenuAndLeavesThePage) {
