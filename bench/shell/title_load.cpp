@@ -64,7 +64,9 @@ bool RunOnce(Round& round) {
         runner.RunFrames(1);
         if (++round.frames > 60 * 30) return false;
     }
-    round.workMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startWork).count();
+    round.workMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startWork)
+            .count();
     round.clockMs = (runner.Clock().AppTime() - startClock) * 1000;
     return true;
 }
@@ -89,7 +91,8 @@ int main(int argc, char** argv) {
     RegisterFrameworkClasses();
     Kiln::Controllers::Main::RegisterShellClasses();
     Kiln::Controllers::Main::RegisterHomeClasses();
-    Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&Engine::Container::App()));
+    Engine::World::Current().Scenes().SetSceneBuilder(
+        Engine::LayoutSceneBuilder(&Engine::Container::App()));
 
     std::vector<double> clock, work;
     int frames = 0;
@@ -103,11 +106,14 @@ int main(int argc, char** argv) {
         work.push_back(round.workMs);
         frames = round.frames;
     }
-    std::printf("title load, median of %d: %.0f ms on the clock (%d frames at 60 per second), %.1f ms of work\n",
-                rounds, Median(clock), frames, Median(work));
-    std::printf("the preloads look at their records every %.0f ms: %.1f polling periods of the load\n",
-                Kiln::Master::MasterManager::CheckPeriodSeconds * 1000,
-                Median(clock) / (Kiln::Master::MasterManager::CheckPeriodSeconds * 1000));
+    std::printf(
+        "title load, median of %d: %.0f ms on the clock (%d frames at 60 per second), %.1f ms of "
+        "work\n",
+        rounds, Median(clock), frames, Median(work));
+    std::printf(
+        "the preloads look at their records every %.0f ms: %.1f polling periods of the load\n",
+        Kiln::Master::MasterManager::CheckPeriodSeconds * 1000,
+        Median(clock) / (Kiln::Master::MasterManager::CheckPeriodSeconds * 1000));
     Engine::World::Current().Reset();
     Engine::Container::App().Clear();
     return 0;

@@ -26,7 +26,9 @@ public:
     // The queued effects, oldest first.
     const std::deque<Engine::Weak<Engine::SceneObject>>& Effects() const { return _effects; }
 
-    static void Bind(Engine::ClassBuilder<TapEffect>& c) { c.Field("_effectPath", &TapEffect::_effectPath); }
+    static void Bind(Engine::ClassBuilder<TapEffect>& c) {
+        c.Field("_effectPath", &TapEffect::_effectPath);
+    }
 
 protected:
     void OnCreated() override;

@@ -18,9 +18,9 @@ Engine::Task<> TapRipple::Play() {
     const double start = Engine::Time::Current().AppTime();
     for (float progress = 0; progress < 1;) {
         co_await Engine::NextFrame{};
-        progress = _seconds > 0
-                       ? static_cast<float>(std::min(1.0, (Engine::Time::Current().AppTime() - start) / _seconds))
-                       : 1.0f;
+        progress = _seconds > 0 ? static_cast<float>(std::min(
+                                      1.0, (Engine::Time::Current().AppTime() - start) / _seconds))
+                                : 1.0f;
         Show(progress);
     }
 }

@@ -11,7 +11,8 @@ void RecordingAdService::Initialize(const std::string& gameId, bool testMode) {
 
 bool RecordingAdService::IsReady(const std::string&) const { return ready; }
 
-void RecordingAdService::Show(const std::string& placementId, std::function<void(ShowResult)> done) {
+void RecordingAdService::Show(const std::string& placementId,
+                              std::function<void(ShowResult)> done) {
     calls.push_back({"Show", placementId, false});
     if (holdResult) {
         _pending = std::move(done);

@@ -21,7 +21,9 @@ using Kiln::Entities::Forms::MainForm;
 using Kiln::Entities::Forms::RankForm;
 using Kiln::Utility::ConvertToStringHelper;
 
-Kiln::SaveData::PlayerParameter& Player() { return Kiln::SaveData::GameData::Instance().PlayerParameter(); }
+Kiln::SaveData::PlayerParameter& Player() {
+    return Kiln::SaveData::GameData::Instance().PlayerParameter();
+}
 
 template <class T>
 Engine::Task<std::shared_ptr<const T>> Fetch(Kiln::Master::MasterManager& manager, int id) {
@@ -86,7 +88,8 @@ Engine::Task<> ExperiencePoint::OnChange(int64_t previousTotalExperiencePoint) {
         if (step <= 0) step = 1;
         counted += step;
         if (counted < _targetExperiencePoint) continue;
-        if (Player().TotalExperiencePoint() >= _targetExperiencePoint && _targetExperiencePoint != NoTarget) {
+        if (Player().TotalExperiencePoint() >= _targetExperiencePoint &&
+            _targetExperiencePoint != NoTarget) {
             const int reached = std::min(_targetLevel, Player().Level());
             co_await UpdateTargetExperiencePoint(reached);
             UpdateLabel();
@@ -97,19 +100,22 @@ Engine::Task<> ExperiencePoint::OnChange(int64_t previousTotalExperiencePoint) {
 
 void ExperiencePoint::UpdateLabel() {
     if (auto* label = _label.Get()) {
-        label->text = fmt::format("累計{0}人まで",
-                                  ConvertToStringHelper::ConvertExperiencePointToString(_targetExperiencePoint));
+        label->text = fmt::format(
+            "累計{0}人まで",
+            ConvertToStringHelper::ConvertExperiencePointToString(_targetExperiencePoint));
     }
 }
 
 void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
     if (auto* text = _text.Get()) {
         text->text = fmt::format("あと{0}人", ConvertToStringHelper::ConvertExperiencePointToString(
-                                                 _targetExperiencePoint - totalExperiencePoint));
+                                                  _targetExperiencePoint - totalExperiencePoint));
     }
     if (auto* bar = _experienceBar.Get()) {
-        const float span = static_cast<float>(_targetExperiencePoint - _previousTargetExperiencePoint);
-        const float done = static_cast<float>(totalExperiencePoint - _previousTargetExperiencePoint);
+        const float span =
+            static_cast<float>(_targetExperiencePoint - _previousTargetExperiencePoint);
+        const float done =
+            static_cast<float>(totalExperiencePoint - _previousTargetExperiencePoint);
         // Two chapters on one level would make the span empty; the bar then counts as full.
         bar->SetFillAmount(span > 0 ? done / span : 1.0f);
     }
@@ -126,18 +132,22 @@ Engine::Task<> ExperiencePoint::UpdateTargetExperiencePoint(int level) {
         co_return;
     }
     _targetLevel = next->Level;
-    if (const auto threshold = co_await RankThreshold(next->Level)) _targetExperiencePoint = *threshold;
+    if (const auto threshold = co_await RankThreshold(next->Level))
+        _targetExperiencePoint = *threshold;
 }
 
 Engine::Task<> ExperiencePoint::UpdateRank(int level) {
     const MainForm* current = nullptr;
     for (const auto& chapter : _mainForms) {
-        if (chapter->Level <= level && (!current || chapter->Level > current->Level)) current = chapter.get();
+        if (chapter->Level <= level && (!current || chapter->Level > current->Level))
+            current = chapter.get();
     }
     if (!current) co_return;
     _rankId = current->id;
-    if (auto* badge = _rank.Get()) badge->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::RankPath(_rankId));
-    if (const auto threshold = co_await RankThreshold(current->Level)) _previousTargetExperiencePoint = *threshold;
+    if (auto* badge = _rank.Get())
+        badge->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::RankPath(_rankId));
+    if (const auto threshold = co_await RankThreshold(current->Level))
+        _previousTargetExperiencePoint = *threshold;
 }
 
 Engine::Task<std::optional<int64_t>> ExperiencePoint::RankThreshold(int level) {

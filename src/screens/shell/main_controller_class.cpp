@@ -16,7 +16,8 @@ std::optional<ControllerClass> FindMainControllerClass(std::string_view shortNam
 
 ControllerClass MainControllerClass(std::string_view shortName) {
     if (auto found = FindMainControllerClass(shortName)) return *found;
-    Engine::Log::Warning("no screen class " + QualifiedControllerName(shortName) + " in this build");
+    Engine::Log::Warning("no screen class " + QualifiedControllerName(shortName) +
+                         " in this build");
     return ControllerClass();
 }
 

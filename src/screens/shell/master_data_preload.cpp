@@ -14,7 +14,8 @@ namespace {
 using namespace Kiln::Entities::Forms;
 
 template <class T>
-std::function<bool()> StartPreload(MasterManager& manager, const Kiln::Databases::Database& database) {
+std::function<bool()> StartPreload(MasterManager& manager,
+                                   const Kiln::Databases::Database& database) {
     const auto* info = database.Get<T>();
     auto preload = manager.Preload<int32_t, T>(info ? info->Ids() : std::vector<int32_t>{});
     return [preload] { return preload->done; };

@@ -11,7 +11,8 @@ void Menu::OnCreated() { SetTicks(Engine::Ticks::Update); }
 
 void Menu::Update() {
     auto* diary = _diary.Get();
-    if (diary && !diary->ActiveSelf() && Kiln::SaveData::GameData::Instance().PlayerParameter().IsCleared()) {
+    if (diary && !diary->ActiveSelf() &&
+        Kiln::SaveData::GameData::Instance().PlayerParameter().IsCleared()) {
         diary->SetActive(true);
     }
 }

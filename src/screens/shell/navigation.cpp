@@ -40,7 +40,8 @@ void Navigation::OnLoad(Completion completion) {
     if (const auto name = parameters ? parameters->GetString(ParameterKey::InitialControllerName)
                                      : std::nullopt) {
         if (const auto type = FindMainControllerClass(*name)) {
-            Parameters pageParameters = parameters->GetDictionary(ParameterKey::InitialControllerParameter);
+            Parameters pageParameters =
+                parameters->GetDictionary(ParameterKey::InitialControllerParameter);
             if (placeholder) placeholder->Owner().Destroy();
             OnWillLoadResources();
             ControllerLoader* loader = ControllerLoader::Instance();

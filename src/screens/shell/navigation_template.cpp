@@ -15,7 +15,8 @@ Engine::Task<> NavigationTemplate::PrepareAndLoad(Completion completion) {
         // Without the database the pages still load; each reports what it misses.
         co_await Kiln::Master::PreloadAllMasterData(*_resourceManager, *_masterManager);
     } else {
-        Engine::Log::Error("NavigationTemplate: no master manager or resource manager was injected");
+        Engine::Log::Error(
+            "NavigationTemplate: no master manager or resource manager was injected");
     }
     Navigation::OnLoad(std::move(completion));
 }

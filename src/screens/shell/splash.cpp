@@ -27,7 +27,8 @@ Engine::Task<> Splash::Fade(float from, float to, double seconds) {
     for (double progress = 0; progress < 1;) {
         progress = std::min(1.0, (Engine::Time::Current().AppTime() - start) / seconds);
         if (auto* image = _splashImage.Get()) {
-            const float eased = Engine::Evaluate(Engine::Ease::InCirc, static_cast<float>(progress));
+            const float eased =
+                Engine::Evaluate(Engine::Ease::InCirc, static_cast<float>(progress));
             image->color.a = from + (to - from) * eased;
         }
         if (progress < 1) co_await Engine::NextFrame{};

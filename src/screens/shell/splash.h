@@ -21,7 +21,9 @@ public:
     void Dismiss() override {}
 
     static void Bind(Engine::ClassBuilder<Splash>& c) {
-        c.Base<Base>().Field("_splashImage", &Splash::_splashImage).PrefabPath("Prefabs/Main/SplashController");
+        c.Base<Base>()
+            .Field("_splashImage", &Splash::_splashImage)
+            .PrefabPath("Prefabs/Main/SplashController");
     }
 
 private:

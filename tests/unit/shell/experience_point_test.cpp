@@ -25,11 +25,17 @@ protected:
         ASSERT_TRUE(Header()->IsShown()) << "the title shows the header again when it goes";
         ASSERT_TRUE(runner.RunUntil([this] { return !View().IsLocked(); }, 60));
     }
-    Engine::SceneObject& ViewObject() { return *Shell()->Owner().Find("Header/Wrapper/ExperiencePoint"); }
-    Kiln::Views::ExperiencePoint& View() { return *ViewObject().GetComponent<Kiln::Views::ExperiencePoint>(); }
+    Engine::SceneObject& ViewObject() {
+        return *Shell()->Owner().Find("Header/Wrapper/ExperiencePoint");
+    }
+    Kiln::Views::ExperiencePoint& View() {
+        return *ViewObject().GetComponent<Kiln::Views::ExperiencePoint>();
+    }
     std::string Label() { return ViewObject().Find("Label")->GetComponent<Engine::Text>()->text; }
     std::string Missing() { return ViewObject().Find("Text")->GetComponent<Engine::Text>()->text; }
-    float Fill() { return ViewObject().Find("Frame/Fill")->GetComponent<Engine::Image>()->FillAmount(); }
+    float Fill() {
+        return ViewObject().Find("Frame/Fill")->GetComponent<Engine::Image>()->FillAmount();
+    }
 
     static int64_t Threshold(int level) {
         auto* manager = Engine::Container::App().Get<Kiln::Master::MasterManagerComponent>();
@@ -40,7 +46,8 @@ protected:
         return manager->Get<int32_t, Kiln::Entities::Forms::MainForm>(id)->Level;
     }
     static std::string LabelFor(int64_t target) {
-        return fmt::format("累計{}人まで", ConvertToStringHelper::ConvertExperiencePointToString(target));
+        return fmt::format("累計{}人まで",
+                           ConvertToStringHelper::ConvertExperiencePointToString(target));
     }
 };
 
@@ -64,8 +71,9 @@ TEST_F(ExperiencePointTest, ATotalAcrossTwoRanksCountsUpRankByRankToTheExactTota
     std::vector<int> ranks{View().Rank()};
     float lastFill = Fill();
     bool fillRoseWithinARank = false;
-    const std::string finalText =
-        fmt::format("あと{}人", ConvertToStringHelper::ConvertExperiencePointToString(Threshold(fourth) - total));
+    const std::string finalText = fmt::format(
+        "あと{}人",
+        ConvertToStringHelper::ConvertExperiencePointToString(Threshold(fourth) - total));
     for (int frame = 0; frame < 600 && Missing() != finalText; ++frame) {
         runner.RunFrames(1);
         if (Label() != labels.back()) labels.push_back(Label());
@@ -73,8 +81,8 @@ TEST_F(ExperiencePointTest, ATotalAcrossTwoRanksCountsUpRankByRankToTheExactTota
         fillRoseWithinARank = fillRoseWithinARank || (Fill() > lastFill && Fill() < 1);
         lastFill = Fill();
     }
-    const std::vector<std::string> expectedLabels{LabelFor(Threshold(second)), LabelFor(Threshold(third)),
-                                                  LabelFor(Threshold(fourth))};
+    const std::vector<std::string> expectedLabels{
+        LabelFor(Threshold(second)), LabelFor(Threshold(third)), LabelFor(Threshold(fourth))};
     EXPECT_EQ(labels, expectedLabels);
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(fillRoseWithinARank) << "the bar counts up, not jumps";

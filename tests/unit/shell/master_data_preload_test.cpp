@@ -55,23 +55,24 @@ TEST(MasterDataPreload, PreloadsTheTenTypesInTheirOrderAndFillsTheCache) {
 
     bool finished = false;
     bool loaded = false;
-    host.StartRoutine([](const Kiln::Master::ResourceManager& r, Kiln::Master::MasterManager& m, bool& done,
-                         bool& ok) -> Engine::Task<> {
+    host.StartRoutine([](const Kiln::Master::ResourceManager& r, Kiln::Master::MasterManager& m,
+                         bool& done, bool& ok) -> Engine::Task<> {
         ok = co_await Kiln::Master::PreloadAllMasterData(r, m);
         done = true;
     }(resources, manager, finished, loaded));
     ASSERT_TRUE(runner.RunUntil([&] { return finished; }, 600));
     EXPECT_TRUE(loaded);
 
-    const std::vector<std::string> expected{"CharacterForm", "DiaryForm",     "DigestForm", "DigestStoryForm",
-                                            "ItemForm",      "MainForm",      "MainStoryForm", "RewardForm",
-                                            "RankForm",      "TutorialForm"};
+    const std::vector<std::string> expected{
+        "CharacterForm", "DiaryForm",     "DigestForm", "DigestStoryForm", "ItemForm",
+        "MainForm",      "MainStoryForm", "RewardForm", "RankForm",        "TutorialForm"};
     EXPECT_EQ(TypesInOrder(resources.requested), expected);
 
     const auto database = resources.LoadDatabase();
     ASSERT_TRUE(database);
     for (int32_t id : database->Get<Kiln::Entities::Forms::RankForm>()->Ids()) {
-        EXPECT_NE((manager.Get<int32_t, Kiln::Entities::Forms::RankForm>(id)), nullptr) << "rank " << id;
+        EXPECT_NE((manager.Get<int32_t, Kiln::Entities::Forms::RankForm>(id)), nullptr)
+            << "rank " << id;
     }
     Engine::World::Current().Reset();
     Engine::Resources::UnmountAll();

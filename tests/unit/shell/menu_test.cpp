@@ -1,7 +1,7 @@
 // The header's menu button, the menu's diary entry and its handlers.
 
-#include "screens/shell/main_controller_class.h"
 #include "screens/shell/menu.h"
+#include "screens/shell/main_controller_class.h"
 #include "shell_fixture.h"
 
 namespace Testing {
@@ -20,7 +20,9 @@ public:
 class MenuTest : public ShellTest {
 protected:
     void SetUp() override { ReachPlainPage(); }
-    Engine::SceneObject& MenuButton() { return *Shell()->Owner().Find("Header/Wrapper/MenuButton"); }
+    Engine::SceneObject& MenuButton() {
+        return *Shell()->Owner().Find("Header/Wrapper/MenuButton");
+    }
     static Menu* OpenMenu() { return Engine::World::Current().FindAny<Menu>(); }
 };
 
@@ -61,9 +63,11 @@ TEST_F(MenuTest, EntriesToScreensNotInThisBuildCloseTheMenuAndLogTheFailure) {
         void (Menu::*handler)();
     };
     Player().IsTutorialDone(true);
-    for (const Entry entry : {Entry{"Setting", &Menu::OnClickSetting}, Entry{"HelpDialog", &Menu::OnClickHelp},
-                              Entry{"FAQ", &Menu::OnClickFAQ}, Entry{"Diary", &Menu::OnClickDiary}}) {
-        if (Kiln::Controllers::Main::FindMainControllerClass(entry.screen)) continue;  // built by now
+    for (const Entry entry :
+         {Entry{"Setting", &Menu::OnClickSetting}, Entry{"HelpDialog", &Menu::OnClickHelp},
+          Entry{"FAQ", &Menu::OnClickFAQ}, Entry{"Diary", &Menu::OnClickDiary}}) {
+        if (Kiln::Controllers::Main::FindMainControllerClass(entry.screen))
+            continue;  // built by now
         log.Clear();
         Shell()->OnClickMenu();
         ASSERT_NE(OpenMenu(), nullptr);
@@ -88,7 +92,8 @@ TEST_F(MenuTest, SettingsOpenAsAPageWithHistoryUnlessTheyAreAlreadyShown) {
         runner.RunFor(0.5);
         EXPECT_EQ(OpenMenu(), nullptr) << "round " << round;
         EXPECT_EQ(CurrentPageName(), "Setting") << "round " << round;
-        EXPECT_EQ(Shell()->nav->pages.size(), 1u) << "round " << round << ": only the page the menu was opened over";
+        EXPECT_EQ(Shell()->nav->pages.size(), 1u)
+            << "round " << round << ": only the page the menu was opened over";
     }
     PressBack();
     runner.RunFor(0.5);

@@ -1,8 +1,8 @@
 // How the shell finds its first page: the page named in its parameters, a placeholder page in
 // its own tree, or none at all.
 
-#include "framework/controller_loader.h"
 #include "screens/shell/navigation.h"
+#include "framework/controller_loader.h"
 #include "shell_fixture.h"
 
 namespace Testing {
@@ -35,9 +35,11 @@ TEST_F(ShellTest, TheFirstPageComesFromTheNamedClassElseThePlaceholderElseNone) 
             placeholder->AddComponent<ShellPage>();
         }
         auto parameters = ParameterDictionary::New();
-        if (c.controllerName) parameters->Set(Navigation::ParameterKey::InitialControllerName, c.controllerName);
+        if (c.controllerName)
+            parameters->Set(Navigation::ParameterKey::InitialControllerName, c.controllerName);
         bool loaded = false;
-        ControllerLoader::Instance()->ActivateController(shell, parameters, [&](Controller*) { loaded = true; }, nullptr);
+        ControllerLoader::Instance()->ActivateController(
+            shell, parameters, [&](Controller*) { loaded = true; }, nullptr);
         runner.RunFrames(2);
 
         EXPECT_TRUE(loaded) << c.name;

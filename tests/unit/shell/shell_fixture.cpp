@@ -8,8 +8,8 @@
 #include "engine/input/input_state.h"
 #include "engine/layout/layout_instantiator.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/render/graphics.h"
 #include "engine/reflect/class_builder.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_classes.h"
 #include "engine/ui/ui_geometry.h"
@@ -26,7 +26,9 @@ namespace {
 
 std::filesystem::path AssetsFolder() { return KILN_TEST_ASSETS_DIR; }
 
-std::filesystem::path TestData() { return std::filesystem::path(KILN_TEST_SOURCE_DIR) / "tests/data/shell"; }
+std::filesystem::path TestData() {
+    return std::filesystem::path(KILN_TEST_SOURCE_DIR) / "tests/data/shell";
+}
 
 }  // namespace
 
@@ -46,11 +48,13 @@ ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
     RegisterFrameworkClasses();
     Kiln::Controllers::Main::RegisterShellClasses();
     Kiln::Controllers::Main::RegisterHomeClasses();
-    if (!Engine::ClassRegistry::Find<ShellPage>()) Engine::RegisterClass<ShellPage>("Testing.ShellPage");
+    if (!Engine::ClassRegistry::Find<ShellPage>())
+        Engine::RegisterClass<ShellPage>("Testing.ShellPage");
     Engine::Container::App().Clear();
     Kiln::Installers::ManagerInstaller::InstallBindings(Engine::Container::App());
     Engine::Container::App().Start();
-    Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&Engine::Container::App()));
+    Engine::World::Current().Scenes().SetSceneBuilder(
+        Engine::LayoutSceneBuilder(&Engine::Container::App()));
     Engine::Graphics::Install(renderer);
     ui = std::make_unique<Engine::UiSystems>(Engine::World::Current(), renderer.get());
 }

@@ -22,7 +22,9 @@ namespace Testing {
 // A plain page to stand in for the pages of other screens.
 class ShellPage final : public Base {
 public:
-    static void Bind(Engine::ClassBuilder<ShellPage>& c) { c.Base<Base>().PrefabPath("Prefabs/Test/ShellPage"); }
+    static void Bind(Engine::ClassBuilder<ShellPage>& c) {
+        c.Base<Base>().PrefabPath("Prefabs/Test/ShellPage");
+    }
 };
 
 class ShellTest : public ::testing::Test {

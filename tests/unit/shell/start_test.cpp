@@ -94,7 +94,8 @@ TEST_F(ShellTest, SplashFadesItsImageInAndOut) {
         float high;
     };
     // Circular ease-in: slow at first, so a quarter of the way in it is still faint.
-    const Moment moments[] = {{0.25, 0.0f, 0.2f}, {0.56, 0.99f, 1.0f}, {1.25, 1.0f, 1.0f}, {1.5, 0.05f, 0.95f}};
+    const Moment moments[] = {
+        {0.25, 0.0f, 0.2f}, {0.56, 0.99f, 1.0f}, {1.25, 1.0f, 1.0f}, {1.5, 0.05f, 0.95f}};
     const double start = AppTime();
     for (const auto& moment : moments) {
         runner.RunFor(start + moment.at - AppTime());

@@ -1,8 +1,8 @@
 // Effects at taps: at most five, the oldest reused for a sixth tap; none while switched off.
 
+#include "widgets/tap_effect.h"
 #include "engine/input/input_state.h"
 #include "shell_fixture.h"
-#include "widgets/tap_effect.h"
 
 namespace Testing {
 namespace {
@@ -26,21 +26,25 @@ protected:
     }
     size_t EffectObjects() {
         size_t count = 0;
-        for (size_t i = 0; i < effect->Owner().ChildCount(); ++i) count += !effect->Owner().Child(i).IsDestroying();
+        for (size_t i = 0; i < effect->Owner().ChildCount(); ++i)
+            count += !effect->Owner().Child(i).IsDestroying();
         return count;
     }
     TapEffect* effect = nullptr;
 };
 
 TEST_F(TapEffectTest, SixQuickTapsLeaveFiveEffectsTheFirstMovedToTheSixthTap) {
-    const Engine::Vector2 taps[] = {{100, 100}, {200, 200}, {300, 300}, {400, 400}, {500, 500}, {600, 650}};
+    const Engine::Vector2 taps[] = {{100, 100}, {200, 200}, {300, 300},
+                                    {400, 400}, {500, 500}, {600, 650}};
     for (const auto& at : taps) Tap(at);
     ASSERT_EQ(effect->EffectCount(), TapEffect::MaxEffectCount);
-    EXPECT_EQ(EffectObjects(), TapEffect::MaxEffectCount + 1) << "five effects and the preloaded one";
+    EXPECT_EQ(EffectObjects(), TapEffect::MaxEffectCount + 1)
+        << "five effects and the preloaded one";
     Engine::SceneObject& newest = *effect->Effects().back();
     EXPECT_EQ(newest.Rect().anchoredPosition, taps[5]);
     EXPECT_TRUE(newest.ActiveSelf());
-    EXPECT_EQ(effect->Effects().front()->Rect().anchoredPosition, taps[1]) << "the second tap is now the oldest";
+    EXPECT_EQ(effect->Effects().front()->Rect().anchoredPosition, taps[1])
+        << "the second tap is now the oldest";
 }
 
 TEST_F(TapEffectTest, SwitchingItOffRemovesTheEffectsAndIgnoresTaps) {
