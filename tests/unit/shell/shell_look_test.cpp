@@ -59,6 +59,13 @@ TEST_F(ShellLookTest, SplashTitleHeaderAndMenu) {
     Capture("header");
     ExpectLabelsFit("header");
 
+    // The longest figures the header can show.
+    Player().Level(99);
+    Player().TotalExperiencePoint(999999999999);
+    Player().Coin(999999999);
+    runner.RunFor(2.0);
+    ExpectLabelsFit("header at the caps");
+
     Shell()->OnClickMenu();
     runner.RunFor(0.5);
     ASSERT_NE(Engine::World::Current().FindAny<Kiln::Controllers::Main::Menu>(), nullptr);
