@@ -176,8 +176,8 @@ bool HomeTest::Tap(std::string_view handler, size_t n) {
     return true;
 }
 
-Engine::CanvasRenderer& HomeTest::UseRenderer() {
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+Engine::CanvasRenderer& HomeTest::UseRenderer(Engine::SizeI size) {
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
     EXPECT_TRUE(renderer);
     Engine::Graphics::Install(renderer);
     ui = std::make_unique<Engine::UiSystems>(Engine::World::Current(), renderer.get());

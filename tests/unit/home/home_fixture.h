@@ -96,9 +96,9 @@ protected:
     bool Tap(std::string_view handler, size_t n = 0);
     bool HasButton(std::string_view handler) { return VisibleButtonCentre(handler, 0).has_value(); }
     bool Logged(std::string_view text) const;
-    // Draws from now on into an offscreen renderer of the canvas's size. Before any layout is
+    // Draws from now on into an offscreen renderer of that size. Before any layout is
     // instantiated, since pictures loaded earlier have no pixels.
-    Engine::CanvasRenderer& UseRenderer();
+    Engine::CanvasRenderer& UseRenderer(Engine::SizeI size);
 
     Engine::HeadlessRunner runner;
     Engine::LogCapture log;

@@ -31,7 +31,9 @@ using Kiln::Entities::Forms::ItemForm;
 
 class LayoutFitTest : public HomeTest {
 protected:
-    LayoutFitTest() : canvas(UseRenderer()) {
+    // Captures at the canvas's own size; otherwise a small output, which draws faster and measures
+    // the same (texts are measured in canvas units).
+    LayoutFitTest() : canvas(UseRenderer(CaptureFolder() ? Engine::SizeI{750, 1334} : Engine::SizeI{150, 267})) {
         Player().IsTutorialDone(true);
         Player().Level(30);
     }
@@ -61,8 +63,10 @@ protected:
         return overflowing;
     }
 
+    static const char* CaptureFolder() { return std::getenv("KILN_CAPTURE_DIR"); }
+
     void Capture(const std::string& name) {
-        const char* folder = std::getenv("KILN_CAPTURE_DIR");
+        const char* folder = CaptureFolder();
         if (!folder) return;
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(canvas.CaptureNow(std::filesystem::path(folder) / (name + ".png")));
