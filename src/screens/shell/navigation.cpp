@@ -26,6 +26,9 @@ void Navigation::Bind(Engine::ClassBuilder<Navigation>& c) {
 void Navigation::OnCreated() {
     _pauseChanged = Engine::Platform::AppLifecycle::PauseChanged().Connect(
         [this](bool paused) { OnApplicationPause(paused); });
+    // The app starts in the foreground: without this the videos would wait for the first trip
+    // to the background.
+    OnApplicationPause(false);
 }
 
 void Navigation::OnLoad(Completion completion) {

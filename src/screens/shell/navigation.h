@@ -2,7 +2,7 @@
 // The navigation shell: the root controller of the main scene. It owns the replacing navigator
 // under which every full-screen page is created, passes the back key to the current page,
 // freezes and covers the whole screen while a page loads, opens the menu, and starts the ad
-// service when the app comes back from the background.
+// service at the start and when the app comes back from the background.
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,5 @@
-// The shell starts the rewarded-video service when the app comes back from the background, once.
+// The shell starts the rewarded-video service at the start and when the app comes back from the
+// background, once.
 
 #include "engine/platform/app_lifecycle.h"
 #include "shell_fixture.h"
@@ -31,6 +32,7 @@ TEST_F(ShellTest, ComingBackFromTheBackgroundStartsTheAdServiceOnlyWhenNeeded) {
         {"not supported here", false, false, {false}, {}},
     };
     StartGame();
+    EXPECT_EQ(ads->calls, std::vector<Call>{start}) << "the start counts as coming to the front";
     for (const auto& c : cases) {
         ads->supported = c.supported;
         ads->initialized = c.initialized;
