@@ -17,7 +17,8 @@ void CharacterDetail::OnLoad(Completion completion) {
         completion(true);
         return;
     }
-    _characterForm = parameters->GetShared<Kiln::Entities::Forms::CharacterForm>(ParameterKey::CharacterForm);
+    _characterForm =
+        parameters->GetShared<Kiln::Entities::Forms::CharacterForm>(ParameterKey::CharacterForm);
     if (!_characterForm) {
         completion(false);
         return;
@@ -35,20 +36,29 @@ Engine::Task<> CharacterDetail::LoadPicture(Completion completion) {
 void CharacterDetail::OnWillAppear() {
     const auto& parameters = ControllerParameter();
     if (parameters && parameters->GetBool(ParameterKey::IsHome).value_or(false)) {
-        if (auto* story = _story.Get()) story->SetActive(true);
+        if (auto* story = _story.Get())
+            story->SetActive(true);
     }
-    if (!_characterForm) return;
-    if (auto* image = _image.Get()) image->sprite = _characterSprite;
-    if (auto* name = _name.Get()) name->text = _characterForm->Name.value_or("");
-    if (auto* field = _favoriteField.Get()) field->text = _characterForm->FavoriteField.value_or("");
-    if (auto* description = _description.Get()) description->text = _characterForm->Description.value_or("");
+    if (!_characterForm)
+        return;
+    if (auto* image = _image.Get())
+        image->sprite = _characterSprite;
+    if (auto* name = _name.Get())
+        name->text = _characterForm->Name.value_or("");
+    if (auto* field = _favoriteField.Get())
+        field->text = _characterForm->FavoriteField.value_or("");
+    if (auto* description = _description.Get())
+        description->text = _characterForm->Description.value_or("");
 }
 
-void CharacterDetail::OnClickClose() { Dismiss(); }
+void CharacterDetail::OnClickClose() {
+    Dismiss();
+}
 
 void CharacterDetail::OnClickStory() {
     auto parameters = ParameterDictionary::New();
-    if (_characterForm) parameters->Set(ArchiveCharacterForm, _characterForm);
+    if (_characterForm)
+        parameters->Set(ArchiveCharacterForm, _characterForm);
     PresentViewController(MainControllerClass("Archive"), true, parameters, nullptr);
     Dismiss();
 }

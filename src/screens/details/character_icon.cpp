@@ -19,34 +19,45 @@ std::optional<Engine::Layout>& CachedLayout() {
 Engine::Task<Engine::Weak<CharacterIcon>> CharacterIcon::Create(
     std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> form, Engine::SceneObject& parent,
     OnPressAction onPress) {
-    if (!CachedLayout()) CachedLayout() = co_await Engine::Resources::LoadAsync<Engine::Layout>(std::string(PrefabPath));
-    if (!CachedLayout()) co_return nullptr;
+    if (!CachedLayout())
+        CachedLayout() =
+            co_await Engine::Resources::LoadAsync<Engine::Layout>(std::string(PrefabPath));
+    if (!CachedLayout())
+        co_return nullptr;
     Engine::InstantiateOptions options;
     options.parent = &parent;
     Engine::SceneObject& object = Engine::Container::App().Instantiate(*CachedLayout(), options);
     Engine::Weak<CharacterIcon> icon = object.GetComponent<CharacterIcon>();
-    if (!icon) co_return nullptr;
+    if (!icon)
+        co_return nullptr;
     co_await icon->Set(std::move(form));
-    if (icon) icon->_onPress = std::move(onPress);
+    if (icon)
+        icon->_onPress = std::move(onPress);
     co_return icon;
 }
 
-Engine::Task<> CharacterIcon::Set(std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> form) {
+Engine::Task<> CharacterIcon::Set(
+    std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> form) {
     _form = std::move(form);
-    if (!_form) co_return;
+    if (!_form)
+        co_return;
     Engine::Weak<CharacterIcon> self = this;
-    const auto sprite =
-        co_await Kiln::Utility::PictureLoader::LoadAsync(Kiln::Utility::IconHelper::CharacterPath(_form->id));
-    if (!self) co_return;
-    if (auto* icon = _icon.Get()) icon->sprite = sprite;
+    const auto sprite = co_await Kiln::Utility::PictureLoader::LoadAsync(
+        Kiln::Utility::IconHelper::CharacterPath(_form->id));
+    if (!self)
+        co_return;
+    if (auto* icon = _icon.Get())
+        icon->sprite = sprite;
 }
 
 void CharacterIcon::SetFrameActive(bool active) {
-    if (auto* frame = _frame.Get()) frame->SetActive(active);
+    if (auto* frame = _frame.Get())
+        frame->SetActive(active);
 }
 
 void CharacterIcon::OnPress() {
-    if (_onPress) _onPress(*this);
+    if (_onPress)
+        _onPress(*this);
 }
 
 }  // namespace Kiln::Views

@@ -28,14 +28,16 @@ public:
 
     // A new icon under `parent` showing `form`; none when the icon layout cannot be had.
     static Engine::Task<Engine::Weak<CharacterIcon>> Create(
-        std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> form, Engine::SceneObject& parent,
-        OnPressAction onPress);
+        std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> form,
+        Engine::SceneObject& parent, OnPressAction onPress);
 
     Engine::Task<> Set(std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> form);
     void SetFrameActive(bool active);
     void OnPress();
 
-    const std::shared_ptr<const Kiln::Entities::Forms::CharacterForm>& Form() const { return _form; }
+    const std::shared_ptr<const Kiln::Entities::Forms::CharacterForm>& Form() const {
+        return _form;
+    }
 
 private:
     Engine::Weak<Engine::Image> _icon;

@@ -5,7 +5,8 @@
 
 namespace Kiln::Utility {
 
-Engine::Task<std::shared_ptr<const Engine::Sprite>> PictureLoader::LoadAsync(std::string resourcePath) {
+Engine::Task<std::shared_ptr<const Engine::Sprite>> PictureLoader::LoadAsync(
+    std::string resourcePath) {
     co_await Engine::NextFrame{};
     co_return Engine::Pictures::Load(resourcePath);
 }

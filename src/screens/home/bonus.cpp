@@ -6,7 +6,9 @@
 
 namespace Kiln::Views::Home {
 
-void Bonus::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void Bonus::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
 void Bonus::Update() {
     auto& game = Kiln::SaveData::GameData::Instance();
@@ -22,7 +24,8 @@ void Bonus::Update() {
     }
     if (auto* button = _button.Get()) {
         const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
-        if (button->ActiveSelf() != shown) button->SetActive(shown);
+        if (button->ActiveSelf() != shown)
+            button->SetActive(shown);
     }
 }
 

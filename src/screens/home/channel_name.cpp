@@ -4,13 +4,17 @@
 
 namespace Kiln::Views {
 
-void ChannelName::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void ChannelName::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
 void ChannelName::Update() {
     auto* text = _text.Get();
-    if (!text) return;
+    if (!text)
+        return;
     const std::string& name = Kiln::SaveData::GameData::Instance().PlayerParameter().Name();
-    if (text->text != name) text->text = name;
+    if (text->text != name)
+        text->text = name;
 }
 
 }  // namespace Kiln::Views

@@ -10,7 +10,9 @@ namespace Kiln::Views {
 
 class ChannelName final : public Engine::Component {
 public:
-    static void Bind(Engine::ClassBuilder<ChannelName>& c) { c.Field("_text", &ChannelName::_text); }
+    static void Bind(Engine::ClassBuilder<ChannelName>& c) {
+        c.Field("_text", &ChannelName::_text);
+    }
 
 protected:
     void OnCreated() override;

@@ -9,11 +9,14 @@
 
 namespace Kiln::Views::Home {
 
-void Character::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void Character::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
 void Character::Update() {
     auto* wrapper = _wrapper.Get();
-    if (!wrapper) return;
+    if (!wrapper)
+        return;
     auto& game = Kiln::SaveData::GameData::Instance();
     const auto& owned = game.PlayerParameter().Characters();
     const auto& broadcast = game.BroadcastParameter();
@@ -22,10 +25,12 @@ void Character::Update() {
     if (shown && !_pictureLoaded) {
         _pictureLoaded = true;
         if (auto* figure = wrapper->GetComponent<Engine::Image>()) {
-            figure->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::CharacterDetailPath(_id));
+            figure->sprite =
+                Engine::Pictures::Load(Kiln::Utility::ImageHelper::CharacterDetailPath(_id));
         }
     }
-    if (wrapper->ActiveSelf() != shown) wrapper->SetActive(shown);
+    if (wrapper->ActiveSelf() != shown)
+        wrapper->SetActive(shown);
 }
 
 }  // namespace Kiln::Views::Home

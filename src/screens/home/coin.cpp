@@ -6,21 +6,29 @@
 namespace Kiln::Views {
 
 namespace {
-int PlayerCoin() { return Kiln::SaveData::GameData::Instance().PlayerParameter().Coin(); }
+int PlayerCoin() {
+    return Kiln::SaveData::GameData::Instance().PlayerParameter().Coin();
+}
 }  // namespace
 
-void Coin::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void Coin::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
-void Coin::OnStart() { Show(PlayerCoin()); }
+void Coin::OnStart() {
+    Show(PlayerCoin());
+}
 
 void Coin::Update() {
     const int coin = PlayerCoin();
-    if (coin != _coin) Show(coin);
+    if (coin != _coin)
+        Show(coin);
 }
 
 void Coin::Show(int coin) {
     _coin = coin;
-    if (auto* text = _text.Get()) text->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(coin);
+    if (auto* text = _text.Get())
+        text->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(coin);
 }
 
 }  // namespace Kiln::Views

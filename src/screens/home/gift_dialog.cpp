@@ -12,7 +12,8 @@ namespace Kiln::Controllers::Main {
 namespace {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -40,6 +41,8 @@ void GiftDialog::OnWillAppear() {
     game.Save();
 }
 
-void GiftDialog::OnClickClose() { Dismiss(); }
+void GiftDialog::OnClickClose() {
+    Dismiss();
+}
 
 }  // namespace Kiln::Controllers::Main

@@ -41,7 +41,8 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
 }
 
 void Home::OnWillAppear() {
-    if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance()) tapEffect->SetEnabled(true);
+    if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
+        tapEffect->SetEnabled(true);
 }
 
 void Home::OnDidAppear() {
@@ -53,9 +54,11 @@ void Home::OnDidAppear() {
         player.IsOpenedDiary(false);
         game.Save();
     }
-    if (AnnounceChapter()) return;
+    if (AnnounceChapter())
+        return;
     if (!player.IsTutorialDone()) {
-        if (auto* mask = _tutorialMask.Get()) mask->SetActive(true);
+        if (auto* mask = _tutorialMask.Get())
+            mask->SetActive(true);
         ShowDialog(nullptr, "TutorialDialog");
         return;
     }
@@ -67,7 +70,8 @@ void Home::OnDidAppear() {
 
 bool Home::AnnounceChapter() {
     const auto& parameters = ControllerParameter();
-    if (!parameters || !parameters->Contains(ParameterKey::MainForm)) return false;
+    if (!parameters || !parameters->Contains(ParameterKey::MainForm))
+        return false;
     const auto chapter = parameters->GetShared<MainForm>(ParameterKey::MainForm);
     // Consumed on the first showing, also when the chapter brings nobody, so that coming back
     // to this page later runs the tutorial and broadcast checks again.
@@ -81,31 +85,47 @@ bool Home::AnnounceChapter() {
 }
 
 void Home::RemoveMask() {
-    if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone()) return;
-    if (auto* mask = _tutorialMask.Get()) mask->SetActive(false);
+    if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone())
+        return;
+    if (auto* mask = _tutorialMask.Get())
+        mask->SetActive(false);
 }
 
-void Home::OnClickItemList() { PresentViewController(MainControllerClass("ItemList"), true, nullptr, nullptr); }
+void Home::OnClickItemList() {
+    PresentViewController(MainControllerClass("ItemList"), true, nullptr, nullptr);
+}
 
-void Home::OnClickArchive() { PresentViewController(MainControllerClass("Archive"), true, nullptr, nullptr); }
+void Home::OnClickArchive() {
+    PresentViewController(MainControllerClass("Archive"), true, nullptr, nullptr);
+}
 
-void Home::OnClickBonus() { ModalViewController::ShowModal<GiftDialog>(); }
+void Home::OnClickBonus() {
+    ModalViewController::ShowModal<GiftDialog>();
+}
 
-void Home::OnClickShare() { Engine::Log::Warning("Home: sharing is not available in this build"); }
+void Home::OnClickShare() {
+    Engine::Log::Warning("Home: sharing is not available in this build");
+}
 
-void Home::OnClickDiary() { PresentViewController(MainControllerClass("Diary"), true, nullptr, nullptr); }
+void Home::OnClickDiary() {
+    PresentViewController(MainControllerClass("Diary"), true, nullptr, nullptr);
+}
 
 void Home::OnClickStudio() {
     const bool onAir = Kiln::SaveData::GameData::Instance().BroadcastParameter().IsWaiting();
-    PresentViewController(MainControllerClass(onAir ? "Broadcast" : "Studio"), true, nullptr, nullptr);
+    PresentViewController(MainControllerClass(onAir ? "Broadcast" : "Studio"), true, nullptr,
+                          nullptr);
 }
 
-void Home::OnClickShop() { PresentViewController(MainControllerClass("Shop"), true, nullptr, nullptr); }
+void Home::OnClickShop() {
+    PresentViewController(MainControllerClass("Shop"), true, nullptr, nullptr);
+}
 
 void Home::OnClickCharacter(int character) {
     auto* masterManager = _masterManager.Get();
     const auto form = masterManager ? masterManager->Get<int, CharacterForm>(character) : nullptr;
-    if (!form) return;
+    if (!form)
+        return;
     auto parameters = ParameterDictionary::New();
     parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
     parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");

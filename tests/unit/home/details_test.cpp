@@ -37,24 +37,29 @@ protected:
     }
     Parameters CharacterParameters(std::shared_ptr<const CharacterForm> form, const char* isHome) {
         auto parameters = ParameterDictionary::New();
-        if (form) parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
-        if (isHome) parameters->Set(CharacterDetail::ParameterKey::IsHome, isHome);
+        if (form)
+            parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
+        if (isHome)
+            parameters->Set(CharacterDetail::ParameterKey::IsHome, isHome);
         return parameters;
     }
 };
 
 TEST_F(DetailsTest, CharacterDetailShowsTheRecordAndOffersStoriesOnlyFromHome) {
-    const std::pair<const char*, bool> cases[] = {{"true", true}, {"TRUE", true}, {"false", false}, {nullptr, false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"true", true}, {"TRUE", true}, {"false", false}, {nullptr, false}};
     for (const auto& [isHome, story] : cases) {
         SCOPED_TRACE(isHome ? isHome : "no IsHome");
-        auto* detail = Open<CharacterDetail>(CharacterParameters(Master().Get<int, CharacterForm>(3), isHome));
+        auto* detail =
+            Open<CharacterDetail>(CharacterParameters(Master().Get<int, CharacterForm>(3), isHome));
         ASSERT_TRUE(detail);
         EXPECT_EQ(detail->Owner().Find("Window/Story")->ActiveSelf(), story);
         EXPECT_EQ(HasButton("OnClickStory"), story);
         EXPECT_EQ(TextAt(*detail, "Window/NamePlate/Name"), "フワリ");
         EXPECT_EQ(TextAt(*detail, "Window/Favorite/Field"), "怪談の朗読");
         EXPECT_EQ(TextAt(*detail, "Window/Description").rfind("白いシーツのような体の", 0), 0u);
-        EXPECT_EQ(PictureAt(detail->Owner(), "Window/Picture"), "Images/Character/Detail/character_003");
+        EXPECT_EQ(PictureAt(detail->Owner(), "Window/Picture"),
+                  "Images/Character/Detail/character_003");
         ASSERT_TRUE(Tap("OnClickClose"));
         Settle();
         EXPECT_TRUE(Dialogs().empty());
@@ -73,8 +78,9 @@ TEST_F(DetailsTest, CharacterDetailWithoutItsPictureDoesNotOpen) {
     stranger->id = 999;
     stranger->Name = "だれか";
     bool failed = false;
-    ModalViewController::ShowModal<CharacterDetail>(
-        nullptr, nullptr, CharacterParameters(stranger, "true"), nullptr, nullptr, [&failed] { failed = true; });
+    ModalViewController::ShowModal<CharacterDetail>(nullptr, nullptr,
+                                                    CharacterParameters(stranger, "true"), nullptr,
+                                                    nullptr, [&failed] { failed = true; });
     Settle();
     EXPECT_TRUE(failed);
     EXPECT_TRUE(Dialogs().empty());
@@ -90,7 +96,8 @@ TEST_F(DetailsTest, TheStoryButtonOpensTheArchiveOnTheCharacterAndCloses) {
     EXPECT_TRUE(Dialogs().empty());
     ASSERT_TRUE(CurrentPage());
     EXPECT_EQ(ShortName(*CurrentPage()), "Archive");
-    EXPECT_EQ(CurrentPage()->ControllerParameter()->GetShared<CharacterForm>("CharacterForm"), form);
+    EXPECT_EQ(CurrentPage()->ControllerParameter()->GetShared<CharacterForm>("CharacterForm"),
+              form);
     EXPECT_TRUE(CurrentPage()->HasPreviousPage());
 }
 
@@ -111,9 +118,11 @@ TEST_F(DetailsTest, ItemDetailShowsTheItemAndItsIconOnceThePictureIsIn) {
 TEST_F(DetailsTest, ItemDetailWithoutAnItemDoesNotOpen) {
     const std::pair<const char*, Parameters> cases[] = {
         {"no parameters", nullptr},
-        {"a character instead of an item", [this] {
+        {"a character instead of an item",
+         [this] {
              auto parameters = ParameterDictionary::New();
-             parameters->Set(ItemDetail::ParameterKey::ItemForm, Master().Get<int, CharacterForm>(1));
+             parameters->Set(ItemDetail::ParameterKey::ItemForm,
+                             Master().Get<int, CharacterForm>(1));
              return parameters;
          }()},
     };

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "engine/assets/resources.h"
-#include "engine/core/world.h"
 #include "engine/backends/sdl/offscreen.h"
+#include "engine/core/world.h"
 #include "engine/di/container.h"
-#include "engine/render/graphics.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -27,7 +27,9 @@ namespace HomeTesting {
 
 namespace {
 
-std::filesystem::path SourceFolder(const char* relative) { return std::filesystem::path(KILN_TEST_SOURCE_DIR) / relative; }
+std::filesystem::path SourceFolder(const char* relative) {
+    return std::filesystem::path(KILN_TEST_SOURCE_DIR) / relative;
+}
 
 template <class Record>
 bool PreloadShipped(Kiln::Master::MasterManager& master, const Kiln::Databases::Database& database,
@@ -70,7 +72,8 @@ HomeTest::HomeTest() : ui(std::make_unique<Engine::UiSystems>(Engine::World::Cur
     Kiln::SaveData::GameData::DropInstance();
 
     Engine::Resources::UnmountAll();
-    EXPECT_TRUE(Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR)) << "the assets folder is built";
+    EXPECT_TRUE(Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR))
+        << "the assets folder is built";
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("content/layouts")));
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("tests/unit/home/layouts")));
     Kiln::Controllers::Main::RegisterHomeClasses();
@@ -90,9 +93,10 @@ HomeTest::HomeTest() : ui(std::make_unique<Engine::UiSystems>(Engine::World::Cur
         const auto database = resources.LoadDatabase();
         EXPECT_TRUE(database);
         if (database) {
-            preloaded = PreloadShipped<Kiln::Entities::Forms::CharacterForm>(Master(), *database, runner) &&
-                        PreloadShipped<Kiln::Entities::Forms::ItemForm>(Master(), *database, runner) &&
-                        PreloadShipped<Kiln::Entities::Forms::MainForm>(Master(), *database, runner);
+            preloaded =
+                PreloadShipped<Kiln::Entities::Forms::CharacterForm>(Master(), *database, runner) &&
+                PreloadShipped<Kiln::Entities::Forms::ItemForm>(Master(), *database, runner) &&
+                PreloadShipped<Kiln::Entities::Forms::MainForm>(Master(), *database, runner);
         }
         EXPECT_TRUE(preloaded);
     }
@@ -138,7 +142,8 @@ Kiln::Master::MasterManagerComponent& HomeTest::Master() {
 Controller* HomeTest::Present(std::string_view qualifiedName, Parameters parameters) {
     const auto type = ControllerClass::FindByName(qualifiedName);
     EXPECT_TRUE(type) << qualifiedName;
-    if (!type) return nullptr;
+    if (!type)
+        return nullptr;
     Controller* presented = nullptr;
     host->nav->PresentNewViewController(*type, true, std::move(parameters),
                                         [&presented](Controller* page) { presented = page; });
@@ -149,7 +154,8 @@ Controller* HomeTest::Present(std::string_view qualifiedName, Parameters paramet
 std::vector<std::string> HomeTest::Dialogs() const {
     std::vector<std::string> open;
     for (auto* dialog : Engine::World::Current().FindAll<ModalViewController>()) {
-        if (!dialog->IsDestroying()) open.push_back(ShortName(*dialog));
+        if (!dialog->IsDestroying())
+            open.push_back(ShortName(*dialog));
     }
     return open;
 }
@@ -158,8 +164,11 @@ std::optional<Engine::Vector2> HomeTest::VisibleButtonCentre(std::string_view ha
     const Engine::CanvasViewport viewport;
     for (const auto& visible : Engine::UiScene::Collect(Engine::World::Current(), viewport)) {
         auto* button = visible.graphic->Owner().GetComponent<Engine::Button>();
-        if (!button || !visible.hittable || !button->IsInteractable() || !button->onClick.IsBoundTo(handler)) continue;
-        if (n-- > 0) continue;
+        if (!button || !visible.hittable || !button->IsInteractable() ||
+            !button->onClick.IsBoundTo(handler))
+            continue;
+        if (n-- > 0)
+            continue;
         const auto rect = visible.context.placement.Rect();
         return Engine::Vector2{rect.x + rect.w / 2, rect.y + rect.h / 2};
     }
@@ -168,7 +177,8 @@ std::optional<Engine::Vector2> HomeTest::VisibleButtonCentre(std::string_view ha
 
 bool HomeTest::Tap(std::string_view handler, size_t n) {
     const auto at = VisibleButtonCentre(handler, n);
-    if (!at) return false;
+    if (!at)
+        return false;
     Engine::Input::Current().PointerPressed(*at);
     runner.RunFrames(1);
     Engine::Input::Current().PointerReleased(*at);
@@ -184,6 +194,8 @@ Engine::CanvasRenderer& HomeTest::UseRenderer(Engine::SizeI size) {
     return *ui->Canvas();
 }
 
-bool HomeTest::Logged(std::string_view text) const { return log.Contains(text); }
+bool HomeTest::Logged(std::string_view text) const {
+    return log.Contains(text);
+}
 
 }  // namespace HomeTesting

@@ -12,8 +12,8 @@
 #include "engine/core/headless_runner.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/reflect/class_builder.h"
 #include "engine/log/log.h"
+#include "engine/reflect/class_builder.h"
 #include "engine/ui/ui_systems.h"
 #include "framework/controller.h"
 #include "framework/hit_testing.h"
@@ -30,13 +30,17 @@ template <int Tag>
 class StandInDialog final : public ModalViewController {
 public:
     static inline std::string prefabPath;
-    static void Bind(Engine::ClassBuilder<StandInDialog>& c) { c.template Base<ModalViewController>().PrefabPath(prefabPath); }
+    static void Bind(Engine::ClassBuilder<StandInDialog>& c) {
+        c.template Base<ModalViewController>().PrefabPath(prefabPath);
+    }
 };
 template <int Tag>
 class StandInPage final : public Controller {
 public:
     static inline std::string prefabPath;
-    static void Bind(Engine::ClassBuilder<StandInPage>& c) { c.template Base<Controller>().PrefabPath(prefabPath); }
+    static void Bind(Engine::ClassBuilder<StandInPage>& c) {
+        c.template Base<Controller>().PrefabPath(prefabPath);
+    }
 };
 
 // The short class name of a live controller ("TutorialDialog").
@@ -61,7 +65,9 @@ protected:
     // Everything gone and a new game in a new store, as for a case of its own.
     void NewGame();
 
-    Kiln::SaveData::PlayerParameter& Player() { return Kiln::SaveData::GameData::Instance().PlayerParameter(); }
+    Kiln::SaveData::PlayerParameter& Player() {
+        return Kiln::SaveData::GameData::Instance().PlayerParameter();
+    }
     Kiln::SaveData::BroadcastParameter& Broadcast() {
         return Kiln::SaveData::GameData::Instance().BroadcastParameter();
     }
@@ -84,7 +90,8 @@ protected:
     template <class T>
     T* FindDialog() const {
         for (auto* dialog : Engine::World::Current().FindAll<T>()) {
-            if (!dialog->IsDestroying()) return dialog;
+            if (!dialog->IsDestroying())
+                return dialog;
         }
         return nullptr;
     }

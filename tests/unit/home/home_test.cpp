@@ -66,10 +66,24 @@ TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
         {"a broadcast still running", false, true, 120, 0, {}},
         {"a broadcast that ended meanwhile", false, true, -5, 0, {"FinishBroadcastDialog"}},
         {"the tutorial before the finished broadcast", false, false, -5, 0, {"TutorialDialog"}},
-        {"the diaries and then the tutorial", true, false, 0, 0, {"OpenDiaryDialog", "TutorialDialog"}},
-        {"the diaries and then the finished broadcast", true, true, -5, 0,
+        {"the diaries and then the tutorial",
+         true,
+         false,
+         0,
+         0,
+         {"OpenDiaryDialog", "TutorialDialog"}},
+        {"the diaries and then the finished broadcast",
+         true,
+         true,
+         -5,
+         0,
          {"OpenDiaryDialog", "FinishBroadcastDialog"}},
-        {"a new character instead of the finished broadcast", false, true, -5, 4, {"AddCharacterEffect"}},
+        {"a new character instead of the finished broadcast",
+         false,
+         true,
+         -5,
+         4,
+         {"AddCharacterEffect"}},
         {"a chapter without a character, and nothing else", false, false, -5, 13, {}},
     };
     for (const auto& c : cases) {
@@ -78,7 +92,8 @@ TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
         SetUpPlayer();
         Player().IsOpenedDiary(c.diaryOpened);
         Player().IsTutorialDone(c.tutorialDone);
-        if (c.broadcastSecondsLeft != 0) StartBroadcast(1, c.broadcastSecondsLeft);
+        if (c.broadcastSecondsLeft != 0)
+            StartBroadcast(1, c.broadcastSecondsLeft);
         Controller* home = Present(HomeClass, c.chapter ? ComingBackFrom(c.chapter) : nullptr);
         ASSERT_TRUE(home);
         EXPECT_EQ(Dialogs(), c.dialogs);
@@ -90,7 +105,8 @@ TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
 }
 
 TEST_F(HomePageTest, AppearingSwitchesTheTapEffectBackOn) {
-    auto& tapEffect = Engine::SceneObject::Create("TapEffect").AddComponent<Kiln::Utility::UI::TapEffect>();
+    auto& tapEffect =
+        Engine::SceneObject::Create("TapEffect").AddComponent<Kiln::Utility::UI::TapEffect>();
     runner.RunFrames(1);
     tapEffect.SetEnabled(false);
     ASSERT_TRUE(Present(HomeClass));
@@ -121,7 +137,8 @@ TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
     ASSERT_TRUE(Present(HomeClass));
     std::vector<int> shown;
     for (auto* figure : Engine::World::Current().FindAll<Kiln::Views::Home::Character>(true)) {
-        if (figure->Owner().Find("Figure")->ActiveSelf()) shown.push_back(figure->Id());
+        if (figure->Owner().Find("Figure")->ActiveSelf())
+            shown.push_back(figure->Id());
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<int>{1, 16})) << "character 3 is away on the broadcast";
@@ -204,10 +221,8 @@ TEST_F(GiftTest, GrantsCoinsForTheTimeSinceTheLastGift) {
         const char* shown;
     };
     const Case cases[] = {
-        {1, 1800, 0, 2, "2"},
-        {10, 3 * 3600, 0, 3000, "3000"},
-        {30, 3600, 5, 81000, "8.1万"},
-        {99, 3600, 999'000'000, 2'910'897, "291万"},
+        {1, 1800, 0, 2, "2"},          {10, 3 * 3600, 0, 3000, "3000"},
+        {30, 3600, 5, 81000, "8.1万"}, {99, 3600, 999'000'000, 2'910'897, "291万"},
         {20, -7200, 100, 0, "0"},  // the clock was set back
     };
     for (const auto& c : cases) {
@@ -220,7 +235,8 @@ TEST_F(GiftTest, GrantsCoinsForTheTimeSinceTheLastGift) {
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->Gift(), c.gift);
         const auto* message = dialog->Owner().Find("Window/Message")->GetComponent<Engine::Text>();
-        EXPECT_NE(message->text.find(std::string("<color=#ff1276>") + c.shown + "</color>"), std::string::npos)
+        EXPECT_NE(message->text.find(std::string("<color=#ff1276>") + c.shown + "</color>"),
+                  std::string::npos)
             << message->text;
         EXPECT_EQ(message->text.find("#VALUE"), std::string::npos);
         EXPECT_EQ(Player().Coin(), std::min(c.coinBefore + c.gift, 999'999'999));
@@ -241,15 +257,19 @@ namespace HomeTesting {
 namespace {
 
 TEST_F(HomeTest, CoinAndChannelNameFollowThePlayer) {
-    const auto layout = Engine::LayoutReader::Read(R"({"kind": "layout", "root": {"name": "Strip", "children": [
+    const auto layout =
+        Engine::LayoutReader::Read(R"({"kind": "layout", "root": {"name": "Strip", "children": [
         {"name": "Coin", "components": [{"class": "Engine.UI.Text"}, {"class": "Kiln.Views.Coin", "fields": {"_text": "."}}]},
         {"name": "Channel", "components": [{"class": "Engine.UI.Text"}, {"class": "Kiln.Views.ChannelName", "fields": {"_text": "."}}]}
-    ]}})", "strip", Engine::LayoutKind::Layout);
+    ]}})",
+                                   "strip", Engine::LayoutKind::Layout);
     ASSERT_TRUE(layout);
     Player().Coin(15000);
     Engine::SceneObject& strip = Engine::Instantiate(*layout, {&host->Owner()});
     runner.RunFrames(1);
-    auto text = [&strip](const char* path) { return strip.Find(path)->GetComponent<Engine::Text>()->text; };
+    auto text = [&strip](const char* path) {
+        return strip.Find(path)->GetComponent<Engine::Text>()->text;
+    };
     EXPECT_EQ(text("Coin"), "1.5万");
     EXPECT_EQ(text("Channel"), "zudチャンネル");
     Player().Coin(999);

@@ -33,7 +33,9 @@ class LayoutFitTest : public HomeTest {
 protected:
     // Captures at the canvas's own size; otherwise a small output, which draws faster and measures
     // the same (texts are measured in canvas units).
-    LayoutFitTest() : canvas(UseRenderer(CaptureFolder() ? Engine::SizeI{750, 1334} : Engine::SizeI{150, 267})) {
+    LayoutFitTest()
+        : canvas(
+              UseRenderer(CaptureFolder() ? Engine::SizeI{750, 1334} : Engine::SizeI{150, 267})) {
         Player().IsTutorialDone(true);
         Player().Level(30);
     }
@@ -41,12 +43,15 @@ protected:
     // Every visible label whose text, wrapped at its box's width, is taller or wider than the box.
     std::vector<std::string> Overflowing() {
         std::vector<std::string> overflowing;
-        for (const auto& visible : Engine::UiScene::Collect(Engine::World::Current(), canvas.Viewport())) {
+        for (const auto& visible :
+             Engine::UiScene::Collect(Engine::World::Current(), canvas.Viewport())) {
             auto* label = dynamic_cast<Engine::Text*>(visible.graphic);
-            if (!label || label->text.empty()) continue;
+            if (!label || label->text.empty())
+                continue;
             const auto box = visible.context.placement.Rect();
             const auto font = Engine::Fonts::Load(label->font);
-            if (!font) return {"no font " + label->font};
+            if (!font)
+                return {"no font " + label->font};
             Engine::TextStyle style;
             style.size = label->fontSize;
             style.bold = label->bold;
@@ -67,14 +72,16 @@ protected:
 
     void Capture(const std::string& name) {
         const char* folder = CaptureFolder();
-        if (!folder) return;
+        if (!folder)
+            return;
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(canvas.CaptureNow(std::filesystem::path(folder) / (name + ".png")));
     }
 
     template <class T>
     void CloseDialog() {
-        if (auto* dialog = FindDialog<T>()) dialog->Dismiss();
+        if (auto* dialog = FindDialog<T>())
+            dialog->Dismiss();
         Settle();
     }
 
@@ -83,7 +90,8 @@ protected:
 
 TEST_F(LayoutFitTest, HomeWithEveryCharacterAndTheBonus) {
     std::vector<int> everyone;
-    for (int id = 1; id <= 16; ++id) everyone.push_back(id);
+    for (int id = 1; id <= 16; ++id)
+        everyone.push_back(id);
     Player().Characters(everyone);
     Player().Name("まったり魔物ちゃんねる公式");
     Player().Coin(123456789);
@@ -106,12 +114,14 @@ TEST_F(LayoutFitTest, CharacterDetailOfEveryCharacter) {
     for (int id = 1; id <= 16; ++id) {
         SCOPED_TRACE(id);
         auto parameters = ParameterDictionary::New();
-        parameters->Set(CharacterDetail::ParameterKey::CharacterForm, Master().Get<int, CharacterForm>(id));
+        parameters->Set(CharacterDetail::ParameterKey::CharacterForm,
+                        Master().Get<int, CharacterForm>(id));
         parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");
         ASSERT_TRUE(Open<CharacterDetail>(parameters));
         runner.RunFrames(1);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{});
-        if (id == 1 || id == 16) Capture("character_detail_" + std::to_string(id));
+        if (id == 1 || id == 16)
+            Capture("character_detail_" + std::to_string(id));
         CloseDialog<CharacterDetail>();
     }
 }
@@ -125,7 +135,8 @@ TEST_F(LayoutFitTest, ItemDetailOfEveryItem) {
         ASSERT_TRUE(Open<ItemDetail>(parameters));
         runner.RunFrames(1);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{});
-        if (id == 1 || id == 24) Capture("item_detail_" + std::to_string(id));
+        if (id == 1 || id == 24)
+            Capture("item_detail_" + std::to_string(id));
         CloseDialog<ItemDetail>();
     }
 }

@@ -5,7 +5,9 @@
 using Kiln::Controllers::Main::TimeBonus;
 
 namespace {
-Engine::DateTime At(const char* text) { return Engine::DateTime::Parse(text).value(); }
+Engine::DateTime At(const char* text) {
+    return Engine::DateTime::Parse(text).value();
+}
 }  // namespace
 
 TEST(TimeBonus, GiftGrowsWithTheCubeOfTheLevel) {
@@ -15,16 +17,15 @@ TEST(TimeBonus, GiftGrowsWithTheCubeOfTheLevel) {
         int gift;
     };
     const Case cases[] = {
-        {1800, 1, 2},      // 1.5 rounded up
-        {3600, 10, 3000},  // the message shows 3000
+        {1800, 1, 2},       // 1.5 rounded up
+        {3600, 10, 3000},   // the message shows 3000
         {3600, 30, 81000},  // the largest gift at level 30 (8.1万)
-        {3600, 3, 81},     // a whole product stays whole (floating point says 82)
-        {1, 1, 1},
-        {0, 50, 0},
-        {3600, 99, 2910897},
+        {3600, 3, 81},      // a whole product stays whole (floating point says 82)
+        {1, 1, 1},         {0, 50, 0}, {3600, 99, 2910897},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TimeBonus::Gift(c.elapsed, c.level), c.gift) << c.elapsed << " s at level " << c.level;
+        EXPECT_EQ(TimeBonus::Gift(c.elapsed, c.level), c.gift)
+            << c.elapsed << " s at level " << c.level;
     }
 }
 
@@ -44,9 +45,12 @@ TEST(TimeBonus, ElapsedTimeIsWholeSecondsUpToAnHour) {
         {"2026-01-01 10:00:00", "2026-01-01 09:59:59", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TimeBonus::ElapsedSeconds(At(c.lastGift), At(c.now)), c.elapsed) << c.lastGift << " to " << c.now;
+        EXPECT_EQ(TimeBonus::ElapsedSeconds(At(c.lastGift), At(c.now)), c.elapsed)
+            << c.lastGift << " to " << c.now;
     }
-    EXPECT_EQ(TimeBonus::ElapsedSeconds(At("2026-01-01 10:00:00"), At("2026-01-01 10:00:01").AddSeconds(0.9)), 1);
+    EXPECT_EQ(TimeBonus::ElapsedSeconds(At("2026-01-01 10:00:00"),
+                                        At("2026-01-01 10:00:01").AddSeconds(0.9)),
+              1);
 }
 
 TEST(TimeBonus, ButtonShowsOnlyAfterTheFirstMinute) {
