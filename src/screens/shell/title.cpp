@@ -1,7 +1,10 @@
 #include "screens/shell/title.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "engine/time/clock.h"
 #include "screens/shell/main_controller_class.h"
 #include "screens/shell/master_data_preload.h"
 #include "screens/shell/navigation.h"
@@ -17,6 +20,7 @@ void Title::OnLoad(Completion completion) {
 
 Engine::Task<> Title::Load(Completion completion) {
     _loaded = false;
+    const double started = Engine::Time::Current().AppTime();
     _header = Kiln::Views::Header::Instance();
     if (auto* header = _header.Get()) header->Hide();
     bool ready = false;
@@ -32,6 +36,8 @@ Engine::Task<> Title::Load(Completion completion) {
         co_return;
     }
     _loaded = true;
+    Engine::Log::Info(fmt::format("Title: loaded in {:.0f} ms",
+                                  (Engine::Time::Current().AppTime() - started) * 1000));
     CallIfSet(completion, true);
 }
 

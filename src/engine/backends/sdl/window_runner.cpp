@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/input/input_state.h"
+#include "engine/log/log.h"
 #include "engine/ui/text_input.h"
 
 namespace Engine::Sdl {
@@ -31,6 +32,7 @@ void WindowRunner::Run(const WindowRunOptions& options) {
         _world.RunFrame();
         ++_frames;
         busy = _ui.LastFramePresented();
+        if (busy && _window.Renderer()->PresentCount() == 1) Log::Info("Window: first frame shown");
         if (options.runSeconds > 0 &&
             static_cast<double>(SDL_GetTicks64() - start) / 1000.0 >= options.runSeconds) {
             return;
