@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/platform/app_lifecycle.h"
 
 namespace Engine::Sdl {
 
@@ -83,8 +84,13 @@ void SdlWindow::FollowTextInput(const TextInputState& text) {
 void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& text) {
     switch (event.type) {
         case SDL_QUIT: _closed = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: Platform::AppLifecycle::PauseChanged().Emit(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: Platform::AppLifecycle::PauseChanged().Emit(false); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) _closed = true;
+            // A minimised desktop window is the app in the background.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Platform::AppLifecycle::PauseChanged().Emit(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) Platform::AppLifecycle::PauseChanged().Emit(false);
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 _needsRedraw = true;
