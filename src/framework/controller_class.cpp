@@ -12,8 +12,15 @@ ControllerClass ControllerClass::OfObject(const Controller& controller) {
     return ControllerClass(Engine::ClassRegistry::ClassOf(controller), typeid(controller));
 }
 
+ControllerClass ControllerClass::Missing(std::string qualifiedName) {
+    ControllerClass missing;
+    missing._missingName = std::move(qualifiedName);
+    return missing;
+}
+
 std::string ControllerClass::FullName() const {
-    return _info ? _info->QualifiedName() : std::string(_type.name());
+    if (_info) return _info->QualifiedName();
+    return _missingName.empty() ? std::string(_type.name()) : _missingName;
 }
 
 std::optional<std::string> ControllerClass::PrefabPath() const {

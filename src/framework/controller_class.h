@@ -23,6 +23,9 @@ public:
     static std::optional<ControllerClass> FindByName(std::string_view qualifiedName);
     // The class of a live controller's actual type.
     static ControllerClass OfObject(const Controller& controller);
+    // A class known only by its name, which this build does not have: every load of it fails
+    // the usual way, and the failure names it.
+    static ControllerClass Missing(std::string qualifiedName);
 
     const Engine::ClassInfo* Info() const { return _info; }
     // The qualified name, namespace and class; the C++ type's name for an unregistered class.
@@ -32,7 +35,7 @@ public:
     std::optional<std::string> ScenePath() const;
 
     friend bool operator==(const ControllerClass& a, const ControllerClass& b) {
-        return a._type == b._type;
+        return a._type == b._type && a._missingName == b._missingName;
     }
 
 private:
@@ -40,4 +43,5 @@ private:
 
     const Engine::ClassInfo* _info = nullptr;
     std::type_index _type = typeid(void);
+    std::string _missingName;
 };

@@ -18,7 +18,7 @@ ControllerClass MainControllerClass(std::string_view shortName) {
     if (auto found = FindMainControllerClass(shortName)) return *found;
     Engine::Log::Warning("no screen class " + QualifiedControllerName(shortName) +
                          " in this build");
-    return ControllerClass();
+    return ControllerClass::Missing(QualifiedControllerName(shortName));
 }
 
 bool IsControllerActive(std::string_view shortName) {

@@ -74,6 +74,12 @@ TEST_F(ControllerLoaderTest, EveryFailureSaysWhyAndCallsOnErrorOnce) {
              l.LoadSubController(ControllerClass::Of<SceneOnly>(), &p, nullptr, done, fail);
          },
          "cannot instantiate controller (unknown source): Testing.SceneOnly", 0},
+        {"class this build does not have",
+         [](auto& l, auto& p, auto done, auto fail) {
+             l.LoadSubController(ControllerClass::Missing("Kiln.Controllers.Main.Later"), &p,
+                                 nullptr, done, fail);
+         },
+         "cannot instantiate controller (unknown source): Kiln.Controllers.Main.Later", 0},
         {"no layout at the path",
          [](auto& l, auto& p, auto done, auto fail) {
              l.LoadSubController(ControllerClass::Of<Unlisted>(), &p, nullptr, done, fail);
