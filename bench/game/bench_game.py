@@ -30,6 +30,10 @@ FIRST_FRAME = "first frame shown"
 TITLE_LOADED = re.compile(r"Title: loaded in (\d+) ms")
 RENDERER = re.compile(r"renderer: (\S+)")
 PRELOAD_POLL_MS = 100
+# Log lines of the game's start, in order, to show where its start-up time goes.
+MILESTONES = (("assets mounted", "Resources: using"), ("window and renderer", "renderer: "),
+              ("sound tried", "audio"), ("game started", "Kiln started"),
+              ("first frame", FIRST_FRAME))
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 
 # Brings a new game to home and finishes the tutorial, so that a later start in a window goes
@@ -175,8 +179,9 @@ class Bench:
         folder.mkdir()
         return folder
 
-    def start_game(self, data_folder):
-        return Child([str(self.kiln), "--data-dir", str(data_folder)], self.environment)
+    def start_game(self, data_folder, environment=None):
+        return Child([str(self.kiln), "--data-dir", str(data_folder)],
+                     environment or self.environment)
 
     def start_bare(self):
         return Child([str(self.bare)], self.environment)
@@ -197,8 +202,11 @@ class Bench:
 
     def start_up(self):
         """Start-up runs of both, taken in turn so that both see the same machine."""
-        bare_times, game_times, title_loads, renderers = [], [], [], set()
-        milestones = {"renderer": [], "Kiln started": []}
+        bare_times, game_times, silent_times, title_loads, renderers = [], [], [], [], set()
+        # Without a sound card SDL's failed open waits for its device watcher to stop; SDL's
+        # dummy driver opens at once, which shows what the sound device costs.
+        silent = dict(self.environment, SDL_AUDIODRIVER="dummy")
+        milestones = {name: [] for name, _ in MILESTONES}
         for _ in range(self.arguments.runs):
             bare = self.start_bare()
             at, renderer = self.first_frame(bare)
@@ -210,13 +218,17 @@ class Bench:
             at, renderer = self.first_frame(game)
             game_times.append(at)
             renderers.add(("game", renderer))
-            for text in milestones:
+            for name, text in MILESTONES:
                 match, seen = game.wait_for(re.escape(text), 0)
                 if match:
-                    milestones[text].append(seen)
+                    milestones[name].append(seen)
             title_loads.append(self.title_loaded(game)[0])
             game.stop()
-        return bare_times, game_times, title_loads, renderers, milestones
+
+            game = self.start_game(self.new_data_folder(), silent)
+            silent_times.append(self.first_frame(game)[0])
+            game.stop()
+        return bare_times, game_times, silent_times, title_loads, renderers, milestones
 
     def prepare_home(self):
         folder = self.new_data_folder()
@@ -252,7 +264,10 @@ class Bench:
 
     def home_idle(self):
         game = self.start_game(self.prepare_home())
+        self.first_frame(game)
+        on_the_way = {"first frame": game.memory_kib("VmHWM")}
         self.title_loaded(game)
+        on_the_way["title loaded"] = game.memory_kib("VmHWM")
         window = self.tap_window(game, "^Kiln$")
         figures = self.idle(game, self.arguments.settle)
         if self.arguments.screenshot:
@@ -261,7 +276,7 @@ class Bench:
         problems = [line for line in game.output().splitlines() if line.startswith("[error]")
                     and "audio" not in line]
         game.stop()
-        return figures, problems
+        return figures, on_the_way, problems
 
     def bare_idle(self):
         bare = self.start_bare()
@@ -287,11 +302,25 @@ class Bench:
 
 
 def ratio(ours, bare):
-    return ours / bare if bare > 0 else float("inf")
+    return ours / bare if bare > 0 else None
 
 
-def verdict(value, goal):
-    return "met" if value <= goal else "MISSED"
+def row(label, game, bare, unit, goal=None):
+    """One figure of the game beside the bare program's, their ratio and the goal's verdict."""
+    value = ratio(game, bare)
+    digits = 1 if unit == "MB" else 0
+    text = f"{label:<44}{game:>9.{digits}f} {unit}{bare:>9.{digits}f} {unit}"
+    text += f"{value:>8.2f}" if value is not None else f"{'-':>8}"
+    if goal is not None:
+        if value is None:
+            text += "  not measurable: nothing counted on the bare side"
+        else:
+            text += f"  <= {goal} " + ("met" if value <= goal else "MISSED")
+    print(text)
+
+
+def milliseconds(times):
+    return ", ".join(f"{at * 1000:.0f}" for at in times) + " ms"
 
 
 def main():
@@ -301,8 +330,9 @@ def main():
     try:
         bench = Bench(arguments, work)
         print(f"kiln: {bench.kiln}", flush=True)
-        bare_times, game_times, title_loads, renderers, milestones = bench.start_up()
-        (game_cpu, game_hwm, game_rss), problems = bench.home_idle()
+        bare_times, game_times, silent_times, title_loads, renderers, milestones = \
+            bench.start_up()
+        (game_cpu, game_hwm, game_rss), on_the_way, problems = bench.home_idle()
         bare_cpu, bare_hwm, bare_rss = bench.bare_idle()
         headless_title = bench.title_load_headless()
         presentation = bench.presentation()
@@ -310,36 +340,28 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     bare_start = statistics.median(bare_times) * 1000
-    game_start = statistics.median(game_times) * 1000
     title = statistics.median(title_loads)
-    start_ratio = ratio(game_start, bare_start)
-    cpu_ratio = ratio(game_cpu, bare_cpu)
-    memory_ratio = ratio(game_hwm, bare_hwm)
-    tick = 1000 / TICKS_PER_SECOND
-
-    print(f"renderers: " + ", ".join(f"{who} {name}" for who, name in sorted(renderers)))
+    print("renderers: " + ", ".join(f"{who} {name}" for who, name in sorted(renderers)))
     print(f"{'figure':<44}{'game':>12}{'bare SDL2':>12}{'ratio':>8}  goal")
-    print(f"{f'start to first frame, median of {arguments.runs}':<44}"
-          f"{game_start:>9.0f} ms{bare_start:>9.0f} ms{start_ratio:>8.2f}  <= 1.2 "
-          f"{verdict(start_ratio, 1.2)}")
-    print(f"{f'CPU (user+sys) of {arguments.idle:g} s idle on home':<44}"
-          f"{game_cpu * 1000:>9.0f} ms{bare_cpu * 1000:>9.0f} ms{cpu_ratio:>8.2f}  <= 1.5 "
-          f"{verdict(cpu_ratio, 1.5)}")
-    print(f"{'peak memory (VmHWM) on home':<44}"
-          f"{game_hwm / 1024:>9.1f} MB{bare_hwm / 1024:>9.1f} MB{memory_ratio:>8.2f}  <= 1.5 "
-          f"{verdict(memory_ratio, 1.5)}")
-    print(f"{'resident memory (VmRSS) after the idle time':<44}"
-          f"{game_rss / 1024:>9.1f} MB{bare_rss / 1024:>9.1f} MB"
-          f"{ratio(game_rss, bare_rss):>8.2f}")
+    row(f"start to first frame, median of {arguments.runs}",
+        statistics.median(game_times) * 1000, bare_start, "ms", 1.2)
+    row("  the same with SDL_AUDIODRIVER=dummy", statistics.median(silent_times) * 1000,
+        bare_start, "ms")
+    row(f"CPU (user+sys) of {arguments.idle:g} s idle on home", game_cpu * 1000,
+        bare_cpu * 1000, "ms", 1.5)
+    row("peak memory (VmHWM) on home", game_hwm / 1024, bare_hwm / 1024, "MB", 1.5)
+    row("resident memory (VmRSS) after the idle time", game_rss / 1024, bare_rss / 1024, "MB")
+    print("  the game's VmHWM on the way: " + ", ".join(
+        f"{name} {kib / 1024:.1f} MB" for name, kib in on_the_way.items()))
     print(f"title load in the window, median of {arguments.runs}: {title:.0f} ms "
           f"(runs {', '.join(str(load) for load in title_loads)}), with the preloads polling "
           f"every {PRELOAD_POLL_MS} ms: {title / PRELOAD_POLL_MS:.1f} periods")
-    for text, times in milestones.items():
-        if times:
-            print(f"  game start-up: '{text}' logged at {statistics.median(times) * 1000:.0f} ms")
-    print(f"  start-up runs, game: {', '.join(f'{t * 1000:.0f}' for t in game_times)} ms; "
-          f"bare: {', '.join(f'{t * 1000:.0f}' for t in bare_times)} ms")
-    print(f"  CPU is counted in ticks of {tick:.0f} ms")
+    print("  game start-up, medians of the log lines' arrival: " + ", ".join(
+        f"{name} {statistics.median(times) * 1000:.0f} ms"
+        for name, times in milestones.items() if times))
+    print(f"  start-up runs, game: {milliseconds(game_times)}; bare: {milliseconds(bare_times)}; "
+          f"game with the dummy sound driver: {milliseconds(silent_times)}")
+    print(f"  CPU is counted in ticks of {1000 / TICKS_PER_SECOND:.0f} ms")
     if headless_title:
         print(f"headless (bench_title_load): {headless_title}")
     for problem in problems:
