@@ -161,8 +161,8 @@ class Bench:
         self.bare = arguments.build / "bench/game/bench_bare_window"
         for program in (self.kiln, self.bare):
             if not program.exists():
-                sys.exit(f"bench_game: {program} is missing: build first "
-                         f"(cmake --build {arguments.build})")
+                sys.exit(f"bench_game: {program} is missing: configure and build first "
+                         f"(cmake -S . -B {arguments.build} && cmake --build {arguments.build})")
         self.environment = dict(os.environ, SDL_VIDEODRIVER="x11",
                                 XDG_STATE_HOME=str(work / "state"))
         if arguments.renderer:
