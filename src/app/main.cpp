@@ -59,10 +59,17 @@ int RunHeadless(const Options& options, GameSession& session) {
 int RunWindow(GameSession& session) {
     auto window = Engine::Sdl::SdlWindow::Open("Kiln", {450, 800});
     if (!window) return 1;
-    // Without a sound device the game goes on silently (the device logs why).
-    if (auto sound = Engine::SdlAudioDevice::Open()) Engine::AudioOutput::Install(std::move(sound));
     Engine::Graphics::Install(window->Renderer());
     Engine::UiSystems ui(session.World(), window->Renderer().get());
+    // The sound device opens once the first frame is shown: opening it can take a tenth of a
+    // second (and longer where it fails), which the player would otherwise see as a late window.
+    // Without one the game goes on silently (the device logs why).
+    Engine::Connection openSound;
+    openSound = session.World().AddSystem(Engine::FrameStep::Input, [&openSound, &session] {
+        if (session.World().FrameCount() == 0) return;
+        if (auto sound = Engine::SdlAudioDevice::Open()) Engine::AudioOutput::Install(std::move(sound));
+        openSound.Disconnect();
+    });
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
     return 0;
