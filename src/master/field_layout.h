@@ -31,7 +31,7 @@ struct RecordLayoutView {
 
 template <class T>
 struct Field {
-    FieldSpec spec;
+    FieldSpec format;
     int32_t T::*int32 = nullptr;
     int64_t T::*int64 = nullptr;
     std::optional<std::string> T::*text = nullptr;
@@ -70,9 +70,9 @@ struct RecordLayout;
 template <class T>
 inline constexpr auto FieldSpecsOf = [] {
     constexpr auto& fields = RecordLayout<T>::Fields;
-    std::array<FieldSpec, fields.size()> specs{};
-    for (size_t i = 0; i < fields.size(); ++i) specs[i] = fields[i].spec;
-    return specs;
+    std::array<FieldSpec, fields.size()> fieldSpecs{};
+    for (size_t i = 0; i < fields.size(); ++i) fieldSpecs[i] = fields[i].format;
+    return fieldSpecs;
 }();
 
 template <class T>

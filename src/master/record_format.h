@@ -39,7 +39,7 @@ struct RecordFormat<T> {
         auto record = std::make_shared<T>();
         for (size_t i = 0; i < Fields.size(); ++i) {
             const auto& field = Fields[i];
-            switch (field.spec.kind) {
+            switch (field.format.kind) {
                 case FieldKind::Int32:
                     (*record).*field.int32 = static_cast<int32_t>(values[i].number);
                     break;
@@ -57,8 +57,8 @@ struct RecordFormat<T> {
         }
         writer.MapHeader(static_cast<uint32_t>(Fields.size()));
         for (const auto& field : Fields) {
-            writer.Text(field.spec.key);
-            switch (field.spec.kind) {
+            writer.Text(field.format.key);
+            switch (field.format.kind) {
                 case FieldKind::Int32: writer.Integer((*record).*field.int32); break;
                 case FieldKind::Int64: writer.Integer((*record).*field.int64); break;
                 case FieldKind::Text: writer.Text((*record).*field.text); break;

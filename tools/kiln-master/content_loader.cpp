@@ -30,9 +30,9 @@ template <class T>
 void AssignField(const Field<T>& field, const YAML::Node& value, T& record, const Place& place,
                  std::vector<std::string>& problems) {
     const auto bad = [&](std::string_view what) {
-        problems.push_back(fmt::format("{}: \"{}\" {}", place.Text(), field.spec.key, what));
+        problems.push_back(fmt::format("{}: \"{}\" {}", place.Text(), field.format.key, what));
     };
-    if (field.spec.kind == FieldKind::Text) {
+    if (field.format.kind == FieldKind::Text) {
         if (value.IsNull()) {
             (record.*field.text).reset();
         } else if (value.IsScalar()) {
@@ -47,7 +47,7 @@ void AssignField(const Field<T>& field, const YAML::Node& value, T& record, cons
         bad("must be a whole number");
         return;
     }
-    if (field.spec.kind == FieldKind::Int64) {
+    if (field.format.kind == FieldKind::Int64) {
         record.*field.int64 = number;
     } else if (number < std::numeric_limits<int32_t>::min() ||
                number > std::numeric_limits<int32_t>::max()) {
@@ -72,7 +72,7 @@ std::shared_ptr<T> ReadRecord(const YAML::Node& node, const Place& place,
         if (extraKeys.contains(key)) continue;
         const auto& fields = RecordLayout<T>::Fields;
         const auto field = std::find_if(fields.begin(), fields.end(),
-                                        [&](const auto& f) { return f.spec.key == key; });
+                                        [&](const auto& f) { return f.format.key == key; });
         if (field == fields.end() || key == "crc") {
             problems.push_back(
                 fmt::format("{}: unknown key \"{}\"{}", place.Text(), key,

@@ -26,10 +26,10 @@ void CallCompletion(const std::function<void()>& completion) {
 }
 }  // namespace
 
-TweenId TweenRunner::Add(TweenSpec spec) {
+TweenId TweenRunner::Add(TweenSpec request) {
     Entry entry;
     entry.id = _nextId++;
-    entry.spec = std::move(spec);
+    entry.request = std::move(request);
     _tweens.push_back(std::move(entry));
     return _tweens.back().id;
 }
@@ -40,7 +40,7 @@ void TweenRunner::Step(double deltaSeconds) {
     for (Entry& entry : _tweens) {
         if (entry.done)
             continue;
-        if (!entry.spec.target) {
+        if (!entry.request.target) {
             entry.done = true;
             continue;
         }
@@ -50,7 +50,7 @@ void TweenRunner::Step(double deltaSeconds) {
         if (entry.elapsed + Tolerance < entry.delay)
             continue;
         bool finished = false;
-        entry.spec.apply(ProgressAt(entry, entry.elapsed, finished));
+        entry.request.apply(ProgressAt(entry, entry.elapsed, finished));
         if (finished)
             Finish(entry, completions);
     }
@@ -65,7 +65,7 @@ void TweenRunner::Step(double deltaSeconds) {
 }
 
 float TweenRunner::ProgressAt(const Entry& entry, double elapsed, bool& finished) {
-    const double duration = entry.spec.duration;
+    const double duration = entry.request.duration;
     const double rounds = duration > 0 ? (elapsed - entry.delay + Tolerance) / duration : INFINITY;
     finished = entry.rounds >= 0 && rounds >= entry.rounds;
     if (finished)
@@ -91,7 +91,7 @@ void TweenRunner::Finish(Entry& entry, std::vector<std::function<void()>>& compl
 TweenRunner::Entry* TweenRunner::Find(TweenId id) {
     for (Entry& entry : _tweens) {
         if (entry.id == id)
-            return entry.done || !entry.spec.target ? nullptr : &entry;
+            return entry.done || !entry.request.target ? nullptr : &entry;
     }
     return nullptr;
 }
@@ -145,7 +145,7 @@ void TweenRunner::Complete(TweenId id) {
     Entry* entry = Find(id);
     if (!entry)
         return;
-    entry->spec.apply(EndProgress(*entry));
+    entry->request.apply(EndProgress(*entry));
     std::vector<std::function<void()>> completions;
     Finish(*entry, completions);
     for (const auto& completion : completions)
@@ -154,14 +154,14 @@ void TweenRunner::Complete(TweenId id) {
 
 void TweenRunner::KillTweensOf(const Object& target) {
     for (Entry& entry : _tweens) {
-        if (entry.spec.target.Get() == &target)
+        if (entry.request.target.Get() == &target)
             entry.done = true;
     }
 }
 
 size_t TweenRunner::PlayingCount() const {
     return size_t(std::count_if(_tweens.begin(), _tweens.end(), [](const Entry& entry) {
-        return !entry.done && !entry.paused && entry.spec.target.IsAlive();
+        return !entry.done && !entry.paused && entry.request.target.IsAlive();
     }));
 }
 

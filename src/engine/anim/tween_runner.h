@@ -30,7 +30,7 @@ struct TweenSpec {
 
 class TweenRunner {
 public:
-    TweenId Add(TweenSpec spec);
+    TweenId Add(TweenSpec request);
     void Step(double deltaSeconds);
 
     // Every operation below ignores an id that has completed, been killed or lost its target.
@@ -57,7 +57,7 @@ public:
 private:
     struct Entry {
         TweenId id = 0;
-        TweenSpec spec;
+        TweenSpec request;
         Ease ease = Ease::Linear;
         double delay = 0;
         double elapsed = 0;
