@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/class_registry.h"
+#include "engine/render/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_scene.h"
@@ -32,22 +33,18 @@ std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_vi
 }
 
 namespace {
-// The text without its markup tags (<color=...>, <b>, <size=...>).
-std::string WithoutMarkup(std::string_view text) {
-    std::string plain;
-    bool inTag = false;
-    for (char c : text) {
-        if (c == '<') inTag = true;
-        else if (c == '>' && inTag) inTag = false;
-        else if (!inTag) plain += c;
-    }
-    return plain;
+// The text a label shows: its runs joined, markup gone, as the rich-text parser reads it.
+std::string ShownText(const Engine::Text& label) {
+    if (!label.richText) return label.text;
+    std::string shown;
+    for (const auto& run : Engine::ParseRichText(label.text)) shown += run.text;
+    return shown;
 }
 }  // namespace
 
 bool ShowsText(Engine::World& world, std::string_view text) {
     for (auto* label : world.FindAll<Engine::Text>()) {
-        if (label->IsActiveAndEnabled() && (label->text == text || WithoutMarkup(label->text) == text))
+        if (label->IsActiveAndEnabled() && ShownText(*label) == text)
             return true;
     }
     return false;
