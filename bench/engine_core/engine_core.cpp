@@ -55,7 +55,8 @@ void BM_Frame(benchmark::State& state) {
         }
     }
     runner.RunFrames(1);
-    for (auto _ : state) runner.RunFrames(1);
+    for (auto _ : state)
+        runner.RunFrames(1);
     state.counters["objects"] = objects;
     state.counters["updating"] = updating;
     Engine::World::Current().Reset();
@@ -66,14 +67,18 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 std::string LayoutText() {
     std::string text = R"({"kind": "layout", "root": {"name": "Root", "children": [)";
     for (int panel = 0; panel < 20; ++panel) {
-        if (panel) text += ",";
-        text += R"({"name": "Panel)" + std::to_string(panel) + R"(", "rect": {"size": [100, 40]}, "children": [)";
+        if (panel)
+            text += ",";
+        text += R"({"name": "Panel)" + std::to_string(panel) +
+                R"(", "rect": {"size": [100, 40]}, "children": [)";
         for (int label = 0; label < 9; ++label) {
-            if (label) text += ",";
+            if (label)
+                text += ",";
             const std::string next = "../L" + std::to_string((label + 1) % 9);
-            text += R"({"name": "L)" + std::to_string(label) +
-                    R"(", "components": [{"class": "Bench.Label", "fields": {"text": "ヌエキャスト", "size": 24, "next": ")" +
-                    next + R"("}}]})";
+            text +=
+                R"({"name": "L)" + std::to_string(label) +
+                R"(", "components": [{"class": "Bench.Label", "fields": {"text": "ヌエキャスト", "size": 24, "next": ")" +
+                next + R"("}}]})";
         }
         text += "]}";
     }
@@ -83,14 +88,17 @@ std::string LayoutText() {
 
 void BM_ReadLayout(benchmark::State& state) {
     const std::string text = LayoutText();
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::LayoutReader::Read(text, "bench.json", Engine::LayoutKind::Layout));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Engine::LayoutReader::Read(text, "bench.json", Engine::LayoutKind::Layout));
 }
 BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMicrosecond);
 
 // One instantiation; the instance is destroyed outside the timed part.
 void BM_InstantiateLayout(benchmark::State& state) {
     Engine::World::Current().Reset();
-    const auto layout = Engine::LayoutReader::Read(LayoutText(), "bench.json", Engine::LayoutKind::Layout);
+    const auto layout =
+        Engine::LayoutReader::Read(LayoutText(), "bench.json", Engine::LayoutKind::Layout);
     if (!layout) {
         state.SkipWithError("layout did not read");
         return;

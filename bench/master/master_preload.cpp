@@ -18,8 +18,8 @@ using namespace Kiln::Entities::Forms;
 
 template <class T>
 std::shared_ptr<const Kiln::Master::PreloadAll<T>> PreloadType(Kiln::Master::MasterManager& manager,
-                                                                const Kiln::Databases::Database& db,
-                                                                size_t& records) {
+                                                               const Kiln::Databases::Database& db,
+                                                               size_t& records) {
     const auto* info = db.Get<T>();
     const std::vector<int32_t> ids = info ? info->Ids() : std::vector<int32_t>{};
     records += ids.size();
@@ -30,12 +30,14 @@ std::shared_ptr<const Kiln::Master::PreloadAll<T>> PreloadType(Kiln::Master::Mas
 
 int main(int argc, char** argv) {
     const std::string assets = argc > 1 ? argv[1] : KILN_BENCH_ASSETS_DIR;
-    if (!Engine::Resources::MountFolder(assets)) return 1;
+    if (!Engine::Resources::MountFolder(assets))
+        return 1;
     auto clock = std::make_shared<Engine::VirtualClock>(Engine::DateTime::FromTicks(0));
     Engine::Time::Install(clock);
     Kiln::Master::ResourceManager resources;
     const auto database = resources.LoadDatabase();
-    if (!database) return 1;
+    if (!database)
+        return 1;
     Kiln::Master::MasterManager manager(resources);
 
     const auto start = std::chrono::steady_clock::now();
@@ -61,12 +63,14 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         ++frames;
     }
-    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%zu records of %zu types from %s\n", records, database->Assets().size(),
                 assets.c_str());
-    std::printf("  %d frames of 1/60 s: %.3f s of app time; %.2f ms of real time, longest frame "
-                "%.2f ms\n",
-                frames, clock->AppTime(), real * 1e3, longestFrame * 1e3);
+    std::printf(
+        "  %d frames of 1/60 s: %.3f s of app time; %.2f ms of real time, longest frame "
+        "%.2f ms\n",
+        frames, clock->AppTime(), real * 1e3, longestFrame * 1e3);
     std::printf("  all ended: %s\n", characters->done && tutorial->done ? "yes" : "no");
     return 0;
 }

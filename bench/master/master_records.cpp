@@ -67,17 +67,19 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 51;
     const auto files = MakeRecords(count);
     size_t bytes = 0;
-    for (const auto& file : files) bytes += file.size();
+    for (const auto& file : files)
+        bytes += file.size();
 
     int64_t checksum = 0;
     const double ours = MedianSeconds(rounds, [&] {
-        for (const auto& file : files) checksum += RecordFormat<RewardForm>::Read(file).record->id;
+        for (const auto& file : files)
+            checksum += RecordFormat<RewardForm>::Read(file).record->id;
     });
     const double generic = MedianSeconds(rounds, [&] {
         for (const auto& file : files) {
-            const auto handle = msgpack::unpack(reinterpret_cast<const char*>(file.data()),
-                                                file.size(), nullptr, nullptr,
-                                                Kiln::Master::GenericUnpackLimit());
+            const auto handle =
+                msgpack::unpack(reinterpret_cast<const char*>(file.data()), file.size(), nullptr,
+                                nullptr, Kiln::Master::GenericUnpackLimit());
             checksum += handle.get().as<GenericReward>().id;
         }
     });

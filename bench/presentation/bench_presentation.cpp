@@ -19,8 +19,8 @@
 #include "engine/backends/sdl/window_runner.h"
 #include "engine/layout/layout_instantiator.h"
 #include "engine/render/graphics.h"
-#include "engine/time/clock.h"
 #include "engine/render/utf8.h"
+#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_classes.h"
@@ -35,7 +35,8 @@ double CpuSeconds() {
 }
 
 double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Cost {
@@ -113,20 +114,23 @@ enum class Scene { Idle, Label, Moving };
 
 Cost WindowLoop(double seconds, Scene scene) {
     auto window = Engine::Sdl::SdlWindow::Open("kiln", {420, 750});
-    if (!window) std::exit(1);
+    if (!window)
+        std::exit(1);
     Engine::Graphics::Install(window->Renderer());
     Engine::World& world = Engine::World::Current();
     Cost cost;
     {
         Engine::UiSystems ui(world, window->Renderer().get());
         const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
-        if (!layout) std::exit(1);
+        if (!layout)
+            std::exit(1);
         Engine::SceneObject& root = Engine::Instantiate(*layout);
         if (scene == Scene::Label) {
             Engine::SceneObject* title = root.Find("Title");
             title->AddComponent<SecondsLabel>().label = title->GetComponent<Engine::Text>();
         }
-        if (scene == Scene::Moving) root.Find("Character")->AddComponent<Mover>();
+        if (scene == Scene::Moving)
+            root.Find("Character")->AddComponent<Mover>();
         Engine::Sdl::WindowRunner runner(world, *window, ui);
         Engine::Sdl::WindowRunOptions options;
         // The first frames open the window, decode the pictures and draw the texts: not idle.
@@ -159,8 +163,11 @@ void Paragraph() {
         auto& text = box.AddComponent<Engine::Text>();
         text.fontSize = 30;
         std::string paragraph;
-        const std::string sentence = "「ここで配信、させてもらえますか？」雨の夜、事務所のドアを叩いたのは小さなスライムだった。";
-        while (Engine::Utf8::Decode(paragraph).size() < 200) paragraph += sentence;
+        const std::string sentence =
+            "「ここで配信、させてもらえますか？」雨の夜、事務所のドアを叩いたのは小さなスライムだっ"
+            "た。";
+        while (Engine::Utf8::Decode(paragraph).size() < 200)
+            paragraph += sentence;
         text.text = Engine::Utf8::Encode(Engine::Utf8::Decode(paragraph).substr(0, 200));
         double start = CpuSeconds();
         world.RunFrame();  // first use of the font at this size: faces opened, glyphs measured
@@ -172,24 +179,27 @@ void Paragraph() {
         const uint64_t rendered = Engine::Text::RenderCount();
         start = CpuSeconds();
         constexpr int idleFrames = 100;
-        for (int i = 0; i < idleFrames; ++i) world.RunFrame();
+        for (int i = 0; i < idleFrames; ++i)
+            world.RunFrame();
         const double idle = (CpuSeconds() - start) / idleFrames;
-        std::printf("paragraph of 200 characters: cold %.2f ms, changed (warm font) %.2f ms, "
-                    "idle frame %.3f ms with %llu text renders in %d idle frames\n",
-                    cold * 1e3, changed * 1e3, idle * 1e3,
-                    static_cast<unsigned long long>(Engine::Text::RenderCount() - rendered), idleFrames);
+        std::printf(
+            "paragraph of 200 characters: cold %.2f ms, changed (warm font) %.2f ms, "
+            "idle frame %.3f ms with %llu text renders in %d idle frames\n",
+            cold * 1e3, changed * 1e3, idle * 1e3,
+            static_cast<unsigned long long>(Engine::Text::RenderCount() - rendered), idleFrames);
         world.Reset();
     }
     Engine::Graphics::Install(nullptr);
 }
 
 void Report(const char* what, const Cost& ours, const Cost& bare, double seconds) {
-    std::printf("%s: %.3f s CPU (%llu frames, %llu presents) vs bare %.3f s CPU (%llu presents) "
-                "in %.0f s: ratio %.2f\n",
-                what, ours.cpu, static_cast<unsigned long long>(ours.frames),
-                static_cast<unsigned long long>(ours.presents), bare.cpu,
-                static_cast<unsigned long long>(bare.presents), seconds,
-                bare.cpu > 0 ? ours.cpu / bare.cpu : 0.0);
+    std::printf(
+        "%s: %.3f s CPU (%llu frames, %llu presents) vs bare %.3f s CPU (%llu presents) "
+        "in %.0f s: ratio %.2f\n",
+        what, ours.cpu, static_cast<unsigned long long>(ours.frames),
+        static_cast<unsigned long long>(ours.presents), bare.cpu,
+        static_cast<unsigned long long>(bare.presents), seconds,
+        bare.cpu > 0 ? ours.cpu / bare.cpu : 0.0);
 }
 
 }  // namespace
@@ -216,11 +226,12 @@ int main(int argc, char** argv) {
     const Cost bareFrames = BareLoop(seconds, -1);
     const Cost moving = WindowLoop(seconds, Scene::Moving);
     Report("moving element", moving, bareFrames, seconds);
-    std::printf("per frame while moving: %.3f ms vs bare clear-and-present %.3f ms: ratio %.2f\n",
-                moving.cpu / static_cast<double>(std::max<uint64_t>(moving.frames, 1)) * 1e3,
-                bareFrames.cpu / static_cast<double>(std::max<uint64_t>(bareFrames.presents, 1)) * 1e3,
-                (moving.cpu / static_cast<double>(std::max<uint64_t>(moving.frames, 1))) /
-                    (bareFrames.cpu / static_cast<double>(std::max<uint64_t>(bareFrames.presents, 1))));
+    std::printf(
+        "per frame while moving: %.3f ms vs bare clear-and-present %.3f ms: ratio %.2f\n",
+        moving.cpu / static_cast<double>(std::max<uint64_t>(moving.frames, 1)) * 1e3,
+        bareFrames.cpu / static_cast<double>(std::max<uint64_t>(bareFrames.presents, 1)) * 1e3,
+        (moving.cpu / static_cast<double>(std::max<uint64_t>(moving.frames, 1))) /
+            (bareFrames.cpu / static_cast<double>(std::max<uint64_t>(bareFrames.presents, 1))));
     Paragraph();
     SDL_Quit();
     return 0;

@@ -32,7 +32,8 @@ Figures Measure(int rounds, const std::function<void()>& action) {
         const auto start = std::chrono::steady_clock::now();
         action();
         samples.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(samples.begin(), samples.end());
     return {samples[samples.size() / 2], samples[samples.size() * 95 / 100]};
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
     std::printf("document: %zu bytes, %d rounds, folder %s\n", size, rounds, folder.c_str());
     std::printf("GameData.Save         median %.3f ms  p95 %.3f ms\n", save.median, save.p95);
     std::printf("text + write + fdatasync median %.3f ms  p95 %.3f ms\n", floor.median, floor.p95);
-    std::printf("ratio (p95 save / p95 floor) %.2f  (median %.2f); goal <= 2.5\n", save.p95 / floor.p95,
-                save.median / floor.median);
+    std::printf("ratio (p95 save / p95 floor) %.2f  (median %.2f); goal <= 2.5\n",
+                save.p95 / floor.p95, save.median / floor.median);
     GameData::DropInstance();
     Engine::Preferences::Install(nullptr);
     std::filesystem::remove_all(folder);

@@ -55,14 +55,16 @@ bool RunOnce(Round& round) {
     Engine::HeadlessRunner runner;
     Engine::UiSystems ui(Engine::World::Current(), nullptr);
     Engine::World::Current().Scenes().LoadSceneAsync("Main", Engine::LoadSceneMode::Single);
-    if (!runner.RunUntil([] { return AnyTitle() != nullptr; }, 60 * 30)) return false;
+    if (!runner.RunUntil([] { return AnyTitle() != nullptr; }, 60 * 30))
+        return false;
 
     const double startClock = runner.Clock().AppTime();
     round.frames = 0;
     const auto startWork = std::chrono::steady_clock::now();
     while (!AnyTitle()->IsLoaded()) {
         runner.RunFrames(1);
-        if (++round.frames > 60 * 30) return false;
+        if (++round.frames > 60 * 30)
+            return false;
     }
     round.workMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startWork)

@@ -28,11 +28,26 @@ std::string ReadClock(const std::string& value, Options& options) {
 // Options that take a value, and how each is stored.
 const std::map<std::string, Reader>& ValueOptions() {
     static const std::map<std::string, Reader> options = {
-        {"--data-dir", [](const std::string& v, Options& o) { o.dataDir = v; return std::string(); }},
-        {"--assets", [](const std::string& v, Options& o) { o.assetsDir = v; return std::string(); }},
-        {"--script", [](const std::string& v, Options& o) { o.script = v; return std::string(); }},
+        {"--data-dir",
+         [](const std::string& v, Options& o) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--assets",
+         [](const std::string& v, Options& o) {
+             o.assetsDir = v;
+             return std::string();
+         }},
+        {"--script",
+         [](const std::string& v, Options& o) {
+             o.script = v;
+             return std::string();
+         }},
         {"--screenshot-dir",
-         [](const std::string& v, Options& o) { o.screenshotDir = v; return std::string(); }},
+         [](const std::string& v, Options& o) {
+             o.screenshotDir = v;
+             return std::string();
+         }},
         {"--seed", ReadSeed},
         {"--clock", ReadClock},
     };
@@ -52,7 +67,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
-        } else if (const auto reader = ValueOptions().find(argument); reader != ValueOptions().end()) {
+        } else if (const auto reader = ValueOptions().find(argument);
+                   reader != ValueOptions().end()) {
             if (i + 1 >= arguments.size()) {
                 result.error = argument + " needs a value";
             } else {

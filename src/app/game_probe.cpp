@@ -6,8 +6,8 @@
 #include "engine/render/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_scene.h"
 #include "engine/ui/ui_geometry.h"
+#include "engine/ui/ui_scene.h"
 #include "framework/modal_view_controller.h"
 #include "screens/shell/navigation.h"
 
@@ -18,7 +18,8 @@ std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_vi
     // page, no cover, no blocking canvas group above it).
     std::vector<const Engine::SceneObject*> reachable;
     for (const auto& visible : Engine::UiScene::Collect(world, Engine::CanvasViewport())) {
-        if (visible.hittable) reachable.push_back(&visible.graphic->Owner());
+        if (visible.hittable)
+            reachable.push_back(&visible.graphic->Owner());
     }
     std::vector<Engine::Vector2> centres;
     for (auto* button : world.FindAll<Engine::Button>()) {
@@ -35,9 +36,11 @@ std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_vi
 namespace {
 // The text a label shows: its runs joined, markup gone, as the rich-text parser reads it.
 std::string ShownText(const Engine::Text& label) {
-    if (!label.richText) return label.text;
+    if (!label.richText)
+        return label.text;
     std::string shown;
-    for (const auto& run : Engine::ParseRichText(label.text)) shown += run.text;
+    for (const auto& run : Engine::ParseRichText(label.text))
+        shown += run.text;
     return shown;
 }
 }  // namespace
@@ -59,16 +62,19 @@ std::string ClassName(const Engine::Component& component) {
 
 std::optional<std::string> CurrentPage(Engine::World& world) {
     auto* shell = world.FindAny<Controllers::Main::Navigation>();
-    if (!shell || !shell->nav) return std::nullopt;
+    if (!shell || !shell->nav)
+        return std::nullopt;
     auto* page = shell->nav->currentPage.Get();
-    if (!page) return std::nullopt;
+    if (!page)
+        return std::nullopt;
     return ClassName(*page);
 }
 
 std::vector<std::string> OpenDialogs(Engine::World& world) {
     std::vector<std::string> names;
     for (auto* dialog : world.FindAll<ModalViewController>()) {
-        if (dialog->IsActiveAndEnabled()) names.push_back(ClassName(*dialog));
+        if (dialog->IsActiveAndEnabled())
+            names.push_back(ClassName(*dialog));
     }
     return names;
 }

@@ -44,10 +44,12 @@ void RegisterClasses() {
 }  // namespace
 
 std::filesystem::path GameSession::DefaultAssetsFolder() {
-    if (const char* folder = std::getenv("KILN_ASSETS_DIR"); folder && *folder) return folder;
+    if (const char* folder = std::getenv("KILN_ASSETS_DIR"); folder && *folder)
+        return folder;
     // build/src/app/kiln -> build/assets
     const auto besideBuild = ExecutableFolder().parent_path().parent_path() / "assets";
-    if (std::filesystem::exists(besideBuild / "MasterDatabase.json")) return besideBuild;
+    if (std::filesystem::exists(besideBuild / "MasterDatabase.json"))
+        return besideBuild;
     return ExecutableFolder().parent_path() / "share" / "kiln" / "assets";
 }
 
@@ -55,7 +57,8 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
     std::unique_ptr<GameSession> session(new GameSession());
     session->_dataFolder = Engine::UserFolders::Data(options.dataDir);
     auto store = Engine::PreferenceStore::OpenFolder(session->_dataFolder, error);
-    if (!store) return nullptr;
+    if (!store)
+        return nullptr;
     Engine::Preferences::Install(std::move(store));
 
     const auto assets = options.assetsDir.value_or(DefaultAssetsFolder());
@@ -63,7 +66,8 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
         error = fmt::format("The game's assets are not in {} (give --assets DIR)", assets.string());
         return nullptr;
     }
-    if (options.seed) Controllers::Main::CoinSpread::Seed(*options.seed);
+    if (options.seed)
+        Controllers::Main::CoinSpread::Seed(*options.seed);
     return session;
 }
 
@@ -73,7 +77,8 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
-    if (_running) return;
+    if (_running)
+        return;
     RegisterClasses();
     auto& container = Engine::Container::App();
     Installers::ManagerInstaller::InstallBindings(container);
@@ -84,7 +89,8 @@ void GameSession::Start() {
 }
 
 void GameSession::Stop() {
-    if (!_running) return;
+    if (!_running)
+        return;
     Engine::Container::App().Clear();
     World().Reset();
     SaveData::GameData::DropInstance();

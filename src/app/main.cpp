@@ -33,8 +33,9 @@ using Kiln::App::Options;
 constexpr double kHeadlessSeconds = 10;
 
 int RunHeadless(const Options& options, GameSession& session) {
-    Engine::HeadlessRunner frames(Engine::HeadlessRunner::DefaultFrameSeconds,
-                                  options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
+    Engine::HeadlessRunner frames(
+        Engine::HeadlessRunner::DefaultFrameSeconds,
+        options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
     auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
     // Pictures and fonts load through the renderer in use, so it comes before any layout.
     Engine::Graphics::Install(renderer);
@@ -58,7 +59,8 @@ int RunHeadless(const Options& options, GameSession& session) {
 
 int RunWindow(GameSession& session) {
     auto window = Engine::Sdl::SdlWindow::Open("Kiln", {450, 800});
-    if (!window) return 1;
+    if (!window)
+        return 1;
     Engine::Graphics::Install(window->Renderer());
     Engine::UiSystems ui(session.World(), window->Renderer().get());
     // The sound device opens once the first frame is shown: opening it can take a tenth of a
@@ -66,8 +68,10 @@ int RunWindow(GameSession& session) {
     // Without one the game goes on silently (the device logs why).
     Engine::Connection openSound;
     openSound = session.World().AddSystem(Engine::FrameStep::Input, [&openSound, &session] {
-        if (session.World().FrameCount() == 0) return;
-        if (auto sound = Engine::SdlAudioDevice::Open()) Engine::AudioOutput::Install(std::move(sound));
+        if (session.World().FrameCount() == 0)
+            return;
+        if (auto sound = Engine::SdlAudioDevice::Open())
+            Engine::AudioOutput::Install(std::move(sound));
         openSound.Disconnect();
     });
     session.Start();
@@ -78,7 +82,8 @@ int RunWindow(GameSession& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = Kiln::App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed =
+        Kiln::App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         fmt::print(stderr, "kiln: {}\n\n{}", parsed.error, Kiln::App::UsageText());
         return 2;

@@ -44,7 +44,8 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
 
 std::string_view Trim(std::string_view text) {
     const auto begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string_view::npos) return {};
+    if (begin == std::string_view::npos)
+        return {};
     const auto end = text.find_last_not_of(" \t\r");
     return text.substr(begin, end - begin + 1);
 }
@@ -71,14 +72,18 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
             return rest.empty() ? "" : "takes no arguments";
         case Arguments::Word:
             step.text = NextWord(rest);
-            if (step.text.empty()) return "needs a name";
+            if (step.text.empty())
+                return "needs a name";
             return rest.empty() ? "" : "takes one name";
         case Arguments::WordAndIndex: {
             step.text = NextWord(rest);
-            if (step.text.empty()) return "needs a handler name";
-            if (rest.empty()) return "";
+            if (step.text.empty())
+                return "needs a handler name";
+            if (rest.empty())
+                return "";
             double index = 0;
-            if (!ToNumber(NextWord(rest), index) || index < 1 || index != static_cast<int>(index) || !rest.empty())
+            if (!ToNumber(NextWord(rest), index) || index < 1 || index != static_cast<int>(index) ||
+                !rest.empty())
                 return "the button number must be a whole number from 1";
             step.index = static_cast<int>(index);
             return "";
@@ -98,7 +103,8 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
         case Arguments::WordAndRest:
             step.text = NextWord(rest);
             step.value = rest;
-            if (step.text.empty() || step.text[0] != '/') return "needs a JSON pointer such as /_playerParameter/_level";
+            if (step.text.empty() || step.text[0] != '/')
+                return "needs a JSON pointer such as /_playerParameter/_level";
             return step.value.empty() ? "needs a value after the pointer" : "";
     }
     return "";
@@ -111,11 +117,13 @@ ParsedScript ParseScript(std::string_view text) {
     int lineNumber = 0;
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         const std::string_view line = Trim(text.substr(start, end - start));
         start = end + 1;
         ++lineNumber;
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         std::string_view rest = line;
         const std::string_view name = NextWord(rest);
         const auto grammar = Steps().find(name);

@@ -31,12 +31,12 @@ struct ScriptStep {
 
     Kind kind = Kind::Back;
     int line = 0;
-    std::string text;       // handler, class, pointer, text or name
-    std::string value;      // the VALUE of expect-save and set-save
-    double number = 0;      // seconds, or X
-    double number2 = 0;     // Y
-    int index = 1;          // N of tap, counted from 1
-    std::string source;     // the line as written, for the report
+    std::string text;    // handler, class, pointer, text or name
+    std::string value;   // the VALUE of expect-save and set-save
+    double number = 0;   // seconds, or X
+    double number2 = 0;  // Y
+    int index = 1;       // N of tap, counted from 1
+    std::string source;  // the line as written, for the report
 };
 
 struct ParsedScript {

@@ -29,7 +29,8 @@ Json ValueOf(const std::string& text) {
 
 std::string Join(const std::vector<std::string>& names) {
     std::string joined;
-    for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    for (const auto& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
     return joined.empty() ? "none" : joined;
 }
 
@@ -37,17 +38,22 @@ std::string Join(const std::vector<std::string>& names) {
 
 ScriptRunner::ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames,
                            Engine::Renderer* renderer, std::filesystem::path screenshotDir)
-    : _session(session), _frames(frames), _renderer(renderer), _screenshotDir(std::move(screenshotDir)) {}
+    : _session(session),
+      _frames(frames),
+      _renderer(renderer),
+      _screenshotDir(std::move(screenshotDir)) {}
 
 int ScriptRunner::Run(const ParsedScript& script, std::ostream& out) {
     int passed = 0;
     int failed = static_cast<int>(script.errors.size());
-    for (const auto& error : script.errors) out << "FAIL " << error << '\n';
+    for (const auto& error : script.errors)
+        out << "FAIL " << error << '\n';
     for (const auto& step : script.steps) {
         const Outcome outcome = Execute(step);
         (outcome.ok ? passed : failed) += 1;
         out << (outcome.ok ? "ok   " : "FAIL ") << "line " << step.line << ": " << step.source;
-        if (!outcome.detail.empty()) out << " (" << outcome.detail << ")";
+        if (!outcome.detail.empty())
+            out << " (" << outcome.detail << ")";
         out << '\n' << std::flush;
     }
     out << passed << " passed, " << failed << " failed\n";
@@ -62,7 +68,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
         case Kind::TapAt:
             return TapAt({static_cast<float>(step.number), static_cast<float>(step.number2)});
         case Kind::TapAnywhere:
-            return TapAt({Engine::CanvasViewport::ReferenceWidth / 2, Engine::CanvasViewport::ReferenceHeight / 2});
+            return TapAt({Engine::CanvasViewport::ReferenceWidth / 2,
+                          Engine::CanvasViewport::ReferenceHeight / 2});
         case Kind::Back:
             Engine::Input::Current().BackPressed();
             _frames.RunFrames(kSettleFrames);
@@ -139,9 +146,11 @@ void ScriptRunner::Away(double seconds) {
 ScriptRunner::Outcome ScriptRunner::ExpectSave(const ScriptStep& step) try {
     const auto text = Engine::Preferences::Current().GetString(SaveData::GameData::SaveKey);
     const auto document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) return {false, "no readable stored document"};
+    if (document.is_discarded())
+        return {false, "no readable stored document"};
     const Json::json_pointer pointer(step.text);
-    if (!document.contains(pointer)) return {false, "the document has no " + step.text};
+    if (!document.contains(pointer))
+        return {false, "the document has no " + step.text};
     const Json& found = document.at(pointer);
     return {found == ValueOf(step.value), "stored " + found.dump()};
 } catch (const Json::exception& error) {
@@ -152,7 +161,8 @@ ScriptRunner::Outcome ScriptRunner::SetSave(const ScriptStep& step) try {
     auto& store = Engine::Preferences::Current();
     const auto text = store.GetString(SaveData::GameData::SaveKey);
     auto document = text.empty() ? Json::object() : Json::parse(text, nullptr, false);
-    if (document.is_discarded()) return {false, "no readable stored document"};
+    if (document.is_discarded())
+        return {false, "no readable stored document"};
     document[Json::json_pointer(step.text)] = ValueOf(step.value);
     const bool written = store.SetString(SaveData::GameData::SaveKey, document.dump());
     return {written, written ? "takes effect at the next restart" : "the store refused the write"};
@@ -161,7 +171,8 @@ ScriptRunner::Outcome ScriptRunner::SetSave(const ScriptStep& step) try {
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
-    if (!_renderer) return {false, "no renderer"};
+    if (!_renderer)
+        return {false, "no renderer"};
     const auto file = _screenshotDir / (step.text + ".png");
     std::error_code error;
     std::filesystem::create_directories(_screenshotDir, error);

@@ -21,13 +21,16 @@ void LogFailure(const std::exception_ptr& failure) {
 Engine::Task<> RunUntilFinished(AsyncHelper::TaskFactory taskFactory) {
     Engine::Task<> operation = taskFactory();
     operation.Start(co_await Engine::CurrentRoutine{});
-    while (operation.IsValid() && !operation.IsDone()) co_await Engine::NextFrame{};
-    if (auto failure = operation.Exception()) LogFailure(failure);
+    while (operation.IsValid() && !operation.IsDone())
+        co_await Engine::NextFrame{};
+    if (auto failure = operation.Exception())
+        LogFailure(failure);
 }
 
 }  // namespace
 
 void AsyncHelper::AsyncRun(Engine::Component& component, TaskFactory taskFactory) {
-    if (!taskFactory) return;
+    if (!taskFactory)
+        return;
     component.StartRoutine(RunUntilFinished(std::move(taskFactory)));
 }

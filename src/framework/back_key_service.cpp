@@ -7,20 +7,26 @@ void BackKeyService::OnCreated() {
     SetTicks(Engine::Ticks::Update);
 }
 
-void BackKeyService::Capture(Controller& controller) { capturingControllers.emplace_back(controller); }
+void BackKeyService::Capture(Controller& controller) {
+    capturingControllers.emplace_back(controller);
+}
 
 void BackKeyService::Release() {
-    if (!capturingControllers.empty()) capturingControllers.pop_back();
+    if (!capturingControllers.empty())
+        capturingControllers.pop_back();
 }
 
 void BackKeyService::Update() {
-    if (!Engine::Input::Current().BackWentDown()) return;
+    if (!Engine::Input::Current().BackWentDown())
+        return;
     if (!capturingControllers.empty()) {
         if (Controller* top = capturingControllers.back().Get()) {
             top->OnEscapeKey();
             return;
         }
     }
-    if (!rootViewController) rootViewController = Controller::GetRootController();
-    if (Controller* root = rootViewController.Get()) root->OnEscapeKey();
+    if (!rootViewController)
+        rootViewController = Controller::GetRootController();
+    if (Controller* root = rootViewController.Get())
+        root->OnEscapeKey();
 }

@@ -11,7 +11,6 @@
 
 class BackKeyService final : public PersistentSingleton<BackKeyService> {
 public:
-
     // Dialogs push themselves when they open and pop once when they close.
     void Capture(Controller& controller);
     void Release();

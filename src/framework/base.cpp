@@ -2,6 +2,10 @@
 
 #include "framework/hit_testing.h"
 
-void Base::Freeze() { SetPointerHitTesting(Owner(), false); }
+void Base::Freeze() {
+    SetPointerHitTesting(Owner(), false);
+}
 
-void Base::Unfreeze() { SetPointerHitTesting(Owner(), true); }
+void Base::Unfreeze() {
+    SetPointerHitTesting(Owner(), true);
+}

@@ -7,7 +7,6 @@
 
 class Base : public Controller {
 public:
-
     void Freeze() override;
     void Unfreeze() override;
 

@@ -52,23 +52,30 @@ BlackCoverView* BlackCoverView::Show(std::string_view path, Engine::SceneObject&
     return cover;
 }
 
-void BlackCoverView::FadeIn(std::function<void()> done) { FadeTo(maxAlpha, std::move(done)); }
+void BlackCoverView::FadeIn(std::function<void()> done) {
+    FadeTo(maxAlpha, std::move(done));
+}
 
-void BlackCoverView::FadeOut(std::function<void()> done) { FadeTo(0, std::move(done)); }
+void BlackCoverView::FadeOut(std::function<void()> done) {
+    FadeTo(0, std::move(done));
+}
 
 void BlackCoverView::Hide() {
     FadeOut([cover = Engine::Weak<BlackCoverView>(this)] {
-        if (cover) cover->Owner().Destroy();
+        if (cover)
+            cover->Owner().Destroy();
     });
 }
 
 void BlackCoverView::FadeTo(float opacity, std::function<void()> done) {
     auto* image = imageObject.Get();
     if (!image) {
-        if (done) done();
+        if (done)
+            done();
         return;
     }
     Engine::Tweens::KillTweensOf(*image);  // a fade in progress gives way to the new one
     auto fade = Engine::Tweens::Opacity(*image, opacity, duration);
-    if (done) fade.OnComplete(std::move(done));
+    if (done)
+        fade.OnComplete(std::move(done));
 }

@@ -14,5 +14,6 @@ using ErrorCallback = std::function<void()>;
 
 template <class F, class... Args>
 void CallIfSet(const F& callback, Args&&... args) {
-    if (callback) callback(std::forward<Args>(args)...);
+    if (callback)
+        callback(std::forward<Args>(args)...);
 }

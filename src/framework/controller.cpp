@@ -7,7 +7,9 @@
 #include "engine/log/log.h"
 #include "framework/navigator.h"
 
-ControllerClass Controller::Class() const { return ControllerClass::OfObject(*this); }
+ControllerClass Controller::Class() const {
+    return ControllerClass::OfObject(*this);
+}
 
 Controller& Controller::RootController() {
     // A cycle of parents is a mistake of the caller; stopping at the first repeat keeps it a
@@ -15,7 +17,8 @@ Controller& Controller::RootController() {
     std::vector<const Controller*> visited{this};
     Controller* root = this;
     while (Controller* parent = root->ParentController()) {
-        if (std::find(visited.begin(), visited.end(), parent) != visited.end()) break;
+        if (std::find(visited.begin(), visited.end(), parent) != visited.end())
+            break;
         visited.push_back(parent);
         root = parent;
     }
@@ -27,17 +30,29 @@ Controller* Controller::GetRootController() {
     return any ? &any->RootController() : nullptr;
 }
 
-std::optional<std::string> Controller::prefabPath() const { return Class().PrefabPath(); }
+std::optional<std::string> Controller::prefabPath() const {
+    return Class().PrefabPath();
+}
 
-std::optional<std::string> Controller::scenePath() const { return Class().ScenePath(); }
+std::optional<std::string> Controller::scenePath() const {
+    return Class().ScenePath();
+}
 
-Navigator* Controller::AsNavigator() { return dynamic_cast<Navigator*>(this); }
+Navigator* Controller::AsNavigator() {
+    return dynamic_cast<Navigator*>(this);
+}
 
-void Controller::OnLoad(Completion completion) { CallIfSet(completion, true); }
+void Controller::OnLoad(Completion completion) {
+    CallIfSet(completion, true);
+}
 
-void Controller::AskClose(Completion completion) { CallIfSet(completion, true); }
+void Controller::AskClose(Completion completion) {
+    CallIfSet(completion, true);
+}
 
-void Controller::OnEscapeKey() { Dismiss(); }
+void Controller::OnEscapeKey() {
+    Dismiss();
+}
 
 void Controller::OnWillLoadResources() {
     Freeze();
@@ -62,8 +77,10 @@ void Controller::PresentViewController(ControllerClass type, bool canEscape, Par
 void Controller::Dismiss() {
     Engine::Weak<Controller> self = this;
     AskClose([self](bool mayClose) {
-        if (!mayClose || !self) return;
-        if (Navigator* nav = self->navigator()) nav->DismissCurrentViewController();
+        if (!mayClose || !self)
+            return;
+        if (Navigator* nav = self->navigator())
+            nav->DismissCurrentViewController();
     });
 }
 

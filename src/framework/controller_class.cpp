@@ -4,7 +4,8 @@
 
 std::optional<ControllerClass> ControllerClass::FindByName(std::string_view qualifiedName) {
     const Engine::ClassInfo* info = Engine::ClassRegistry::FindByName(qualifiedName);
-    if (!info || !info->IsA(typeid(Controller))) return std::nullopt;
+    if (!info || !info->IsA(typeid(Controller)))
+        return std::nullopt;
     return ControllerClass(info, info->Type());
 }
 
@@ -19,7 +20,8 @@ ControllerClass ControllerClass::Missing(std::string qualifiedName) {
 }
 
 std::string ControllerClass::FullName() const {
-    if (_info) return _info->QualifiedName();
+    if (_info)
+        return _info->QualifiedName();
     return _missingName.empty() ? std::string(_type.name()) : _missingName;
 }
 

@@ -39,7 +39,8 @@ public:
     }
 
 private:
-    ControllerClass(const Engine::ClassInfo* info, std::type_index type) : _info(info), _type(type) {}
+    ControllerClass(const Engine::ClassInfo* info, std::type_index type)
+        : _info(info), _type(type) {}
 
     const Engine::ClassInfo* _info = nullptr;
     std::type_index _type = typeid(void);

@@ -11,26 +11,32 @@
 
 namespace {
 
-Engine::SceneManager& Scenes() { return Engine::World::Current().Scenes(); }
+Engine::SceneManager& Scenes() {
+    return Engine::World::Current().Scenes();
+}
 
 std::string_view ModeWord(Engine::LoadSceneMode mode) {
     return mode == Engine::LoadSceneMode::Single ? "Single" : "Additive";
 }
 
 void SetRootsActive(Engine::Scene& scene, bool active) {
-    for (Engine::SceneObject* root : scene.RootObjects()) root->SetActive(active);
+    for (Engine::SceneObject* root : scene.RootObjects())
+        root->SetActive(active);
 }
 
 // Calls a copy, so that the hook may clear (or replace) its own field.
 void RunHook(const ControllerLoader::SceneHook& hook, Engine::Scene* scene) {
-    if (!hook) return;
+    if (!hook)
+        return;
     const auto copy = hook;
     copy(scene);
 }
 
 }  // namespace
 
-ControllerLoader::ControllerLoader() { RegisterFrameworkClasses(); }
+ControllerLoader::ControllerLoader() {
+    RegisterFrameworkClasses();
+}
 
 ControllerLoader* ControllerLoader::Instance() {
     return Engine::Container::App().Get<ControllerLoader>();
@@ -41,11 +47,12 @@ void ControllerLoader::OnCreated() {
         Scenes().activeSceneChanged.Connect([](Engine::Scene& previous, Engine::Scene& next) {
             Engine::Log::Info("ActiveSceneChanged: " + previous.Name() + " -> " + next.Name());
         });
-    _sceneLoaded = Scenes().sceneLoaded.Connect([this](Engine::Scene& scene,
-                                                       Engine::LoadSceneMode mode) {
-        Engine::Log::Info("SceneLoaded: " + scene.Name() + " (" + std::string(ModeWord(mode)) + ")");
-        RunHook(onSceneLoaded, &scene);
-    });
+    _sceneLoaded =
+        Scenes().sceneLoaded.Connect([this](Engine::Scene& scene, Engine::LoadSceneMode mode) {
+            Engine::Log::Info("SceneLoaded: " + scene.Name() + " (" + std::string(ModeWord(mode)) +
+                              ")");
+            RunHook(onSceneLoaded, &scene);
+        });
     _sceneUnloaded = Scenes().sceneUnloaded.Connect([this](Engine::Scene& scene) {
         Engine::Log::Info("SceneUnloaded: " + scene.Name());
         RunHook(onSceneUnloaded, &scene);
@@ -72,8 +79,7 @@ void ControllerLoader::LoadSubController(const Intent& intent, Engine::SceneObje
                       std::move(onComplete), std::move(onError));
 }
 
-void ControllerLoader::LoadLocalPrefabController(std::string_view path,
-                                                 Engine::SceneObject* parent,
+void ControllerLoader::LoadLocalPrefabController(std::string_view path, Engine::SceneObject* parent,
                                                  Parameters parameters,
                                                  ControllerCallback onComplete,
                                                  ErrorCallback onError) {
@@ -99,7 +105,8 @@ void ControllerLoader::LoadLocalPrefabController(std::string_view path,
 
 void ControllerLoader::ActivateController(Controller& controller, Parameters parameters,
                                           ControllerCallback onComplete, ErrorCallback onError) {
-    if (!parameters) parameters = ParameterDictionary::New();
+    if (!parameters)
+        parameters = ParameterDictionary::New();
     controller.ControllerParameter(std::move(parameters));
     auto answered = std::make_shared<bool>(false);
     Engine::Weak<Controller> loading = &controller;
@@ -116,7 +123,8 @@ void ControllerLoader::ActivateController(Controller& controller, Parameters par
             CallIfSet(onComplete, done);
             return;
         }
-        if (done) done->Owner().Destroy();
+        if (done)
+            done->Owner().Destroy();
         CallIfSet(onError);
     });
 }
@@ -150,7 +158,8 @@ Engine::Task<> ControllerLoader::SwitchScene(std::shared_ptr<Engine::SceneLoadOp
     auto loaded = std::make_shared<Engine::Weak<Engine::Scene>>();
     onSceneLoaded = [loaded](Engine::Scene* scene) { *loaded = scene; };
     operation->SetAllowActivation(false);
-    while (operation->Progress() < 0.9f && !operation->IsDone()) co_await Engine::NextFrame{};
+    while (operation->Progress() < 0.9f && !operation->IsDone())
+        co_await Engine::NextFrame{};
     operation->SetAllowActivation(true);
     while (!operation->IsDone() || (operation->Succeeded() && !*loaded)) {
         co_await Engine::NextFrame{};
@@ -173,7 +182,8 @@ Engine::Task<> ControllerLoader::SwitchScene(std::shared_ptr<Engine::SceneLoadOp
     InitializeScene(
         *newScene, std::move(parameters),
         [created, oldScene, onComplete](Controller* root) {
-            if (Engine::Scene* scene = created.Get()) SetRootsActive(*scene, true);
+            if (Engine::Scene* scene = created.Get())
+                SetRootsActive(*scene, true);
             CallIfSet(onComplete, root);
             if (Engine::Scene* old = oldScene.Get()) {
                 UninitializeScene(*old);
@@ -181,7 +191,8 @@ Engine::Task<> ControllerLoader::SwitchScene(std::shared_ptr<Engine::SceneLoadOp
             }
         },
         [created, onError] {
-            if (Engine::Scene* scene = created.Get()) Scenes().UnloadSceneAsync(*scene);
+            if (Engine::Scene* scene = created.Get())
+                Scenes().UnloadSceneAsync(*scene);
             CallIfSet(onError);
         });
 }
@@ -191,14 +202,16 @@ void ControllerLoader::LoadLocalSceneController(std::string sceneName, Parameter
                                                 ErrorCallback onError) {
     Engine::Weak<Engine::Scene> oldScene = &Scenes().ActiveScene();
     onSceneUnloaded = [this, oldScene](Engine::Scene* scene) {
-        if (!scene || oldScene.Get() != scene) return;
+        if (!scene || oldScene.Get() != scene)
+            return;
         UninitializeScene(*scene);
         onSceneUnloaded = nullptr;
     };
     onSceneLoaded = [this, parameters = std::move(parameters), onComplete = std::move(onComplete),
                      onError = std::move(onError)](Engine::Scene* scene) {
         onSceneLoaded = nullptr;
-        if (!scene) return;
+        if (!scene)
+            return;
         if (!SceneRootController(*scene)) {
             ReportSceneWithoutController(*scene);
             CallIfSet(onError);
@@ -227,21 +240,25 @@ Controller* ControllerLoader::SceneRootController(Engine::Scene& scene) {
 void ControllerLoader::InitializeScene(Engine::Scene& scene, Parameters parameters,
                                        ControllerCallback onComplete, ErrorCallback onError) {
     Controller* root = SceneRootController(scene);
-    if (!root) return;
+    if (!root)
+        return;
     ActivateController(
         *root, std::move(parameters),
         [onComplete = std::move(onComplete)](Controller* activated) {
             Engine::Weak<Controller> alive = activated;
             CallIfSet(onComplete, activated);
-            if (alive) alive->OnWillAppear();
-            if (alive) alive->OnDidAppear();
+            if (alive)
+                alive->OnWillAppear();
+            if (alive)
+                alive->OnDidAppear();
         },
         std::move(onError));
 }
 
 void ControllerLoader::UninitializeScene(Engine::Scene& scene) {
     Controller* root = SceneRootController(scene);
-    if (!root) return;
+    if (!root)
+        return;
     root->OnWillDisappear();
     root->OnDidDisappear();
     root->OnDestroy();

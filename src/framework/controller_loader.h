@@ -84,7 +84,8 @@ protected:
 private:
     template <class T>
     static ControllerCallback Typed(std::function<void(T*)> onComplete) {
-        if (!onComplete) return nullptr;
+        if (!onComplete)
+            return nullptr;
         return [onComplete = std::move(onComplete)](Controller* controller) {
             onComplete(dynamic_cast<T*>(controller));
         };

@@ -6,7 +6,8 @@ Controller* LivingNavigator::currentPage() const {
 
 void LivingNavigator::PresentNewViewController(ControllerClass type, bool, Parameters parameters,
                                                ControllerCallback completion) {
-    if (Controller* top = currentPage()) top->Freeze();
+    if (Controller* top = currentPage())
+        top->Freeze();
     OwnerWillLoadResources();
     LoadPage(
         type, std::move(parameters),
@@ -37,7 +38,8 @@ void LivingNavigator::PresentNewViewController(ControllerClass type, bool, Param
 }
 
 void LivingNavigator::DismissCurrentViewController() {
-    if (pages.size() < 2) return;
+    if (pages.size() < 2)
+        return;
     Engine::Weak<Controller> child = pages.back();
     pages.pop_back();
     if (child) {
@@ -52,13 +54,15 @@ void LivingNavigator::DismissCurrentViewController() {
 }
 
 void LivingNavigator::ClearTransitionHistory() {
-    if (pages.empty()) return;
+    if (pages.empty())
+        return;
     Engine::Weak<Controller> top = pages.back();
     pages.pop_back();
     while (!pages.empty()) {
         Engine::Weak<Controller> page = pages.back();
         pages.pop_back();
-        if (!page) continue;
+        if (!page)
+            continue;
         page->OnWillDisappear();
         Remove(*page);
     }

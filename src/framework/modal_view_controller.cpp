@@ -42,14 +42,18 @@ void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
                                     std::function<bool(Controller&)> isRequested,
                                     DialogCallback onLoad, DialogCallback onComplete,
                                     ErrorCallback onError) {
-    if (!parent) parent = Controller::GetRootController();
-    if (!parentObject && parent) parentObject = &parent->Owner();
-    if (parent) parent->Freeze();
+    if (!parent)
+        parent = Controller::GetRootController();
+    if (!parentObject && parent)
+        parentObject = &parent->Owner();
+    if (parent)
+        parent->Freeze();
     Engine::Weak<Controller> opener = parent;
 
     auto failed = [opener, onError] {
         Engine::Log::Error(LoadError);
-        if (opener) opener->Unfreeze();
+        if (opener)
+            opener->Unfreeze();
         CallIfSet(onError);
     };
     ControllerLoader* loader = ControllerLoader::Instance();
@@ -62,7 +66,8 @@ void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
         auto* dialog = dynamic_cast<ModalViewController*>(controller);
         if (!dialog || (isRequested && !isRequested(*dialog))) {
             Engine::Log::Error(LoadError);
-            if (opener) opener->Unfreeze();
+            if (opener)
+                opener->Unfreeze();
             CallIfSet(onComplete, nullptr);
             return;
         }
@@ -74,11 +79,13 @@ void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
         CallIfSet(onLoad, dialog);
         dialog->Appear();
     };
-    loader->LoadSubController(type, parentObject, std::move(controllerParameter),
-                              std::move(loaded), std::move(failed));
+    loader->LoadSubController(type, parentObject, std::move(controllerParameter), std::move(loaded),
+                              std::move(failed));
 }
 
-bool ModalViewController::DoesAnimation() const { return _dialogWindow || _background; }
+bool ModalViewController::DoesAnimation() const {
+    return _dialogWindow || _background;
+}
 
 void ModalViewController::Appear() {
     OnWillAppear();
@@ -99,24 +106,29 @@ void ModalViewController::Appear() {
 }
 
 void ModalViewController::Dismiss() {
-    if (_closing) return;
+    if (_closing)
+        return;
     _closing = true;
     if (!DoesAnimation()) {
         Close();
         return;
     }
-    if (auto* window = _dialogWindow.Get()) ScaleWindow(*window, HiddenScale);
-    if (auto* background = _background.Get()) FadeBackground(*background, 0);
+    if (auto* window = _dialogWindow.Get())
+        ScaleWindow(*window, HiddenScale);
+    if (auto* background = _background.Get())
+        FadeBackground(*background, 0);
     StartRoutine(AfterDelay(AnimationSeconds, [this] { Close(); }));
 }
 
 void ModalViewController::Close() {
     OnDidDisappear();
-    if (Controller* opener = ParentController()) opener->Unfreeze();
+    if (Controller* opener = ParentController())
+        opener->Unfreeze();
     CallIfSet(onModalComplete);
     OnDestroy();
     Owner().Destroy();
     // Only a dialog that took the back key gives it back: a hosted dialog (inside a wrapper)
     // never took it, and popping would take it from another dialog.
-    if (_capturedBackKey) BackKeyService::Instance()->Release();
+    if (_capturedBackKey)
+        BackKeyService::Instance()->Release();
 }

@@ -59,7 +59,8 @@ protected:
 private:
     template <class T>
     static DialogCallback Typed(std::function<void(T*)> callback) {
-        if (!callback) return nullptr;
+        if (!callback)
+            return nullptr;
         return [callback = std::move(callback)](ModalViewController* dialog) {
             callback(dynamic_cast<T*>(dialog));
         };

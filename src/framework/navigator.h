@@ -12,8 +12,7 @@ public:
     // Loads a page and makes it current; `canEscape` false forgets the history, so that the new
     // page cannot go back. `completion` receives the new page.
     virtual void PresentNewViewController(ControllerClass type, bool canEscape,
-                                          Parameters parameters,
-                                          ControllerCallback completion) = 0;
+                                          Parameters parameters, ControllerCallback completion) = 0;
     // Goes back one page.
     virtual void DismissCurrentViewController() = 0;
     virtual void ClearTransitionHistory() = 0;

@@ -17,10 +17,12 @@ void PageNavigator::LoadPage(ControllerClass type, Parameters parameters,
                              std::function<void()> failed) {
     std::weak_ptr<char> life = _life;
     auto onComplete = [life, loaded = std::move(loaded)](Controller* page) {
-        if (!life.expired() && page) loaded(*page);
+        if (!life.expired() && page)
+            loaded(*page);
     };
     auto onError = [life, failed] {
-        if (!life.expired()) failed();
+        if (!life.expired())
+            failed();
     };
     ControllerLoader* loader = ControllerLoader::Instance();
     if (!loader) {
@@ -33,32 +35,40 @@ void PageNavigator::LoadPage(ControllerClass type, Parameters parameters,
 }
 
 void PageNavigator::OwnerWillLoadResources() {
-    if (Controller* host = owner.Get()) host->OnWillLoadResources();
+    if (Controller* host = owner.Get())
+        host->OnWillLoadResources();
 }
 
 void PageNavigator::OwnerDidLoadResources() {
-    if (Controller* host = owner.Get()) host->OnDidLoadResources();
+    if (Controller* host = owner.Get())
+        host->OnDidLoadResources();
 }
 
-void PageNavigator::ReportFailure() { CallIfSet(onFailure); }
+void PageNavigator::ReportFailure() {
+    CallIfSet(onFailure);
+}
 
 PageNavigator::Done PageNavigator::Appeared(Controller& page) {
     return [page = Engine::Weak<Controller>(page)] {
-        if (!page) return;
+        if (!page)
+            return;
         page->OnDidAppear();
-        if (page) page->Unfreeze();
+        if (page)
+            page->Unfreeze();
     };
 }
 
 PageNavigator::Done PageNavigator::Disappeared(Controller& page) {
     return [page = Engine::Weak<Controller>(page)] {
-        if (page) page->OnDidDisappear();
+        if (page)
+            page->OnDidDisappear();
     };
 }
 
 PageNavigator::Done PageNavigator::Removed(Controller& page) {
     return [page = Engine::Weak<Controller>(page)] {
-        if (page) Remove(*page);
+        if (page)
+            Remove(*page);
     };
 }
 

@@ -33,7 +33,8 @@ public:
     // None unless it was stored as a `T` (const or not).
     template <class T>
     std::shared_ptr<const T> As() const {
-        if (_type != std::type_index(typeid(const T))) return nullptr;
+        if (_type != std::type_index(typeid(const T)))
+            return nullptr;
         return std::static_pointer_cast<const T>(_object);
     }
 
@@ -56,12 +57,15 @@ public:
     static Parameters New() { return std::make_shared<ParameterDictionary>(); }
 
     void Set(std::string_view key, ParameterValue value);
-    void Set(std::string_view key, const char* text) { Set(key, ParameterValue(std::string(text))); }
+    void Set(std::string_view key, const char* text) {
+        Set(key, ParameterValue(std::string(text)));
+    }
     // Any other shared object becomes a shared reference; dictionaries and lists stay themselves.
     template <class T>
-        requires(!std::is_same_v<std::remove_const_t<T>, ParameterDictionary> &&
-                 !std::is_same_v<std::remove_const_t<T>, ParameterList>)
-    void Set(std::string_view key, std::shared_ptr<T> object) {
+    requires(!std::is_same_v<std::remove_const_t<T>, ParameterDictionary> &&
+             !std::is_same_v<std::remove_const_t<T>, ParameterList>) void Set(std::string_view key,
+                                                                              std::shared_ptr<T>
+                                                                                  object) {
         Set(key, ParameterValue(SharedReference(std::move(object))));
     }
     bool Remove(std::string_view key);

@@ -12,7 +12,8 @@ std::optional<ParameterValue> ValueOf(const nlohmann::json& json);
 Parameters DictionaryOf(const nlohmann::json& object) {
     auto dictionary = ParameterDictionary::New();
     for (const auto& [key, json] : object.items()) {
-        if (auto value = ValueOf(json)) dictionary->Set(key, std::move(*value));
+        if (auto value = ValueOf(json))
+            dictionary->Set(key, std::move(*value));
     }
     return dictionary;
 }
@@ -32,7 +33,8 @@ std::optional<ParameterValue> ValueOf(const nlohmann::json& json) {
         case nlohmann::json::value_t::array: {
             auto list = std::make_shared<ParameterList>();
             for (const auto& item : json) {
-                if (auto value = ValueOf(item)) list->items.push_back(std::move(*value));
+                if (auto value = ValueOf(item))
+                    list->items.push_back(std::move(*value));
             }
             return ParameterValue(std::move(list));
         }
@@ -44,7 +46,8 @@ std::optional<ParameterValue> ValueOf(const nlohmann::json& json) {
 }  // namespace
 
 Parameters ParseParameterJson(std::string_view text) {
-    if (text.empty()) return nullptr;
+    if (text.empty())
+        return nullptr;
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         Engine::Log::Warning(fmt::format("controller parameters are not JSON: {}", text));

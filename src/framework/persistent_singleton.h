@@ -26,13 +26,16 @@ public:
 protected:
     // Derived classes that override these call them first.
     void OnCreated() override {
-        if (!IsLive(_instance)) _instance = static_cast<T*>(this);
-        if (_instance.Get() != this) Owner().Destroy();
+        if (!IsLive(_instance))
+            _instance = static_cast<T*>(this);
+        if (_instance.Get() != this)
+            Owner().Destroy();
     }
     // The move to the surviving scene waits for the start step: a scene activates its roots one
     // by one, and taking a root out of the scene from its creation hook would skip the next one.
     void OnStart() override {
-        if (_instance.Get() == this) Engine::World::Current().Scenes().KeepAcrossScenes(Owner());
+        if (_instance.Get() == this)
+            Engine::World::Current().Scenes().KeepAcrossScenes(Owner());
     }
 
 private:

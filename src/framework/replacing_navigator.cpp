@@ -3,7 +3,8 @@
 void ReplacingNavigator::PresentNewViewController(ControllerClass type, bool canEscape,
                                                   Parameters parameters,
                                                   ControllerCallback completion) {
-    if (Controller* current = currentPage.Get()) current->Freeze();
+    if (Controller* current = currentPage.Get())
+        current->Freeze();
     OwnerWillLoadResources();
     LoadPage(
         type, std::move(parameters),
@@ -19,7 +20,8 @@ void ReplacingNavigator::PresentLoadedViewController(Controller& child, bool can
     if (old) {
         old->OnWillDisappear();
         pages.push_back(Intent{old->Class(), old->ControllerParameter()});
-        if (!canEscape) ClearTransitionHistory();
+        if (!canEscape)
+            ClearTransitionHistory();
         fadeOut(*old, true, Removed(*old));
     }
     child.ParentController(owner.Get());
@@ -47,7 +49,8 @@ void ReplacingNavigator::FailLoading() {
 
 void ReplacingNavigator::DismissCurrentViewController() {
     Controller* current = currentPage.Get();
-    if (!current || pages.empty()) return;
+    if (!current || pages.empty())
+        return;
     current->Freeze();
     OwnerWillLoadResources();
     Intent entry = std::move(pages.back());
@@ -55,12 +58,14 @@ void ReplacingNavigator::DismissCurrentViewController() {
     LoadPage(
         entry.ControllerType, entry.ControllerParameter,
         [this, parameters = entry.ControllerParameter](Controller& previous) {
-            if (parameters) previous.ControllerParameter(parameters);
+            if (parameters)
+                previous.ControllerParameter(parameters);
             ReturnTo(previous);
         },
         [this, entry] {
             pages.push_back(entry);
-            if (Controller* stillCurrent = currentPage.Get()) stillCurrent->Unfreeze();
+            if (Controller* stillCurrent = currentPage.Get())
+                stillCurrent->Unfreeze();
             OwnerDidLoadResources();
             ReportFailure();
         });
@@ -82,5 +87,6 @@ void ReplacingNavigator::ReturnTo(Controller& previous) {
 
 void ReplacingNavigator::ClearTransitionHistory() {
     pages.clear();
-    if (Controller* current = currentPage.Get()) current->HasPreviousPage(false);
+    if (Controller* current = currentPage.Get())
+        current->HasPreviousPage(false);
 }

@@ -7,10 +7,13 @@
 
 void RootControllerActivator::OnStart() {
     PersistentSingleton::OnStart();
-    if (Owner().IsDestroying()) return;  // a second copy, on its way out
+    if (Owner().IsDestroying())
+        return;  // a second copy, on its way out
     Controller* root = rootViewController.Get();
-    if (!root) root = Engine::World::Current().FindAny<Controller>();
-    if (!root) return;
+    if (!root)
+        root = Engine::World::Current().FindAny<Controller>();
+    if (!root)
+        return;
     ControllerLoader* loader = ControllerLoader::Instance();
     if (!loader) {
         Engine::Log::Error("Failed to activate root controller.");

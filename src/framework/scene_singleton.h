@@ -16,7 +16,8 @@ public:
     static T* Instance() {
         if (!_instance) {
             _instance = Engine::World::Current().FindAny<T>();
-            if (!_instance) Engine::Log::Warning(std::string(ShortClassName<T>()) + "is nothing");
+            if (!_instance)
+                Engine::Log::Warning(std::string(ShortClassName<T>()) + "is nothing");
         }
         return _instance.Get();
     }
@@ -27,7 +28,8 @@ public:
             _instance = static_cast<T*>(this);
             return true;
         }
-        if (Instance() == this) return true;
+        if (Instance() == this)
+            return true;
         Destroy();
         return false;
     }

@@ -8,14 +8,18 @@ void SubCanvasController::Freeze() {
     SetPointerHitTesting(Owner(), false);
 }
 
-void SubCanvasController::Unfreeze() { SetPointerHitTesting(Owner(), true); }
+void SubCanvasController::Unfreeze() {
+    SetPointerHitTesting(Owner(), true);
+}
 
 void SubCanvasController::ShowBlackCoverView() {
-    if (blackCoverView) return;
+    if (blackCoverView)
+        return;
     blackCoverView = BlackCoverView::ShowLimited(Owner());
 }
 
 void SubCanvasController::HideBlackCoverView() {
-    if (BlackCoverView* cover = blackCoverView.Get()) cover->Hide();
+    if (BlackCoverView* cover = blackCoverView.Get())
+        cover->Hide();
     blackCoverView.Reset();
 }

@@ -11,6 +11,7 @@ void ModalWrapper::Bind(Engine::ClassBuilder<ModalWrapper>& c) {
 
 void ModalWrapper::Hosting(ModalViewController& hosted) {
     hosted.onModalComplete = [wrapper = Engine::Weak<ModalWrapper>(this)] {
-        if (wrapper) wrapper->Dismiss();
+        if (wrapper)
+            wrapper->Dismiss();
     };
 }

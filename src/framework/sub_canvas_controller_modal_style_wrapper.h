@@ -18,7 +18,8 @@ public:
                         std::function<void(T*)> onLoad = nullptr,
                         std::function<void(T*)> onComplete = nullptr) {
         ShowModal<SubCanvasControllerModalStyleWrapper>(
-            owner, nullptr, WrapperParameters(ControllerClass::Of<T>(), std::move(parameters), depth),
+            owner, nullptr,
+            WrapperParameters(ControllerClass::Of<T>(), std::move(parameters), depth),
             Hosted<T>(std::move(onLoad)), Hosted<T>(std::move(onComplete)));
     }
 
@@ -31,7 +32,8 @@ private:
     template <class T>
     static std::function<void(SubCanvasControllerModalStyleWrapper*)> Hosted(
         std::function<void(T*)> callback) {
-        if (!callback) return nullptr;
+        if (!callback)
+            return nullptr;
         return [callback = std::move(callback)](SubCanvasControllerModalStyleWrapper* wrapper) {
             callback(wrapper ? dynamic_cast<T*>(wrapper->controller.Get()) : nullptr);
         };

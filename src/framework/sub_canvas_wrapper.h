@@ -27,7 +27,8 @@ public:
                                         float depth) {
         auto wrapper = ParameterDictionary::New();
         wrapper->Set(ParameterKey::ControllerName, hosted);
-        if (parameters) wrapper->Set(ParameterKey::ControllerParameter, std::move(parameters));
+        if (parameters)
+            wrapper->Set(ParameterKey::ControllerParameter, std::move(parameters));
         wrapper->Set(ParameterKey::Depth, depth);
         return wrapper;
     }
@@ -46,12 +47,14 @@ public:
         }
         Engine::Weak<Controller> self = this;
         loader->LoadSubController(
-            *hostedClass, content.Get(), parameters->GetDictionary(ParameterKey::ControllerParameter),
+            *hostedClass, content.Get(),
+            parameters->GetDictionary(ParameterKey::ControllerParameter),
             [self, completion](Controller* loaded) {
                 auto* hosted = dynamic_cast<Hosted*>(loaded);
                 auto* wrapper = static_cast<SubCanvasWrapper*>(self.Get());
                 if (!hosted || !wrapper) {
-                    if (loaded) loaded->Owner().Destroy();
+                    if (loaded)
+                        loaded->Owner().Destroy();
                     CallIfSet(completion, false);
                     return;
                 }
@@ -82,6 +85,7 @@ protected:
 
 private:
     void PassOn(void (Controller::*notification)()) {
-        if (Hosted* hosted = controller.Get()) (hosted->*notification)();
+        if (Hosted* hosted = controller.Get())
+            (hosted->*notification)();
     }
 };

@@ -30,7 +30,8 @@ std::array<uint8_t, 16> Md5(std::span<const uint8_t> bytes) {
 std::string BinaryUtil::GenerateCheckingSum(std::span<const uint8_t> bytes) {
     std::string text;
     text.reserve(32);
-    for (uint8_t b : Md5(bytes)) fmt::format_to(std::back_inserter(text), "{:02x}", b);
+    for (uint8_t b : Md5(bytes))
+        fmt::format_to(std::back_inserter(text), "{:02x}", b);
     return text;
 }
 
@@ -49,20 +50,24 @@ std::optional<std::string> BinaryUtil::GenerateCheckingSum(const std::filesystem
 }
 
 bool BinaryUtil::CompareBytes(const Bytes* a, const Bytes* b) {
-    if (a == nullptr || b == nullptr || a->size() != b->size()) return false;
-    if (a->size() < DigestComparisonLength) return *a == *b;
+    if (a == nullptr || b == nullptr || a->size() != b->size())
+        return false;
+    if (a->size() < DigestComparisonLength)
+        return *a == *b;
     return Md5(*a) == Md5(*b);
 }
 
 Bytes BinaryUtil::SubByte(std::span<const uint8_t> original, size_t offset, size_t count) {
-    if (offset >= original.size()) return {};
+    if (offset >= original.size())
+        return {};
     const size_t available = std::min(count, original.size() - offset);
     return Bytes(original.begin() + static_cast<std::ptrdiff_t>(offset),
                  original.begin() + static_cast<std::ptrdiff_t>(offset + available));
 }
 
 Bytes BinaryUtil::ObjectToByteArray(const nlohmann::json* object) {
-    if (object == nullptr) return {};
+    if (object == nullptr)
+        return {};
     return nlohmann::json::to_cbor(*object);
 }
 

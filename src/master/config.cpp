@@ -22,9 +22,11 @@ bool Config::Exists() {
 std::optional<Config> Config::Load() {
     const auto path =
         Engine::Resources::FindResource(GetResourcePath(), Engine::Resources::ResourceKind::Data);
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     const auto text = Engine::Resources::ReadFile(*path);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     const auto document = nlohmann::json::parse(*text, nullptr, false);
     const auto names = document.is_object() ? document.find("toggleregistedNames") : document.end();
     if (document.is_discarded() || !document.is_object() || names == document.end() ||

@@ -17,9 +17,11 @@ public:
 
     // The containers' records in order; entries still none are looked up again on every call.
     const std::vector<FormPtr>& Forms() {
-        if (!_forms) _forms.emplace(_containers.size());
+        if (!_forms)
+            _forms.emplace(_containers.size());
         for (size_t i = 0; i < _containers.size(); ++i) {
-            if (!(*_forms)[i]) (*_forms)[i] = _containers[i].Form();
+            if (!(*_forms)[i])
+                (*_forms)[i] = _containers[i].Form();
         }
         return *_forms;
     }
@@ -27,7 +29,8 @@ public:
         if (!_ids) {
             _ids.emplace();
             _ids->reserve(_containers.size());
-            for (const auto& container : _containers) _ids->push_back(container.Id());
+            for (const auto& container : _containers)
+                _ids->push_back(container.Id());
         }
         return *_ids;
     }
@@ -35,26 +38,31 @@ public:
     std::vector<const RootContainer*> ToArray() const override {
         std::vector<const RootContainer*> all;
         all.reserve(_containers.size());
-        for (const auto& container : _containers) all.push_back(&container);
+        for (const auto& container : _containers)
+            all.push_back(&container);
         return all;
     }
 
     // An id that is not valid is appended only when `isPermitNull`.
     void Add(int id, bool isPermitNull = false) {
-        if (!isPermitNull && !Kiln::Entities::Forms::Form::IsValidId(id)) return;
+        if (!isPermitNull && !Kiln::Entities::Forms::Form::IsValidId(id))
+            return;
         _containers.emplace_back(id);
         DropCaches();
     }
     void Add(FormPtr form) {
-        if (!IsUsable(form)) return;
+        if (!IsUsable(form))
+            return;
         Append(std::move(form));
     }
     // The index of the container with the form's id, appended when there is none; -1 for an
     // absent form or an invalid id.
     int Union(FormPtr form) {
-        if (!IsUsable(form)) return -1;
+        if (!IsUsable(form))
+            return -1;
         for (size_t i = 0; i < _containers.size(); ++i) {
-            if (_containers[i].Id() == form->id) return static_cast<int>(i);
+            if (_containers[i].Id() == form->id)
+                return static_cast<int>(i);
         }
         Append(std::move(form));
         return static_cast<int>(_containers.size()) - 1;
@@ -63,10 +71,13 @@ public:
     // form or invalid id.
     void Union(const std::vector<FormPtr>& forms) {
         std::unordered_set<int> present;
-        for (const auto& container : _containers) present.insert(container.Id());
+        for (const auto& container : _containers)
+            present.insert(container.Id());
         for (const auto& form : forms) {
-            if (!IsUsable(form)) return;
-            if (!present.contains(form->id)) Append(form);
+            if (!IsUsable(form))
+                return;
+            if (!present.contains(form->id))
+                Append(form);
         }
     }
     void Clear() {

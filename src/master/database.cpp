@@ -13,7 +13,8 @@ namespace Kiln::Databases {
 namespace {
 
 bool IsId(const nlohmann::json& value) {
-    if (!value.is_number_integer()) return false;
+    if (!value.is_number_integer())
+        return false;
     const auto id = value.get<int64_t>();
     return id >= INT32_MIN && id <= INT32_MAX;
 }
@@ -23,16 +24,20 @@ std::optional<AssetInfo> EntryFromJson(const nlohmann::json& entry, size_t index
         Engine::Log::Error(fmt::format("MasterDatabase: entry {} {}", index, problem));
         return std::nullopt;
     };
-    if (!entry.is_object()) return fail("is not an object");
+    if (!entry.is_object())
+        return fail("is not an object");
     const auto type = entry.find("type");
-    if (type == entry.end() || !type->is_string()) return fail("has no \"type\" text");
+    if (type == entry.end() || !type->is_string())
+        return fail("has no \"type\" text");
     const auto ids = entry.find("_ids");
-    if (ids == entry.end() || !ids->is_array()) return fail("has no \"_ids\" list");
+    if (ids == entry.end() || !ids->is_array())
+        return fail("has no \"_ids\" list");
     AssetInfo info(type->get<std::string>());
     std::vector<int32_t> list;
     list.reserve(ids->size());
     for (const auto& id : *ids) {
-        if (!IsId(id)) return fail("has an id that is not a 32-bit integer");
+        if (!IsId(id))
+            return fail("has an id that is not a 32-bit integer");
         list.push_back(id.get<int32_t>());
     }
     info.Ids(std::move(list));
@@ -56,7 +61,8 @@ std::optional<Database> Database::FromJson(std::string_view text) {
     entries.reserve(assets->size());
     for (size_t i = 0; i < assets->size(); ++i) {
         auto entry = EntryFromJson((*assets)[i], i);
-        if (!entry) return std::nullopt;
+        if (!entry)
+            return std::nullopt;
         entries.push_back(std::move(*entry));
     }
     return Database(std::move(entries));
@@ -89,7 +95,8 @@ void Database::Initialize() const {
 }
 
 void Database::InitializeIfStill() const {
-    if (!_assetHash) Initialize();
+    if (!_assetHash)
+        Initialize();
 }
 
 const std::unordered_map<std::string, const AssetInfo*>& Database::AssetHash() const {

@@ -20,10 +20,11 @@ Engine::DateTime UtcToLocal(int64_t utcTicks) {
                         : -((-sinceEpoch - 1) / Engine::DateTime::TicksPerSecond) - 1);
     const int64_t fraction = sinceEpoch - int64_t{seconds} * Engine::DateTime::TicksPerSecond;
     std::tm local{};
-    if (localtime_r(&seconds, &local) == nullptr) return Engine::DateTime::FromTicks(utcTicks);
-    const Engine::CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                  local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59),
-                                  fraction};
+    if (localtime_r(&seconds, &local) == nullptr)
+        return Engine::DateTime::FromTicks(utcTicks);
+    const Engine::CivilTime civil{
+        local.tm_year + 1900, local.tm_mon + 1,           local.tm_mday, local.tm_hour,
+        local.tm_min,         std::min(local.tm_sec, 59), fraction};
     return Engine::DateTime::FromCivil(civil).value_or(Engine::DateTime::FromTicks(utcTicks));
 }
 
@@ -31,7 +32,8 @@ Engine::DateTime UtcToLocal(int64_t utcTicks) {
 
 Engine::DateTime DurationForm::Unpack(int64_t packed) {
     const int64_t ticks = packed & TicksMask;
-    if ((static_cast<uint64_t>(packed) & UtcToLocalBit) != 0) return UtcToLocal(ticks);
+    if ((static_cast<uint64_t>(packed) & UtcToLocalBit) != 0)
+        return UtcToLocal(ticks);
     return Engine::DateTime::FromTicks(ticks);
 }
 
@@ -41,8 +43,10 @@ bool DurationForm::InDuration(Engine::DateTime day) const {
 
 Engine::DateTime DurationForm::GetNearInDuration(Engine::DateTime day) const {
     const Engine::DateTime now = Engine::Time::Now();
-    if (EndDate() < now) return day;
-    if (now < StartDate()) return std::min(day, StartDate());
+    if (EndDate() < now)
+        return day;
+    if (now < StartDate())
+        return std::min(day, StartDate());
     return std::min(day, EndDate());
 }
 

@@ -55,7 +55,8 @@ template <class T, size_t N>
 constexpr std::array<Field<T>, N + 4> WithFormFields(const std::array<Field<T>, N>& own) {
     static_assert(N + 4 <= MaxFields);
     std::array<Field<T>, N + 4> all{};
-    for (size_t i = 0; i < N; ++i) all[i] = own[i];
+    for (size_t i = 0; i < N; ++i)
+        all[i] = own[i];
     all[N] = Int32Field<T>("id", &T::id);
     all[N + 1] = TextField<T>("displayName", &T::displayName);
     all[N + 2] = TextField<T>("crc", &T::crc);
@@ -71,7 +72,8 @@ template <class T>
 inline constexpr auto FieldSpecsOf = [] {
     constexpr auto& fields = RecordLayout<T>::Fields;
     std::array<FieldSpec, fields.size()> fieldSpecs{};
-    for (size_t i = 0; i < fields.size(); ++i) fieldSpecs[i] = fields[i].format;
+    for (size_t i = 0; i < fields.size(); ++i)
+        fieldSpecs[i] = fields[i].format;
     return fieldSpecs;
 }();
 

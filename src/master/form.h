@@ -42,5 +42,4 @@ public:
     bool IsValid() const { return IsValidId(id); }
 };
 
-
 }  // namespace Kiln::Entities::Forms

@@ -13,7 +13,8 @@ void MasterManager::Update() {
     pending.reserve(_checks.size());
     for (Check& check : _checks) {
         if (check.due <= now) {
-            if (check.look()) continue;
+            if (check.look())
+                continue;
             check.due = now + check.period;
         }
         pending.push_back(std::move(check));

@@ -50,7 +50,8 @@ public:
     std::vector<std::shared_ptr<const TValue>> Get(const std::vector<TKey>& keys) const {
         std::vector<std::shared_ptr<const TValue>> records;
         records.reserve(keys.size());
-        for (const auto& key : keys) records.push_back(Get<TKey, TValue>(key));
+        for (const auto& key : keys)
+            records.push_back(Get<TKey, TValue>(key));
         return records;
     }
 
@@ -83,12 +84,14 @@ void MasterManager::Load(const std::string& path, Slot<TValue>& slot) const {
     slot.arrived = true;
     const auto bytes = _resource.LoadBytes(path);
     if (!bytes) {
-        Engine::Log::Error(fmt::format("MasterManager: {} could not be loaded: no such resource", path));
+        Engine::Log::Error(
+            fmt::format("MasterManager: {} could not be loaded: no such resource", path));
         return;
     }
     auto decoded = Deserialize<TValue>(Kiln::Entities::Forms::AsBytes(*bytes));
     if (!decoded.Ok()) {
-        Engine::Log::Error(fmt::format("MasterManager: {} could not be decoded: {}", path, decoded.error));
+        Engine::Log::Error(
+            fmt::format("MasterManager: {} could not be decoded: {}", path, decoded.error));
     } else if (!decoded.record) {
         Engine::Log::Error(fmt::format("MasterManager: {} holds no record", path));
     }
@@ -104,8 +107,10 @@ std::shared_ptr<const Preload<TValue>> MasterManager::Preload(const TKey& key) {
     _loadSteps.push_back([this, path, slot] { Load(path, *slot); });
     _checks.push_back({Engine::Time::Current().AppTime() + CheckPeriodSeconds, CheckPeriodSeconds,
                        [key, slot, preload] {
-                           if (!slot->arrived) return false;
-                           if (slot->record) MasterCache<TKey, TValue>::Set(key, slot->record);
+                           if (!slot->arrived)
+                               return false;
+                           if (slot->record)
+                               MasterCache<TKey, TValue>::Set(key, slot->record);
                            preload->record = slot->record;
                            preload->done = true;
                            return true;
@@ -122,14 +127,17 @@ std::shared_ptr<const PreloadAll<TValue>> MasterManager::Preload(const std::vect
     }
     std::vector<std::shared_ptr<const Kiln::Master::Preload<TValue>>> parts;
     parts.reserve(keys.size());
-    for (const auto& key : keys) parts.push_back(Preload<TKey, TValue>(key));
+    for (const auto& key : keys)
+        parts.push_back(Preload<TKey, TValue>(key));
     // Looked at every frame after its parts, so it ends in the frame the last of them does.
     _checks.push_back({0, 0, [parts = std::move(parts), all] {
                            for (const auto& part : parts) {
-                               if (!part->done) return false;
+                               if (!part->done)
+                                   return false;
                            }
                            all->records.reserve(parts.size());
-                           for (const auto& part : parts) all->records.push_back(part->record);
+                           for (const auto& part : parts)
+                               all->records.push_back(part->record);
                            all->done = true;
                            return true;
                        }});

@@ -35,7 +35,8 @@ Forms::Decoded<T> Deserialize(std::span<const uint8_t> bytes) {
             const msgpack::object_handle handle =
                 msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), nullptr,
                                 nullptr, GenericUnpackLimit());
-            if (handle.get().is_nil()) return {};
+            if (handle.get().is_nil())
+                return {};
             return {std::make_shared<T>(handle.get().as<T>()), {}};
         } catch (const std::exception& error) {
             return {nullptr, error.what()};

@@ -12,7 +12,8 @@ using namespace Kiln::Entities::Forms;
 
 template <class T>
 bool WriteAs(const Form& instance, std::optional<Bytes>& bytes) {
-    if (typeid(instance) != typeid(T)) return false;
+    if (typeid(instance) != typeid(T))
+        return false;
     bytes = RecordFormat<T>::Write(static_cast<const T*>(&instance));
     return true;
 }

@@ -24,7 +24,8 @@ public:
     // A new container of type C carrying the name of entry `index`; none out of range.
     template <class C>
     std::optional<C> GetContainer(size_t index) const {
-        if (index >= _containers.size()) return std::nullopt;
+        if (index >= _containers.size())
+            return std::nullopt;
         return C(_containers[index].GetAssetName());
     }
 

@@ -3,7 +3,8 @@
 namespace Kiln::Master {
 
 PathCombine& PathCombine::Append(std::string_view text) {
-    if (text.empty()) return *this;
+    if (text.empty())
+        return *this;
     if (text.front() == '/' || url.empty()) {
         url = text;
     } else if (url.back() == '/') {
@@ -15,6 +16,8 @@ PathCombine& PathCombine::Append(std::string_view text) {
     return *this;
 }
 
-PathCombine& PathCombine::Append(long long number) { return Append(std::to_string(number)); }
+PathCombine& PathCombine::Append(long long number) {
+    return Append(std::to_string(number));
+}
 
 }  // namespace Kiln::Master

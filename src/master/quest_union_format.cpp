@@ -18,7 +18,8 @@ struct Alternative {
 
 template <class T>
 Alternative AlternativeOf() {
-    return {typeid(T), [](FieldValues& values) -> std::shared_ptr<QuestForm> {
+    return {typeid(T),
+            [](FieldValues& values) -> std::shared_ptr<QuestForm> {
                 return RecordFormat<T>::Build(values);
             },
             [](const QuestForm& record, RecordWriter& writer) {
@@ -28,11 +29,9 @@ Alternative AlternativeOf() {
 
 // Indexed by tag.
 const std::array<Alternative, 5>& Alternatives() {
-    static const std::array<Alternative, 5> alternatives{AlternativeOf<Normal>(),
-                                                         AlternativeOf<Challenge>(),
-                                                         AlternativeOf<Key>(),
-                                                         AlternativeOf<Weekly>(),
-                                                         AlternativeOf<WorldEvent>()};
+    static const std::array<Alternative, 5> alternatives{
+        AlternativeOf<Normal>(), AlternativeOf<Challenge>(), AlternativeOf<Key>(),
+        AlternativeOf<Weekly>(), AlternativeOf<WorldEvent>()};
     return alternatives;
 }
 
@@ -56,7 +55,8 @@ void RecordFormat<QuestForm>::Write(const QuestForm* record, RecordWriter& write
     if (record != nullptr) {
         const auto& alternatives = Alternatives();
         for (size_t tag = 0; tag < alternatives.size(); ++tag) {
-            if (alternatives[tag].type != typeid(*record)) continue;
+            if (alternatives[tag].type != typeid(*record))
+                continue;
             writer.ArrayHeader(2);
             writer.Integer(static_cast<int64_t>(tag));
             alternatives[tag].write(*record, writer);

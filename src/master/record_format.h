@@ -20,7 +20,9 @@ struct Decoded {
 };
 
 template <class T>
-concept PlainRecord = requires { RecordLayout<T>::Fields; };
+concept PlainRecord = requires {
+    RecordLayout<T>::Fields;
+};
 
 template <class T>
 struct RecordFormat;
@@ -31,7 +33,8 @@ struct RecordFormat<T> {
         FieldValues values;
         const auto outcome = RecordVisitor::Read(bytes, Layout, values);
         Decoded<T> decoded{nullptr, outcome.error};
-        if (outcome.hasRecord) decoded.record = Build(values);
+        if (outcome.hasRecord)
+            decoded.record = Build(values);
         return decoded;
     }
 
@@ -43,8 +46,12 @@ struct RecordFormat<T> {
                 case FieldKind::Int32:
                     (*record).*field.int32 = static_cast<int32_t>(values[i].number);
                     break;
-                case FieldKind::Int64: (*record).*field.int64 = values[i].number; break;
-                case FieldKind::Text: (*record).*field.text = std::move(values[i].text); break;
+                case FieldKind::Int64:
+                    (*record).*field.int64 = values[i].number;
+                    break;
+                case FieldKind::Text:
+                    (*record).*field.text = std::move(values[i].text);
+                    break;
             }
         }
         return record;
@@ -59,9 +66,15 @@ struct RecordFormat<T> {
         for (const auto& field : Fields) {
             writer.Text(field.format.key);
             switch (field.format.kind) {
-                case FieldKind::Int32: writer.Integer((*record).*field.int32); break;
-                case FieldKind::Int64: writer.Integer((*record).*field.int64); break;
-                case FieldKind::Text: writer.Text((*record).*field.text); break;
+                case FieldKind::Int32:
+                    writer.Integer((*record).*field.int32);
+                    break;
+                case FieldKind::Int64:
+                    writer.Integer((*record).*field.int64);
+                    break;
+                case FieldKind::Text:
+                    writer.Text((*record).*field.text);
+                    break;
             }
         }
     }

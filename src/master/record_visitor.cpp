@@ -31,17 +31,21 @@ RecordVisitor::Outcome RecordVisitor::ReadUnion(std::span<const uint8_t> bytes,
 }
 
 RecordVisitor::Outcome RecordVisitor::Run(std::span<const uint8_t> bytes) {
-    for (auto& value : _values) value = FieldValue{};
+    for (auto& value : _values)
+        value = FieldValue{};
     size_t offset = 0;
     const bool parsed =
         msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset, *this);
-    if (!parsed && _outcome.error.empty()) _outcome.error = "the record file is malformed";
-    if (!_outcome.error.empty()) _outcome.hasRecord = false;
+    if (!parsed && _outcome.error.empty())
+        _outcome.error = "the record file is malformed";
+    if (!_outcome.error.empty())
+        _outcome.hasRecord = false;
     return _outcome;
 }
 
 bool RecordVisitor::Fail(std::string message) {
-    if (_outcome.error.empty()) _outcome.error = std::move(message);
+    if (_outcome.error.empty())
+        _outcome.error = std::move(message);
     return false;
 }
 
@@ -55,8 +59,8 @@ bool RecordVisitor::RecordActive() const {
 }
 
 bool RecordVisitor::OnUnionTag(ValueForm form, uint64_t unsignedValue, bool negative) {
-    if (form != ValueForm::Integer) return Fail(fmt::format("{}: the union tag is not an integer",
-                                                            ClassNameOf(_unionName)));
+    if (form != ValueForm::Integer)
+        return Fail(fmt::format("{}: the union tag is not an integer", ClassNameOf(_unionName)));
     // An unknown tag leaves _layout unset, so the second element is skipped whole.
     if (!negative && unsignedValue < _alternatives.size()) {
         _outcome.tag = static_cast<int>(unsignedValue);
@@ -68,18 +72,22 @@ bool RecordVisitor::OnUnionTag(ValueForm form, uint64_t unsignedValue, bool nega
 bool RecordVisitor::OnScalar(ValueForm form, std::string_view text, int64_t signedValue,
                              uint64_t unsignedValue, bool negative) {
     if (_isUnion && _depth == 0) {
-        if (form == ValueForm::Nil) return true;
+        if (form == ValueForm::Nil)
+            return true;
         return Fail(fmt::format("{}{}", UnionErrorText, _unionName));
     }
     if (_isUnion && _depth == 1 && _unionElement == 0) {
         return OnUnionTag(form, unsignedValue, negative);
     }
-    if (!RecordActive()) return true;
+    if (!RecordActive())
+        return true;
     if (_depth == _recordLevel) {
-        if (form == ValueForm::Nil) return true;
+        if (form == ValueForm::Nil)
+            return true;
         return Fail(fmt::format("{}: a record must be a map", _layout->typeName));
     }
-    if (_depth != _recordLevel + 1) return true;  // inside a skipped value
+    if (_depth != _recordLevel + 1)
+        return true;  // inside a skipped value
     if (_inKey) {
         if (form != ValueForm::Text) {
             return Fail(fmt::format("{}: a key is not a string", _layout->typeName));
@@ -93,7 +101,8 @@ bool RecordVisitor::OnScalar(ValueForm form, std::string_view text, int64_t sign
         }
         return true;
     }
-    if (_field < 0) return true;
+    if (_field < 0)
+        return true;
     return AssignField(form, text, signedValue, unsignedValue, negative);
 }
 
@@ -111,10 +120,11 @@ bool RecordVisitor::AssignField(ValueForm form, std::string_view text, int64_t s
         }
         return true;
     }
-    if (form != ValueForm::Integer) return FailField("is not an integer");
+    if (form != ValueForm::Integer)
+        return FailField("is not an integer");
     const bool wide = kind == FieldKind::Int64;
-    const int64_t lowest = wide ? std::numeric_limits<int64_t>::min()
-                                : std::numeric_limits<int32_t>::min();
+    const int64_t lowest =
+        wide ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int32_t>::min();
     const uint64_t highest = wide ? uint64_t{std::numeric_limits<int64_t>::max()}
                                   : uint64_t{std::numeric_limits<int32_t>::max()};
     if (negative ? signedValue < lowest : unsignedValue > highest) {
@@ -125,44 +135,67 @@ bool RecordVisitor::AssignField(ValueForm form, std::string_view text, int64_t s
 }
 
 bool RecordVisitor::OnContainerStart(bool isMap, uint32_t count) {
-    if (_depth >= MaxDepth) return Fail("the record file is nested too deeply");
+    if (_depth >= MaxDepth)
+        return Fail("the record file is nested too deeply");
     const int depth = _depth++;
     if (_isUnion && depth == 0) {
-        if (isMap || count != 2) return Fail(fmt::format("{}{}", UnionErrorText, _unionName));
+        if (isMap || count != 2)
+            return Fail(fmt::format("{}{}", UnionErrorText, _unionName));
         return true;
     }
-    if (_isUnion && depth == 1 && _unionElement == 0) return OnUnionTag(ValueForm::Other, 0, false);
-    if (!RecordActive()) return true;
+    if (_isUnion && depth == 1 && _unionElement == 0)
+        return OnUnionTag(ValueForm::Other, 0, false);
+    if (!RecordActive())
+        return true;
     if (depth == _recordLevel) {
-        if (!isMap) return Fail(fmt::format("{}: a record must be a map", _layout->typeName));
+        if (!isMap)
+            return Fail(fmt::format("{}: a record must be a map", _layout->typeName));
         _outcome.hasRecord = true;
         return true;
     }
     if (depth == _recordLevel + 1) {
-        if (_inKey) return Fail(fmt::format("{}: a key is not a string", _layout->typeName));
-        if (_field >= 0) return FailField(isMap ? "is a map" : "is an array");
+        if (_inKey)
+            return Fail(fmt::format("{}: a key is not a string", _layout->typeName));
+        if (_field >= 0)
+            return FailField(isMap ? "is a map" : "is an array");
     }
     return true;
 }
 
-bool RecordVisitor::visit_nil() { return OnScalar(ValueForm::Nil); }
-bool RecordVisitor::visit_boolean(bool) { return OnScalar(ValueForm::Other); }
+bool RecordVisitor::visit_nil() {
+    return OnScalar(ValueForm::Nil);
+}
+bool RecordVisitor::visit_boolean(bool) {
+    return OnScalar(ValueForm::Other);
+}
 bool RecordVisitor::visit_positive_integer(uint64_t v) {
     return OnScalar(ValueForm::Integer, {}, 0, v, false);
 }
 bool RecordVisitor::visit_negative_integer(int64_t v) {
     return OnScalar(ValueForm::Integer, {}, v, 0, true);
 }
-bool RecordVisitor::visit_float32(float) { return OnScalar(ValueForm::Other); }
-bool RecordVisitor::visit_float64(double) { return OnScalar(ValueForm::Other); }
+bool RecordVisitor::visit_float32(float) {
+    return OnScalar(ValueForm::Other);
+}
+bool RecordVisitor::visit_float64(double) {
+    return OnScalar(ValueForm::Other);
+}
 bool RecordVisitor::visit_str(const char* v, uint32_t size) {
     return OnScalar(ValueForm::Text, std::string_view(v, size));
 }
-bool RecordVisitor::visit_bin(const char*, uint32_t) { return OnScalar(ValueForm::Other); }
-bool RecordVisitor::visit_ext(const char*, uint32_t) { return OnScalar(ValueForm::Other); }
+bool RecordVisitor::visit_bin(const char*, uint32_t) {
+    return OnScalar(ValueForm::Other);
+}
+bool RecordVisitor::visit_ext(const char*, uint32_t) {
+    return OnScalar(ValueForm::Other);
+}
 
-bool RecordVisitor::start_array(uint32_t count) { return OnContainerStart(false, count); }
-bool RecordVisitor::start_map(uint32_t count) { return OnContainerStart(true, count); }
+bool RecordVisitor::start_array(uint32_t count) {
+    return OnContainerStart(false, count);
+}
+bool RecordVisitor::start_map(uint32_t count) {
+    return OnContainerStart(true, count);
+}
 bool RecordVisitor::end_array() {
     --_depth;
     return true;
@@ -173,20 +206,24 @@ bool RecordVisitor::end_map() {
 }
 
 bool RecordVisitor::start_array_item() {
-    if (_isUnion && _depth == 1) ++_unionElement;
+    if (_isUnion && _depth == 1)
+        ++_unionElement;
     return true;
 }
 
 bool RecordVisitor::start_map_key() {
-    if (_depth == _recordLevel + 1) _inKey = true;
+    if (_depth == _recordLevel + 1)
+        _inKey = true;
     return true;
 }
 bool RecordVisitor::end_map_key() {
-    if (_depth == _recordLevel + 1) _inKey = false;
+    if (_depth == _recordLevel + 1)
+        _inKey = false;
     return true;
 }
 bool RecordVisitor::end_map_value() {
-    if (_depth == _recordLevel + 1) _field = -1;
+    if (_depth == _recordLevel + 1)
+        _field = -1;
     return true;
 }
 

@@ -10,10 +10,18 @@ msgpack::packer<RecordWriter::Sink> PackerOf(RecordWriter::Sink& sink) {
 }
 }  // namespace
 
-void RecordWriter::Nil() { PackerOf(_sink).pack_nil(); }
-void RecordWriter::MapHeader(uint32_t count) { PackerOf(_sink).pack_map(count); }
-void RecordWriter::ArrayHeader(uint32_t count) { PackerOf(_sink).pack_array(count); }
-void RecordWriter::Integer(int64_t value) { PackerOf(_sink).pack_int64(value); }
+void RecordWriter::Nil() {
+    PackerOf(_sink).pack_nil();
+}
+void RecordWriter::MapHeader(uint32_t count) {
+    PackerOf(_sink).pack_map(count);
+}
+void RecordWriter::ArrayHeader(uint32_t count) {
+    PackerOf(_sink).pack_array(count);
+}
+void RecordWriter::Integer(int64_t value) {
+    PackerOf(_sink).pack_int64(value);
+}
 
 void RecordWriter::Text(std::string_view text) {
     // A record text is never near 4 GiB; a longer one would not be readable anyway.

@@ -21,11 +21,14 @@ constexpr std::array Types{
 
 const FormType* ReflectionUtil::GetType(std::string_view typeName) {
     for (const auto& type : Types) {
-        if (type.QualifiedName == typeName) return &type;
+        if (type.QualifiedName == typeName)
+            return &type;
     }
     return nullptr;
 }
 
-std::span<const FormType> ReflectionUtil::AllTypes() { return Types; }
+std::span<const FormType> ReflectionUtil::AllTypes() {
+    return Types;
+}
 
 }  // namespace Kiln::Master

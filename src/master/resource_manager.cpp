@@ -6,9 +6,11 @@
 namespace Kiln::Master {
 
 namespace {
-std::optional<std::string> Load(std::string_view resourcePath, Engine::Resources::ResourceKind kind) {
+std::optional<std::string> Load(std::string_view resourcePath,
+                                Engine::Resources::ResourceKind kind) {
     const auto path = Engine::Resources::FindResource(resourcePath, kind);
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     return Engine::Resources::ReadFile(*path);
 }
 }  // namespace

@@ -24,10 +24,11 @@ void PushNotificationManager::Set(LocalNotificationType type, const std::string&
 void PushNotificationManager::Set(LocalNotificationType type, const std::string& message,
                                   Engine::DateTime willNotifyTime,
                                   const std::optional<std::string>& title) {
-    if (!SaveData::GameData::Instance().Setting().CanNotification()) return;
+    if (!SaveData::GameData::Instance().Setting().CanNotification())
+        return;
     const Entry& entry = _entries[type] = Entry{message, willNotifyTime, title};
-    PushNotificationRegister::SetLocalNotification(static_cast<int>(type), title.value_or(""), message,
-                                                   entry.Delay());
+    PushNotificationRegister::SetLocalNotification(static_cast<int>(type), title.value_or(""),
+                                                   message, entry.Delay());
 }
 
 void PushNotificationManager::Cancel(LocalNotificationType type) {
@@ -47,10 +48,12 @@ void PushNotificationManager::Clear() {
 
 void PushNotificationManager::Enable() {
     for (const auto& [type, entry] : _entries)
-        PushNotificationRegister::SetLocalNotification(static_cast<int>(type), entry.title.value_or(""),
-                                                       entry.message, entry.Delay());
+        PushNotificationRegister::SetLocalNotification(
+            static_cast<int>(type), entry.title.value_or(""), entry.message, entry.Delay());
 }
 
-void PushNotificationManager::Disable() { Clear(); }
+void PushNotificationManager::Disable() {
+    Clear();
+}
 
 }  // namespace Kiln::Services

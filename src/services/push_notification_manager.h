@@ -22,7 +22,8 @@ public:
 
     void Set(LocalNotificationType type, const std::string& message, double delaySecond,
              const std::optional<std::string>& title = std::nullopt);
-    void Set(LocalNotificationType type, const std::string& message, Engine::DateTime willNotifyTime,
+    void Set(LocalNotificationType type, const std::string& message,
+             Engine::DateTime willNotifyTime,
              const std::optional<std::string>& title = std::nullopt);
     void Cancel(LocalNotificationType type);
     void CancelAll();

@@ -9,9 +9,10 @@ namespace Kiln::Services {
 
 void PushNotificationRegister::SetLocalNotification(int id, const std::string& title,
                                                     const std::string& message, int delaySeconds) {
-    Engine::Log::Info(
-        fmt::format("SetLocalPush id:{0}, title:{1}, message:{2}, delay:{3}", id, title, message, delaySeconds));
-    Engine::Platform::Notifications::Current().SetLocalNotification(title, title, message, id, delaySeconds);
+    Engine::Log::Info(fmt::format("SetLocalPush id:{0}, title:{1}, message:{2}, delay:{3}", id,
+                                  title, message, delaySeconds));
+    Engine::Platform::Notifications::Current().SetLocalNotification(title, title, message, id,
+                                                                    delaySeconds);
     Engine::Log::Info("SetLocalPush registered");
 }
 

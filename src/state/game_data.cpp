@@ -10,13 +10,17 @@ std::unique_ptr<GameData> GameData::_instance;
 GameData::GameData() : SaveData(SaveKey) {}
 
 GameData& GameData::Instance() {
-    if (_instance) return *_instance;
+    if (_instance)
+        return *_instance;
     _instance = Load<GameData>(SaveKey);
-    if (!_instance) _instance = std::make_unique<GameData>();
+    if (!_instance)
+        _instance = std::make_unique<GameData>();
     return *_instance;
 }
 
-void GameData::DropInstance() { _instance.reset(); }
+void GameData::DropInstance() {
+    _instance.reset();
+}
 
 void GameData::Remove() {
     Engine::Preferences::Current().DeleteKey(key);

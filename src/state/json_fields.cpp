@@ -10,13 +10,16 @@ template <class Integer>
 bool ToInteger(const Json& value, Integer& target) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<uint64_t>();
-        if (number > static_cast<uint64_t>(std::numeric_limits<Integer>::max())) return false;
+        if (number > static_cast<uint64_t>(std::numeric_limits<Integer>::max()))
+            return false;
         target = static_cast<Integer>(number);
         return true;
     }
-    if (!value.is_number_integer()) return false;
+    if (!value.is_number_integer())
+        return false;
     const auto number = value.get<int64_t>();
-    if (number < std::numeric_limits<Integer>::min() || number > std::numeric_limits<Integer>::max())
+    if (number < std::numeric_limits<Integer>::min() ||
+        number > std::numeric_limits<Integer>::max())
         return false;
     target = static_cast<Integer>(number);
     return true;
@@ -32,7 +35,8 @@ bool ReadMember(const Json& object, const char* key, Convert&& convert) {
 
 bool Read(const Json& object, const char* key, bool& target) {
     return ReadMember(object, key, [&](const Json& value) {
-        if (!value.is_boolean()) return false;
+        if (!value.is_boolean())
+            return false;
         target = value.get<bool>();
         return true;
     });
@@ -48,7 +52,8 @@ bool Read(const Json& object, const char* key, int64_t& target) {
 
 bool Read(const Json& object, const char* key, std::string& target) {
     return ReadMember(object, key, [&](const Json& value) {
-        if (!value.is_string()) return false;
+        if (!value.is_string())
+            return false;
         target = value.get<std::string>();
         return true;
     });
@@ -60,7 +65,8 @@ bool Read(const Json& object, const char* key, std::optional<std::string>& targe
             target.reset();
             return true;
         }
-        if (!value.is_string()) return false;
+        if (!value.is_string())
+            return false;
         target = value.get<std::string>();
         return true;
     });
@@ -68,12 +74,14 @@ bool Read(const Json& object, const char* key, std::optional<std::string>& targe
 
 bool Read(const Json& object, const char* key, std::vector<int>& target) {
     return ReadMember(object, key, [&](const Json& value) {
-        if (!value.is_array()) return false;
+        if (!value.is_array())
+            return false;
         std::vector<int> list;
         list.reserve(value.size());
         for (const auto& element : value) {
             int number = 0;
-            if (!ToInteger(element, number)) return false;
+            if (!ToInteger(element, number))
+                return false;
             list.push_back(number);
         }
         target = std::move(list);
@@ -87,7 +95,8 @@ nlohmann::ordered_json Write(const std::optional<std::string>& value) {
 
 const Json* ReadObject(const Json& object, const char* key, bool& ok) {
     const auto found = object.find(key);
-    if (found == object.end()) return nullptr;
+    if (found == object.end())
+        return nullptr;
     if (!found->is_object()) {
         ok = false;
         return nullptr;

@@ -6,13 +6,17 @@
 
 namespace Kiln::SaveData {
 
-void PlayerParameter::Level(int value) { _level = std::min(value, maxLevel); }
+void PlayerParameter::Level(int value) {
+    _level = std::min(value, maxLevel);
+}
 
 void PlayerParameter::TotalExperiencePoint(int64_t value) {
     _totalExperiencePoint = std::min(value, maxExperiencePoint);
 }
 
-void PlayerParameter::Coin(int value) { _coin = std::min(value, maxCoin); }
+void PlayerParameter::Coin(int value) {
+    _coin = std::min(value, maxCoin);
+}
 
 nlohmann::ordered_json PlayerParameter::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();

@@ -48,7 +48,9 @@ public:
 
     std::vector<int>& BroadcastedCharacters() { return _broadcastedCharacters; }
     const std::vector<int>& BroadcastedCharacters() const { return _broadcastedCharacters; }
-    void BroadcastedCharacters(std::vector<int> value) { _broadcastedCharacters = std::move(value); }
+    void BroadcastedCharacters(std::vector<int> value) {
+        _broadcastedCharacters = std::move(value);
+    }
     std::vector<int>& BroadcastedItems() { return _broadcastedItems; }
     const std::vector<int>& BroadcastedItems() const { return _broadcastedItems; }
     void BroadcastedItems(std::vector<int> value) { _broadcastedItems = std::move(value); }

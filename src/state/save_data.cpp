@@ -17,14 +17,19 @@ bool NestsDeeperThan(const std::string& text, int limit) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
+        if (c == '"')
+            inString = true;
         else if (c == '{' || c == '[') {
-            if (++depth > limit) return true;
-        } else if (c == '}' || c == ']') --depth;
+            if (++depth > limit)
+                return true;
+        } else if (c == '}' || c == ']')
+            --depth;
     }
     return false;
 }
@@ -35,22 +40,25 @@ SaveData::SaveData(std::string key) : createdTime(Engine::Time::Now()), key(std:
 
 std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std::string& text) {
     text = Engine::Preferences::Current().GetString(key);
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     if (!NestsDeeperThan(text, MaxDocumentDepth)) {
         auto document = nlohmann::json::parse(text, nullptr, false);
-        if (!document.is_discarded() && document.is_object()) return document;
+        if (!document.is_discarded() && document.is_object())
+            return document;
     }
     KeepUnreadable(key, text);
     return std::nullopt;
 }
 
 void SaveData::KeepUnreadable(const std::string& key, const std::string& text) {
-    const std::string backupKey = fmt::format("{}.unreadable.{}", key, Engine::Time::Now().ToText());
+    const std::string backupKey =
+        fmt::format("{}.unreadable.{}", key, Engine::Time::Now().ToText());
     const bool kept = Engine::Preferences::Current().SetString(backupKey, text);
-    Engine::Log::Warning(fmt::format(
-        "The stored \"{}\" cannot be read; a new game starts. {}", key,
-        kept ? fmt::format("The unreadable text is kept under \"{}\".", backupKey)
-             : std::string("It could not be kept aside.")));
+    Engine::Log::Warning(
+        fmt::format("The stored \"{}\" cannot be read; a new game starts. {}", key,
+                    kept ? fmt::format("The unreadable text is kept under \"{}\".", backupKey)
+                         : std::string("It could not be kept aside.")));
 }
 
 std::string SaveData::ToText() const {

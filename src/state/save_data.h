@@ -57,7 +57,8 @@ template <class T>
 std::unique_ptr<T> SaveData::Load(const std::string& key) {
     std::string text;
     const auto document = ReadDocument(key, text);
-    if (!document) return nullptr;
+    if (!document)
+        return nullptr;
     auto record = std::make_unique<T>();
     if (!static_cast<SaveData&>(*record).FromJson(*document)) {
         KeepUnreadable(key, text);

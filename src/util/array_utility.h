@@ -26,38 +26,46 @@ public:
     }
     template <class T>
     static std::optional<T> Last(const std::vector<T>* array) {
-        if (array == nullptr || array->empty()) return std::nullopt;
+        if (array == nullptr || array->empty())
+            return std::nullopt;
         return array->back();
     }
     template <class TOrg, class TNew>
     static std::optional<std::vector<TNew>> Cast(const std::vector<TOrg>* array) {
-        if (array == nullptr) return std::nullopt;
+        if (array == nullptr)
+            return std::nullopt;
         std::vector<TNew> cast;
         cast.reserve(array->size());
-        for (const auto& element : *array) cast.push_back(static_cast<TNew>(element));
+        for (const auto& element : *array)
+            cast.push_back(static_cast<TNew>(element));
         return cast;
     }
     // A one-element array gives its element without drawing.
     template <class T, class Draw = size_t (*)(size_t)>
     static std::optional<T> Choice(const std::vector<T>* array, Draw draw = &RandomIndex) {
-        if (array == nullptr || array->empty()) return std::nullopt;
-        if (array->size() == 1) return array->front();
+        if (array == nullptr || array->empty())
+            return std::nullopt;
+        if (array->size() == 1)
+            return array->front();
         return (*array)[draw(array->size())];
     }
     template <class T>
     static std::vector<std::string> GetNames(const std::vector<T>& values) {
         std::vector<std::string> names;
         names.reserve(values.size());
-        for (const auto& value : values) names.push_back(fmt::format("{}", value));
+        for (const auto& value : values)
+            names.push_back(fmt::format("{}", value));
         return names;
     }
     // Over the elements that are present (not null).
     template <class T, class Func>
     static auto Sum(const std::vector<T>* array, Func func) {
         decltype(func(std::declval<const T&>())) sum{};
-        if (array == nullptr) return sum;
+        if (array == nullptr)
+            return sum;
         for (const auto& element : *array) {
-            if (IsPresent(element)) sum += func(element);
+            if (IsPresent(element))
+                sum += func(element);
         }
         return sum;
     }

@@ -25,7 +25,8 @@ public:
     // False, changing nothing, when the key is already there.
     template <class K, class T>
     [[nodiscard]] static bool Add(Dictionary<K, T>& dic, const K& key, T value) {
-        if (!dic) dic = std::make_shared<std::unordered_map<K, T>>();
+        if (!dic)
+            dic = std::make_shared<std::unordered_map<K, T>>();
         return dic->emplace(key, std::move(value)).second;
     }
     template <class K, class T>
@@ -46,9 +47,11 @@ public:
     }
     template <class K, class T>
     static std::optional<T> TryGetValue(const Dictionary<K, T>& dic, const K& key) {
-        if (!dic) return std::nullopt;
+        if (!dic)
+            return std::nullopt;
         const auto found = dic->find(key);
-        if (found == dic->end()) return std::nullopt;
+        if (found == dic->end())
+            return std::nullopt;
         return found->second;
     }
 };

@@ -19,7 +19,8 @@ public:
     // True when the value was new.
     template <class T>
     static bool Add(Set<T>& set, const T& value) {
-        if (!set) set = std::make_shared<std::unordered_set<T>>();
+        if (!set)
+            set = std::make_shared<std::unordered_set<T>>();
         return set->insert(value).second;
     }
     template <class T>

@@ -24,22 +24,26 @@ public:
     // The number of values removed; the key goes when its list ends up empty.
     size_t Remove(const TKey& key, const TValue& value) {
         const auto found = _dic.find(key);
-        if (found == _dic.end()) return 0;
+        if (found == _dic.end())
+            return 0;
         List& list = found->second;
         const auto removed = static_cast<size_t>(std::erase(list, value));
-        if (list.empty()) _dic.erase(found);
+        if (list.empty())
+            _dic.erase(found);
         return removed;
     }
     bool Remove(const TKey& key) { return _dic.erase(key) > 0; }
     // Removes every value equal to one of `values`; true when anything was removed.
     bool RemovePair(const TKey& key, const List& values) {
         const auto found = _dic.find(key);
-        if (found == _dic.end()) return false;
+        if (found == _dic.end())
+            return false;
         List& list = found->second;
         const auto removed = std::erase_if(list, [&](const TValue& v) {
             return std::find(values.begin(), values.end(), v) != values.end();
         });
-        if (list.empty()) _dic.erase(found);
+        if (list.empty())
+            _dic.erase(found);
         return removed > 0;
     }
     bool ContainsKey(const TKey& key) const { return _dic.contains(key); }
@@ -55,13 +59,15 @@ public:
     std::vector<TKey> Keys() const {
         std::vector<TKey> keys;
         keys.reserve(_dic.size());
-        for (const auto& [key, list] : _dic) keys.push_back(key);
+        for (const auto& [key, list] : _dic)
+            keys.push_back(key);
         return keys;
     }
     std::vector<List> Values() const {
         std::vector<List> values;
         values.reserve(_dic.size());
-        for (const auto& [key, list] : _dic) values.push_back(list);
+        for (const auto& [key, list] : _dic)
+            values.push_back(list);
         return values;
     }
     size_t Count() const { return _dic.size(); }
@@ -76,7 +82,8 @@ public:
     }
     static const Pointer& EmptyIfNull(const Pointer& dic) { return dic ? dic : Empty(); }
     static void Add(Pointer& dic, const TKey& key, TValue value) {
-        if (!dic) dic = std::make_shared<ListDictionary>();
+        if (!dic)
+            dic = std::make_shared<ListDictionary>();
         dic->Add(key, std::move(value));
     }
     static bool Remove(Pointer& dic, const TKey& key) { return dic && dic->Remove(key); }

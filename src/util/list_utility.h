@@ -28,20 +28,25 @@ public:
     }
     template <class T, class V>
     static void Add(List<T>& list, V&& value) {
-        if (!list) list = std::make_shared<std::vector<T>>();
+        if (!list)
+            list = std::make_shared<std::vector<T>>();
         list->push_back(std::forward<V>(value));
     }
     template <class T, class Collection>
     static void AddRange(List<T>& list, const Collection* collection) {
-        if (!list) list = std::make_shared<std::vector<T>>();
-        if (collection) list->insert(list->end(), collection->begin(), collection->end());
+        if (!list)
+            list = std::make_shared<std::vector<T>>();
+        if (collection)
+            list->insert(list->end(), collection->begin(), collection->end());
     }
     // Removes the first equal value.
     template <class T>
     static bool Remove(List<T>& list, const T& value) {
-        if (!list) return false;
+        if (!list)
+            return false;
         const auto found = std::find(list->begin(), list->end(), value);
-        if (found == list->end()) return false;
+        if (found == list->end())
+            return false;
         list->erase(found);
         return true;
     }

@@ -12,18 +12,22 @@ void TapEffect::OnCreated() {
     _camera = Owner().GetComponent<Engine::Canvas>();
     SetTicks(Engine::Ticks::Update);
     // Reads the effect's layout once in advance, so the first tap does not wait for it.
-    if (auto* preloaded = CreateEffect({0, 0})) preloaded->SetActive(false);
+    if (auto* preloaded = CreateEffect({0, 0}))
+        preloaded->SetActive(false);
 }
 
 void TapEffect::Update() {
     const auto& input = Engine::Input::Current();
-    if (!input.PointerWentDown()) return;
-    if (auto* effect = GetEffect(input.PressPosition())) _effects.emplace_back(effect);
+    if (!input.PointerWentDown())
+        return;
+    if (auto* effect = GetEffect(input.PressPosition()))
+        _effects.emplace_back(effect);
 }
 
 Engine::SceneObject* TapEffect::GetEffect(Engine::Vector2 position) {
     std::erase_if(_effects, [](const auto& effect) { return !effect || effect->IsDestroying(); });
-    if (_effects.size() < MaxEffectCount) return CreateEffect(position);
+    if (_effects.size() < MaxEffectCount)
+        return CreateEffect(position);
     Engine::SceneObject* oldest = _effects.front().Get();
     _effects.pop_front();
     oldest->SetActive(false);
@@ -54,13 +58,15 @@ void TapEffect::Place(Engine::SceneObject& effect, Engine::Vector2 position) {
 
 void TapEffect::OnDisabled() {
     for (auto& effect : _effects) {
-        if (effect) effect->Destroy();
+        if (effect)
+            effect->Destroy();
     }
     _effects.clear();
 }
 
 void TapEffect::OnDestroyed() {
-    if (_instance.Get() == this) _instance.Reset();
+    if (_instance.Get() == this)
+        _instance.Reset();
 }
 
 }  // namespace Kiln::Utility::UI

@@ -27,7 +27,8 @@ Engine::Task<> TapRipple::Play() {
 
 void TapRipple::Show(float progress) {
     auto* ring = _ring.Get();
-    if (!ring) return;
+    if (!ring)
+        return;
     const float eased = Engine::Evaluate(Engine::Ease::OutCubic, progress);
     const float scale = _startScale + (_endScale - _startScale) * eased;
     ring->Owner().Rect().localScale = {scale, scale, 1};

@@ -16,11 +16,14 @@ using namespace Kiln::Entities::Forms;
 template <class T>
 void ReadAs(std::span<const uint8_t> bytes) {
     const auto read = Kiln::Master::Deserialize<T>(bytes);
-    if (!read.Ok() && read.record) std::abort();
-    if (!read.record) return;
+    if (!read.Ok() && read.record)
+        std::abort();
+    if (!read.record)
+        return;
     const Bytes written = Kiln::Master::Serialize<T>(read.record.get());
     const auto again = Kiln::Master::Deserialize<T>(written);
-    if (!again.record || Kiln::Master::Serialize<T>(again.record.get()) != written) std::abort();
+    if (!again.record || Kiln::Master::Serialize<T>(again.record.get()) != written)
+        std::abort();
 }
 
 }  // namespace

@@ -36,9 +36,11 @@ public:
     // Ids 1 to N without gaps, N at least `atLeast`.
     template <class T>
     void IdsOneToN(const std::string& file, int atLeast = 1) {
-        if (!_content.sources.contains(file)) return;
+        if (!_content.sources.contains(file))
+            return;
         std::set<int32_t> ids;
-        for (const auto& entry : _content.Of<T>()) ids.insert(entry.record->id);
+        for (const auto& entry : _content.Of<T>())
+            ids.insert(entry.record->id);
         const int count = std::max(atLeast, static_cast<int>(ids.size()));
         for (int id = 1; id <= count; ++id) {
             if (!ids.contains(id)) {
@@ -57,10 +59,12 @@ public:
     template <class T, class R>
     void Refers(const char* member, int32_t T::*field, bool zeroForNone) {
         std::set<int32_t> ids;
-        for (const auto& target : _content.Of<R>()) ids.insert(target.record->id);
+        for (const auto& target : _content.Of<R>())
+            ids.insert(target.record->id);
         for (const auto& entry : _content.Of<T>()) {
             const int32_t id = entry.record.get()->*field;
-            if (zeroForNone && id == 0) continue;
+            if (zeroForNone && id == 0)
+                continue;
             if (!ids.contains(id)) {
                 Problem(entry, fmt::format("names {} {} in \"{}\", which does not exist",
                                            TypeName<R>(), id, member));
@@ -72,9 +76,11 @@ public:
     template <class P, class Owner>
     void Pages(int32_t P::*link, const std::vector<int32_t>& owners, const std::string& ownerName,
                const std::string& file) {
-        if (!_content.sources.contains(file)) return;
+        if (!_content.sources.contains(file))
+            return;
         std::map<int32_t, std::vector<const SourceRecord<P>*>> byOwner;
-        for (const auto& page : _content.Of<P>()) byOwner[page.record.get()->*link].push_back(&page);
+        for (const auto& page : _content.Of<P>())
+            byOwner[page.record.get()->*link].push_back(&page);
         for (int32_t owner : owners) {
             const auto found = byOwner.find(owner);
             if (found == byOwner.end()) {
@@ -82,7 +88,8 @@ public:
                 continue;
             }
             std::set<int32_t> numbers;
-            for (const auto* page : found->second) numbers.insert(page->record->Page);
+            for (const auto* page : found->second)
+                numbers.insert(page->record->Page);
             const auto count = static_cast<int32_t>(found->second.size());
             if (numbers.size() != found->second.size() || *numbers.begin() != 1 ||
                 *numbers.rbegin() != count) {
@@ -108,7 +115,8 @@ private:
 template <class T>
 std::vector<int32_t> IdsOf(const ContentSet& content) {
     std::vector<int32_t> ids;
-    for (const auto& entry : content.Of<T>()) ids.push_back(entry.record->id);
+    for (const auto& entry : content.Of<T>())
+        ids.push_back(entry.record->id);
     return ids;
 }
 
@@ -116,13 +124,15 @@ void CheckRewards(const ContentSet& content, Checker& checker) {
     std::map<std::pair<int32_t, int32_t>, const SourceRecord<RewardForm>*> pairs;
     for (const auto& entry : content.Of<RewardForm>()) {
         const auto& reward = *entry.record;
-        if (reward.Goodness < 1 || reward.Goodness > 3) checker.Problem(entry, "has a Goodness outside 1 to 3");
+        if (reward.Goodness < 1 || reward.Goodness > 3)
+            checker.Problem(entry, "has a Goodness outside 1 to 3");
         if (!pairs.emplace(std::pair{reward.Character, reward.Item}, &entry).second) {
             checker.Problem(entry, fmt::format("repeats the pair of character {} and item {}",
                                                reward.Character, reward.Item));
         }
     }
-    if (!content.sources.contains("rewards.yaml")) return;
+    if (!content.sources.contains("rewards.yaml"))
+        return;
     for (int32_t character : IdsOf<CharacterForm>(content)) {
         for (int32_t item : IdsOf<ItemForm>(content)) {
             if (!pairs.contains({character, item})) {
@@ -142,8 +152,9 @@ void CheckStory(const ContentSet& content, Checker& checker) {
     }
     for (const auto& entry : content.Of<DiaryForm>()) {
         if (entry.record->CharacterFormId != entry.record->id) {
-            checker.Problem(entry, fmt::format("belongs to character {}; diary k belongs to character k",
-                                               entry.record->CharacterFormId));
+            checker.Problem(entry,
+                            fmt::format("belongs to character {}; diary k belongs to character k",
+                                        entry.record->CharacterFormId));
         }
     }
 }
@@ -179,7 +190,8 @@ std::vector<std::string> CheckContent(const ContentSet& content) {
     checker.Pages<DigestStoryForm, DigestForm>(&DigestStoryForm::Digest, IdsOf<DigestForm>(content),
                                                "DigestForm", "digests.yaml");
     std::vector<int32_t> steps;
-    for (int step = 1; step <= TutorialSteps; ++step) steps.push_back(step);
+    for (int step = 1; step <= TutorialSteps; ++step)
+        steps.push_back(step);
     checker.Pages<TutorialForm, TutorialForm>(&TutorialForm::Tutorial, steps, "tutorial step",
                                               "tutorial.yaml");
     return checker.Take();

@@ -22,7 +22,8 @@ struct Place {
 
 // A block scalar keeps its final line break; the texts of the game do not end with one.
 std::string WithoutFinalLineBreak(std::string text) {
-    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
     return text;
 }
 
@@ -69,14 +70,14 @@ std::shared_ptr<T> ReadRecord(const YAML::Node& node, const Place& place,
     auto record = std::make_shared<T>();
     for (const auto& entry : node) {
         const std::string key = entry.first.Scalar();
-        if (extraKeys.contains(key)) continue;
+        if (extraKeys.contains(key))
+            continue;
         const auto& fields = RecordLayout<T>::Fields;
         const auto field = std::find_if(fields.begin(), fields.end(),
                                         [&](const auto& f) { return f.format.key == key; });
         if (field == fields.end() || key == "crc") {
-            problems.push_back(
-                fmt::format("{}: unknown key \"{}\"{}", place.Text(), key,
-                            key == "crc" ? " (the compiler fills it)" : ""));
+            problems.push_back(fmt::format("{}: unknown key \"{}\"{}", place.Text(), key,
+                                           key == "crc" ? " (the compiler fills it)" : ""));
             continue;
         }
         AssignField(*field, entry.second, *record, place, problems);
@@ -110,11 +111,13 @@ public:
     // The entries of one file, none when it is absent; a file that is not a list is a problem.
     std::vector<YAML::Node> Entries(const std::string& file) {
         const auto path = _folder / file;
-        if (!std::filesystem::exists(path)) return {};
+        if (!std::filesystem::exists(path))
+            return {};
         _sources.insert(file);
         try {
             const YAML::Node root = YAML::LoadFile(path.string());
-            if (root.IsNull()) return {};
+            if (root.IsNull())
+                return {};
             if (!root.IsSequence()) {
                 _problems.push_back(file + ": the top level must be a list");
                 return {};
@@ -132,8 +135,10 @@ public:
         for (size_t i = 0; i < entries.size(); ++i) {
             const Place place{file, i + 1};
             auto record = ReadRecord<T>(entries[i], place, {}, _problems);
-            if (!record) continue;
-            if (countIds && !entries[i]["id"]) record->id = static_cast<int32_t>(i + 1);
+            if (!record)
+                continue;
+            if (countIds && !entries[i]["id"])
+                record->id = static_cast<int32_t>(i + 1);
             content.Of<T>().push_back({record, file});
         }
     }
@@ -147,7 +152,8 @@ public:
         for (size_t i = 0; i < entries.size(); ++i) {
             const Place place{file, i + 1};
             auto record = ReadRecord<T>(entries[i], place, {"pages"}, _problems);
-            if (!record) continue;
+            if (!record)
+                continue;
             int32_t pageNumber = 0;
             for (auto& story : ReadPages(entries[i], place, _problems)) {
                 auto page = std::make_shared<P>();
@@ -157,7 +163,8 @@ public:
                 page.get()->*text = std::move(story);
                 content.Of<P>().push_back({page, file});
             }
-            if constexpr (!std::is_same_v<T, P>) content.Of<T>().push_back({record, file});
+            if constexpr (!std::is_same_v<T, P>)
+                content.Of<T>().push_back({record, file});
         }
     }
 
@@ -183,8 +190,8 @@ ContentSet LoadContent(const std::filesystem::path& folder, std::vector<std::str
         "chapters.yaml", content, &MainStoryForm::Main, [](const MainForm& m) { return m.id; },
         &MainStoryForm::Story);
     loader.Paged<DigestForm, DigestStoryForm>(
-        "digests.yaml", content, &DigestStoryForm::Digest,
-        [](const DigestForm& d) { return d.id; }, &DigestStoryForm::Story);
+        "digests.yaml", content, &DigestStoryForm::Digest, [](const DigestForm& d) { return d.id; },
+        &DigestStoryForm::Story);
     // A tutorial step is not a record of its own: its key only numbers the pages.
     loader.Paged<TutorialForm, TutorialForm>(
         "tutorial.yaml", content, &TutorialForm::Tutorial,

@@ -26,7 +26,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 bool WriteIfChanged(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error) && ReadAll(path) == bytes) return true;
+    if (std::filesystem::is_regular_file(path, error) && ReadAll(path) == bytes)
+        return true;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -86,7 +87,8 @@ bool WriteContent(const ContentSet& content, const std::filesystem::path& assets
     for (const auto& file : std::filesystem::directory_iterator(assets, error)) {
         const std::string name = file.path().filename().string();
         const auto point = name.find('.');
-        if (point == std::string::npos || !name.ends_with(".bytes")) continue;
+        if (point == std::string::npos || !name.ends_with(".bytes"))
+            continue;
         if (classNames.contains(name.substr(0, point)) && !names.contains(name)) {
             std::filesystem::remove(file.path(), error);
         }

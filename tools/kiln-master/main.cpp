@@ -22,8 +22,10 @@ constexpr const char* Usage =
 std::optional<KilnMaster::ContentSet> LoadChecked(const std::filesystem::path& folder) {
     std::vector<std::string> problems;
     auto content = KilnMaster::LoadContent(folder, problems);
-    if (problems.empty()) problems = KilnMaster::CheckContent(content);
-    for (const auto& problem : problems) std::cerr << folder.string() << "/" << problem << "\n";
+    if (problems.empty())
+        problems = KilnMaster::CheckContent(content);
+    for (const auto& problem : problems)
+        std::cerr << folder.string() << "/" << problem << "\n";
     if (!problems.empty()) {
         std::cerr << "kiln-master: " << problems.size() << " problem(s) in " << folder.string()
                   << "\n";
@@ -60,14 +62,17 @@ int Dump(const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "check") return LoadChecked(args[1]) ? 0 : 1;
+    if (args.size() == 2 && args[0] == "check")
+        return LoadChecked(args[1]) ? 0 : 1;
     if (args.size() == 3 && args[0] == "build") {
         auto content = LoadChecked(args[1]);
-        if (!content) return 1;
+        if (!content)
+            return 1;
         KilnMaster::FillChecksums(*content);
         return KilnMaster::WriteContent(*content, args[2]) ? 0 : 1;
     }
-    if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
+    if (args.size() == 2 && args[0] == "dump")
+        return Dump(args[1]);
     std::cerr << Usage;
     return 2;
 }

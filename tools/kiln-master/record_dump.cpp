@@ -11,13 +11,19 @@ namespace {
 
 nlohmann::ordered_json ToJson(const msgpack::object& object) {
     switch (object.type) {
-        case msgpack::type::NIL: return nullptr;
-        case msgpack::type::BOOLEAN: return object.via.boolean;
-        case msgpack::type::POSITIVE_INTEGER: return object.via.u64;
-        case msgpack::type::NEGATIVE_INTEGER: return object.via.i64;
+        case msgpack::type::NIL:
+            return nullptr;
+        case msgpack::type::BOOLEAN:
+            return object.via.boolean;
+        case msgpack::type::POSITIVE_INTEGER:
+            return object.via.u64;
+        case msgpack::type::NEGATIVE_INTEGER:
+            return object.via.i64;
         case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64: return object.via.f64;
-        case msgpack::type::STR: return std::string(object.via.str.ptr, object.via.str.size);
+        case msgpack::type::FLOAT64:
+            return object.via.f64;
+        case msgpack::type::STR:
+            return std::string(object.via.str.ptr, object.via.str.size);
         case msgpack::type::ARRAY: {
             auto array = nlohmann::ordered_json::array();
             for (uint32_t i = 0; i < object.via.array.size; ++i) {
@@ -35,8 +41,10 @@ nlohmann::ordered_json ToJson(const msgpack::object& object) {
             }
             return map;
         }
-        case msgpack::type::BIN: return "<" + std::to_string(object.via.bin.size) + " bytes>";
-        case msgpack::type::EXT: return "<ext " + std::to_string(object.via.ext.size) + " bytes>";
+        case msgpack::type::BIN:
+            return "<" + std::to_string(object.via.bin.size) + " bytes>";
+        case msgpack::type::EXT:
+            return "<ext " + std::to_string(object.via.ext.size) + " bytes>";
     }
     return nullptr;
 }

@@ -41,7 +41,8 @@ bool Parse(int argc, char** argv, Options& options) {
         if (arg == "--assets" && hasValue) {
             options.assets.push_back(argv[++i]);
         } else if (arg == "--size" && hasValue) {
-            if (!ParseSize(argv[++i], options.size)) return false;
+            if (!ParseSize(argv[++i], options.size))
+                return false;
         } else if (arg == "--offscreen") {
             options.offscreen = true;
         } else if (arg == "--screenshot" && hasValue) {
@@ -59,7 +60,8 @@ bool Parse(int argc, char** argv, Options& options) {
 
 bool Show(const std::string& path) {
     const auto layout = Engine::Resources::Load<Engine::Layout>(path);
-    if (!layout) return false;
+    if (!layout)
+        return false;
     Engine::Instantiate(*layout);
     return true;
 }
@@ -74,36 +76,44 @@ int main(int argc, char** argv) {
                      "[--screenshot FILE] [--seconds N] LAYOUT\n");
         return 2;
     }
-    if (!Engine::Resources::MountAssets(KILN_ASSETS_DIR)) return 1;
+    if (!Engine::Resources::MountAssets(KILN_ASSETS_DIR))
+        return 1;
     for (const auto& folder : options.assets) {
-        if (!Engine::Resources::MountFolder(folder)) return 1;
+        if (!Engine::Resources::MountFolder(folder))
+            return 1;
     }
     Engine::RegisterUiClasses();
     Engine::World& world = Engine::World::Current();
 
     if (options.offscreen) {
         auto renderer = Engine::Sdl::CreateOffscreenRenderer(options.size);
-        if (!renderer) return 1;
+        if (!renderer)
+            return 1;
         Engine::Graphics::Install(renderer);
         Engine::UiSystems ui(world, renderer.get());
-        if (!Show(options.layout)) return 1;
+        if (!Show(options.layout))
+            return 1;
         world.RunFrame();
-        const bool written = options.screenshot.empty() || ui.Canvas()->CaptureNow(options.screenshot);
+        const bool written =
+            options.screenshot.empty() || ui.Canvas()->CaptureNow(options.screenshot);
         world.Reset();
         Engine::Graphics::Install(nullptr);
         return written ? 0 : 1;
     }
 
     auto window = Engine::Sdl::SdlWindow::Open("Kiln layout viewer", options.size);
-    if (!window) return 1;
+    if (!window)
+        return 1;
     Engine::Graphics::Install(window->Renderer());
     int status = 0;
     {
         Engine::UiSystems ui(world, window->Renderer().get());
-        if (!Show(options.layout)) return 1;
+        if (!Show(options.layout))
+            return 1;
         if (!options.screenshot.empty()) {
             Engine::ScreenCapture::Capture(options.screenshot, [&status](bool written) {
-                if (!written) status = 1;
+                if (!written)
+                    status = 1;
             });
         }
         Engine::Sdl::WindowRunner runner(world, *window, ui);

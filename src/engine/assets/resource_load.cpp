@@ -10,7 +10,8 @@ std::optional<Layout> ReadAs(std::string_view text, const std::string& file, Lay
     const auto document = nlohmann::json::parse(text, nullptr, false);
     const auto declared = LayoutReader::DeclaredKind(document);
     if (!document.is_discarded() && declared != kind) {
-        Log::Warning(file + " is not a " + (kind == LayoutKind::Layout ? "layout" : "scene") + " file");
+        Log::Warning(file + " is not a " + (kind == LayoutKind::Layout ? "layout" : "scene") +
+                     " file");
         return std::nullopt;
     }
     return LayoutReader::Read(text, file, kind);
@@ -21,9 +22,11 @@ std::optional<Layout> ResourceType<Layout>::Parse(std::string text, const std::s
     return ReadAs(text, file, LayoutKind::Layout);
 }
 
-std::optional<SceneLayout> ResourceType<SceneLayout>::Parse(std::string text, const std::string& file) {
+std::optional<SceneLayout> ResourceType<SceneLayout>::Parse(std::string text,
+                                                            const std::string& file) {
     auto layout = ReadAs(text, file, LayoutKind::Scene);
-    if (!layout) return std::nullopt;
+    if (!layout)
+        return std::nullopt;
     return SceneLayout{std::move(*layout)};
 }
 
@@ -48,12 +51,18 @@ namespace Resources {
 
 std::string_view KindName(ResourceKind kind) {
     switch (kind) {
-        case ResourceKind::Layout: return "layout";
-        case ResourceKind::Scene: return "scene";
-        case ResourceKind::Data: return "data asset";
-        case ResourceKind::Bytes: return "bytes";
-        case ResourceKind::Picture: return "picture";
-        case ResourceKind::Audio: return "audio";
+        case ResourceKind::Layout:
+            return "layout";
+        case ResourceKind::Scene:
+            return "scene";
+        case ResourceKind::Data:
+            return "data asset";
+        case ResourceKind::Bytes:
+            return "bytes";
+        case ResourceKind::Picture:
+            return "picture";
+        case ResourceKind::Audio:
+            return "audio";
     }
     return "resource";
 }
@@ -61,7 +70,8 @@ std::string_view KindName(ResourceKind kind) {
 std::optional<std::string> LocateForLoad(std::string_view path, ResourceKind kind) {
     auto file = FindResource(path, kind);
     if (!file) {
-        Log::Warning("no " + std::string(KindName(kind)) + " resource at '" + std::string(path) + "'");
+        Log::Warning("no " + std::string(KindName(kind)) + " resource at '" + std::string(path) +
+                     "'");
     }
     return file;
 }

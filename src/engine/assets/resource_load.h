@@ -61,18 +61,19 @@ std::optional<std::string> LocateForLoad(std::string_view path, ResourceKind kin
 template <class T>
 std::optional<T> Load(std::string_view path) {
     const auto file = LocateForLoad(path, ResourceType<T>::kind);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     auto content = ReadFile(*file);
-    if (!content) return std::nullopt;
+    if (!content)
+        return std::nullopt;
     return ResourceType<T>::Parse(std::move(*content), *file);
 }
 
 template <class T>
 Pending<std::optional<T>> LoadAsync(std::string path) {
     Pending<std::optional<T>> pending;
-    Scheduler::Current().CallNextFrame([pending, path = std::move(path)]() mutable {
-        pending.Complete(Load<T>(path));
-    });
+    Scheduler::Current().CallNextFrame(
+        [pending, path = std::move(path)]() mutable { pending.Complete(Load<T>(path)); });
     return pending;
 }
 

@@ -24,11 +24,14 @@ Task<> WaitUntil(std::function<bool()> condition, double period) {
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
     auto context = co_await CurrentRoutine{};
-    for (auto& task : tasks) task.Start(context);
+    for (auto& task : tasks)
+        task.Start(context);
     for (auto& task : tasks) {
-        if (!task.IsDone()) co_await task;
+        if (!task.IsDone())
+            co_await task;
     }
-    for (auto& task : tasks) task.Result();
+    for (auto& task : tasks)
+        task.Result();
 }
 
 }  // namespace Engine

@@ -71,13 +71,16 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 template <class T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     auto context = co_await CurrentRoutine{};
-    for (auto& task : tasks) task.Start(context);
+    for (auto& task : tasks)
+        task.Start(context);
     std::vector<T> results;
     results.reserve(tasks.size());
     for (auto& task : tasks) {
-        if (!task.IsDone()) co_await task;
+        if (!task.IsDone())
+            co_await task;
     }
-    for (auto& task : tasks) results.push_back(task.Result());
+    for (auto& task : tasks)
+        results.push_back(task.Result());
     co_return results;
 }
 

@@ -29,10 +29,12 @@ public:
 
     // Sets the result and resumes every routine awaiting it; a second call is ignored.
     void Complete(T value) {
-        if (IsDone()) return;
+        if (IsDone())
+            return;
         _state->value.emplace(std::move(value));
         std::vector<Waiter> waiters = std::exchange(_state->waiters, {});
-        for (auto& waiter : waiters) Scheduler::Current().Wake(std::move(waiter));
+        for (auto& waiter : waiters)
+            Scheduler::Current().Wake(std::move(waiter));
     }
 
     auto operator co_await() const noexcept { return Awaiter{_state}; }

@@ -14,24 +14,33 @@ Scheduler& Scheduler::Current() {
     return scheduler;
 }
 
-void Scheduler::ResumeNextFrame(Waiter waiter) { _nextFrame.push_back(std::move(waiter)); }
+void Scheduler::ResumeNextFrame(Waiter waiter) {
+    _nextFrame.push_back(std::move(waiter));
+}
 
 void Scheduler::ResumeAt(double appTime, Waiter waiter) {
     _timed.push(Timed{appTime, _order++, std::move(waiter)});
 }
 
-void Scheduler::ResumeAtEndOfFrame(Waiter waiter) { _endOfFrame.push_back(std::move(waiter)); }
+void Scheduler::ResumeAtEndOfFrame(Waiter waiter) {
+    _endOfFrame.push_back(std::move(waiter));
+}
 
-void Scheduler::Wake(Waiter waiter) { ResumeOrPark(waiter); }
+void Scheduler::Wake(Waiter waiter) {
+    ResumeOrPark(waiter);
+}
 
 void Scheduler::CallNextFrame(std::function<void()> callback) {
     _callbacks.push_back(std::move(callback));
 }
 
-void Scheduler::Bury(Task<> task) { _buried.push_back(std::move(task)); }
+void Scheduler::Bury(Task<> task) {
+    _buried.push_back(std::move(task));
+}
 
 void Scheduler::ResumeOrPark(Waiter& waiter) {
-    if (waiter.IsDead()) return;
+    if (waiter.IsDead())
+        return;
     if (waiter.IsPaused()) {
         _nextFrame.push_back(std::move(waiter));
         return;
@@ -48,8 +57,10 @@ void Scheduler::RunDue(double appTime) {
         _timed.pop();
     }
     std::vector<std::function<void()>> callbacks = std::exchange(_callbacks, {});
-    for (auto& callback : callbacks) callback();
-    for (auto& waiter : due) ResumeOrPark(waiter);
+    for (auto& callback : callbacks)
+        callback();
+    for (auto& waiter : due)
+        ResumeOrPark(waiter);
 }
 
 void Scheduler::RunEndOfFrame() {

@@ -25,7 +25,8 @@ public:
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
             PromiseBase& promise = self.promise();
             promise._done = true;
-            if (auto next = std::exchange(promise._continuation, {})) return next;
+            if (auto next = std::exchange(promise._continuation, {}))
+                return next;
             return std::noop_coroutine();
         }
         void await_resume() noexcept {}
@@ -84,7 +85,8 @@ public:
 
     // Runs it now, up to its first wait, inside the given routine (none: a free-standing task).
     void Start(std::shared_ptr<RoutineContext> context = nullptr) {
-        if (!_handle || Base()._started) return;
+        if (!_handle || Base()._started)
+            return;
         Bind(std::move(context));
         _handle.resume();
     }
@@ -97,8 +99,10 @@ public:
 
     // The result of a finished task, moved out (take it once); rethrows what the task threw.
     decltype(auto) Result() {
-        if (Base()._exception) std::rethrow_exception(Base()._exception);
-        if constexpr (!std::is_void_v<T>) return std::move(*_handle.promise()._value);
+        if (Base()._exception)
+            std::rethrow_exception(Base()._exception);
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*_handle.promise()._value);
     }
     std::exception_ptr Exception() const { return _handle ? Base()._exception : nullptr; }
 
@@ -113,21 +117,25 @@ private:
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
             PromiseBase& promise = handle.promise();
             promise._continuation = caller;
-            if (promise._started) return std::noop_coroutine();  // already running beside us
+            if (promise._started)
+                return std::noop_coroutine();  // already running beside us
             promise._context = static_cast<PromiseBase&>(caller.promise()).Context();
             promise._started = true;
             return handle;
         }
         decltype(auto) await_resume() {
             assert(handle && "awaited an empty task");
-            if (handle.promise()._exception) std::rethrow_exception(handle.promise()._exception);
-            if constexpr (!std::is_void_v<T>) return std::move(*handle.promise()._value);
+            if (handle.promise()._exception)
+                std::rethrow_exception(handle.promise()._exception);
+            if constexpr (!std::is_void_v<T>)
+                return std::move(*handle.promise()._value);
         }
     };
 
     PromiseBase& Base() const { return _handle.promise(); }
     void Reset() {
-        if (_handle) _handle.destroy();
+        if (_handle)
+            _handle.destroy();
         _handle = {};
     }
 
@@ -137,7 +145,9 @@ private:
 template <class T>
 class TaskPromise : public PromiseBase {
 public:
-    Task<T> get_return_object() { return Task<T>(std::coroutine_handle<TaskPromise>::from_promise(*this)); }
+    Task<T> get_return_object() {
+        return Task<T>(std::coroutine_handle<TaskPromise>::from_promise(*this));
+    }
     template <class V>
     void return_value(V&& value) {
         _value.emplace(std::forward<V>(value));

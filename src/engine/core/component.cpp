@@ -24,26 +24,33 @@ Task<> Guarded(Task<> routine, Weak<Component> owner) {
     } catch (const std::exception& error) {
         const Component* component = owner.Get();
         Log::Error(std::string("routine failed on '") +
-                   (component ? component->Owner().Name() : std::string("?")) + "': " +
-                   error.what());
+                   (component ? component->Owner().Name() : std::string("?")) +
+                   "': " + error.what());
     } catch (...) {
         Log::Error("routine failed with an unknown error");
     }
 }
 }  // namespace
 
-Component::~Component() { KillRoutines(); }
-
-void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled) return;
-    _enabled = enabled;
-    if (_owner) World::Current().GetLifecycle().Refresh(*this);
+Component::~Component() {
+    KillRoutines();
 }
 
-void Component::Destroy() { World::Current().GetLifecycle().QueueDestroy(*this); }
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled)
+        return;
+    _enabled = enabled;
+    if (_owner)
+        World::Current().GetLifecycle().Refresh(*this);
+}
+
+void Component::Destroy() {
+    World::Current().GetLifecycle().QueueDestroy(*this);
+}
 
 void Component::SetTicks(Ticks ticks) {
-    if (_ticks == ticks) return;
+    if (_ticks == ticks)
+        return;
     World::Current().GetLifecycle().SetTicks(*this, ticks);
 }
 
@@ -57,7 +64,8 @@ RoutineId Component::StartRoutine(Task<> routine, WhileDisabled whileDisabled) {
         };
     }
     const RoutineId id = NextRoutineId();
-    _routines.push_back(OwnedRoutine{id, context, Guarded(std::move(routine), Weak<Component>(this))});
+    _routines.push_back(
+        OwnedRoutine{id, context, Guarded(std::move(routine), Weak<Component>(this))});
     Task<>& task = _routines.back().task;
     task.Bind(context);
     // Resume through the handle: the first step may start or stop routines and move the list.
@@ -72,7 +80,8 @@ RoutineId Component::StartRoutine(Task<> routine, WhileDisabled whileDisabled) {
 
 void Component::StopRoutine(RoutineId id) {
     for (auto it = _routines.begin(); it != _routines.end(); ++it) {
-        if (it->id != id) continue;
+        if (it->id != id)
+            continue;
         it->context->stopped = true;
         Scheduler::Current().Bury(std::move(it->task));
         _routines.erase(it);
@@ -90,12 +99,14 @@ void Component::StopAllRoutines() {
 
 size_t Component::RunningRoutineCount() const {
     size_t count = 0;
-    for (const auto& owned : _routines) count += !owned.task.IsDone();
+    for (const auto& owned : _routines)
+        count += !owned.task.IsDone();
     return count;
 }
 
 void Component::KillRoutines() {
-    for (auto& owned : _routines) owned.context->stopped = true;
+    for (auto& owned : _routines)
+        owned.context->stopped = true;
     _routines.clear();
 }
 

@@ -21,7 +21,8 @@ public:
     ~Connection() { Disconnect(); }
 
     void Disconnect() {
-        if (auto disconnect = std::exchange(_disconnect, {})) disconnect();
+        if (auto disconnect = std::exchange(_disconnect, {}))
+            disconnect();
     }
     bool IsConnected() const { return bool(_disconnect); }
 

@@ -18,12 +18,14 @@ void HeadlessRunner::RunFrames(int count) {
 
 void HeadlessRunner::RunFor(double seconds) {
     const double end = _clock->AppTime() + seconds - 1e-9;
-    while (_clock->AppTime() < end) RunFrames(1);
+    while (_clock->AppTime() < end)
+        RunFrames(1);
 }
 
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         RunFrames(1);
     }
     return condition();

@@ -13,8 +13,9 @@ class HeadlessRunner {
 public:
     static constexpr double DefaultFrameSeconds = 1.0 / 60.0;
 
-    explicit HeadlessRunner(double frameSeconds = DefaultFrameSeconds,
-                            DateTime start = DateTime::FromCivil({2026, 1, 1}).value_or(DateTime()));
+    explicit HeadlessRunner(
+        double frameSeconds = DefaultFrameSeconds,
+        DateTime start = DateTime::FromCivil({2026, 1, 1}).value_or(DateTime()));
 
     VirtualClock& Clock() { return *_clock; }
     double FrameSeconds() const { return _frameSeconds; }

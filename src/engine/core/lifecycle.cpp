@@ -18,7 +18,8 @@ void Call(const char* hook, Component& component, Hook&& run) {
     try {
         run();
     } catch (const std::exception& error) {
-        Log::Error(std::string(hook) + " failed on '" + component.Owner().Name() + "': " + error.what());
+        Log::Error(std::string(hook) + " failed on '" + component.Owner().Name() +
+                   "': " + error.what());
     } catch (...) {
         Log::Error(std::string(hook) + " failed on '" + component.Owner().Name() + "'");
     }
@@ -33,7 +34,8 @@ void Lifecycle::Refresh(Component& component) {
     }
     const bool run = object._activeInHierarchy && component._enabled && component._created &&
                      !component._destroying;
-    if (run == component._running) return;
+    if (run == component._running)
+        return;
     component._running = run;
     if (!run) {
         Unregister(component);
@@ -41,7 +43,8 @@ void Lifecycle::Refresh(Component& component) {
         return;
     }
     component.OnEnabled();
-    if (!component._running) return;  // OnEnabled switched it off again and was answered
+    if (!component._running)
+        return;  // OnEnabled switched it off again and was answered
     if (component._started) {
         Register(component);
     } else {
@@ -52,11 +55,13 @@ void Lifecycle::Refresh(Component& component) {
 void Lifecycle::SetTicks(Component& component, Ticks ticks) {
     Unregister(component);
     component._ticks = ticks;
-    if (component._running && component._started) Register(component);
+    if (component._running && component._started)
+        Register(component);
 }
 
 void Lifecycle::QueueStart(Component& component) {
-    if (component._startQueued) return;
+    if (component._startQueued)
+        return;
     component._startQueued = true;
     _starts.emplace_back(&component);
 }
@@ -73,9 +78,9 @@ void Lifecycle::Register(Component& component) {
     }
 }
 
-void Lifecycle::RemoveSlot(std::vector<Component*>& list, size_t& slot,
-                           size_t Component::*member) {
-    if (slot == Component::NoSlot) return;
+void Lifecycle::RemoveSlot(std::vector<Component*>& list, size_t& slot, size_t Component::*member) {
+    if (slot == Component::NoSlot)
+        return;
     Component* last = list.back();
     list[slot] = last;
     last->*member = slot;
@@ -89,12 +94,15 @@ void Lifecycle::Unregister(Component& component) {
 }
 
 void Lifecycle::QueueDestroy(SceneObject& object) {
-    if (object._destroying) return;
+    if (object._destroying)
+        return;
     struct Marker {
         static void Mark(SceneObject& o) {
             o._destroying = true;
-            for (auto& component : o._components) component->_destroying = true;
-            for (auto& child : o._children) Mark(*child);
+            for (auto& component : o._components)
+                component->_destroying = true;
+            for (auto& child : o._children)
+                Mark(*child);
         }
     };
     Marker::Mark(object);
@@ -102,7 +110,8 @@ void Lifecycle::QueueDestroy(SceneObject& object) {
 }
 
 void Lifecycle::QueueDestroy(Component& component) {
-    if (component._destroying) return;
+    if (component._destroying)
+        return;
     component._destroying = true;
     _destroyComponents.emplace_back(&component);
 }
@@ -112,12 +121,15 @@ void Lifecycle::RunStarts() {
         std::vector<Weak<Component>> starts = std::exchange(_starts, {});
         for (auto& handle : starts) {
             Component* component = handle.Get();
-            if (!component) continue;
+            if (!component)
+                continue;
             component->_startQueued = false;
-            if (!component->_running || component->_started || component->_destroying) continue;
+            if (!component->_running || component->_started || component->_destroying)
+                continue;
             component->_started = true;
             Call("OnStart", *component, [component] { component->OnStart(); });
-            if (component->_running) Register(*component);
+            if (component->_running)
+                Register(*component);
         }
     }
 }
@@ -144,18 +156,21 @@ void Lifecycle::RunDestruction() {
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
         auto components = std::exchange(_destroyComponents, {});
         for (auto& handle : components) {
-            if (Component* component = handle.Get()) DestroyComponent(*component);
+            if (Component* component = handle.Get())
+                DestroyComponent(*component);
         }
         auto objects = std::exchange(_destroyObjects, {});
         for (auto& handle : objects) {
-            if (SceneObject* object = handle.Get()) DestroyTree(*object);
+            if (SceneObject* object = handle.Get())
+                DestroyTree(*object);
         }
     }
 }
 
 void Lifecycle::Stop(Component& component) {
     component._destroying = true;
-    if (!component._running) return;
+    if (!component._running)
+        return;
     component._running = false;
     Unregister(component);
     component.OnDisabled();
@@ -164,8 +179,10 @@ void Lifecycle::Stop(Component& component) {
 void Lifecycle::DisableTree(SceneObject& object) {
     object._destroying = true;
     object._activeInHierarchy = false;
-    for (size_t i = 0; i < object._components.size(); ++i) Stop(*object._components[i]);
-    for (size_t i = 0; i < object._children.size(); ++i) DisableTree(*object._children[i]);
+    for (size_t i = 0; i < object._components.size(); ++i)
+        Stop(*object._components[i]);
+    for (size_t i = 0; i < object._children.size(); ++i)
+        DisableTree(*object._children[i]);
 }
 
 void Lifecycle::DestroyHooks(SceneObject& object) {
@@ -177,7 +194,8 @@ void Lifecycle::DestroyHooks(SceneObject& object) {
             component.OnDestroyed();
         }
     }
-    for (size_t i = 0; i < object._children.size(); ++i) DestroyHooks(*object._children[i]);
+    for (size_t i = 0; i < object._children.size(); ++i)
+        DestroyHooks(*object._children[i]);
 }
 
 void Lifecycle::DestroyTree(SceneObject& object) {

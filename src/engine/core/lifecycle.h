@@ -29,7 +29,9 @@ public:
     // Destroys a tree now, with its hooks; for the destruction step and for resetting the world.
     void DestroyTree(SceneObject& object);
     size_t UpdatingCount() const { return _updaters.size(); }
-    bool HasPendingDestruction() const { return !_destroyObjects.empty() || !_destroyComponents.empty(); }
+    bool HasPendingDestruction() const {
+        return !_destroyObjects.empty() || !_destroyComponents.empty();
+    }
 
 private:
     void QueueStart(Component& component);

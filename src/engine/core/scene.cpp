@@ -9,7 +9,8 @@ Scene::~Scene() = default;
 std::vector<SceneObject*> Scene::RootObjects() const {
     std::vector<SceneObject*> roots;
     roots.reserve(_roots.size());
-    for (const auto& root : _roots) roots.push_back(root.get());
+    for (const auto& root : _roots)
+        roots.push_back(root.get());
     return roots;
 }
 

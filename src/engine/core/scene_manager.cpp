@@ -26,15 +26,18 @@ bool SceneManager::SetActiveScene(Scene& scene) {
 }
 
 void SceneManager::ChangeActive(Scene& scene) {
-    if (_active == &scene) return;
+    if (_active == &scene)
+        return;
     Scene* previous = _active;
     _active = &scene;
-    if (previous) activeSceneChanged.Emit(*previous, scene);
+    if (previous)
+        activeSceneChanged.Emit(*previous, scene);
 }
 
 Scene* SceneManager::FindScene(std::string_view name) const {
     for (const auto& scene : _scenes) {
-        if (scene->_loaded && scene->Name() == name) return scene.get();
+        if (scene->_loaded && scene->Name() == name)
+            return scene.get();
     }
     return nullptr;
 }
@@ -42,7 +45,8 @@ Scene* SceneManager::FindScene(std::string_view name) const {
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> scenes;
     for (const auto& scene : _scenes) {
-        if (scene->_loaded) scenes.push_back(scene.get());
+        if (scene->_loaded)
+            scenes.push_back(scene.get());
     }
     return scenes;
 }
@@ -50,12 +54,13 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
 Scene& SceneManager::CreateScene(std::string name) {
     auto& scene = *_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
     scene._loaded = true;
-    if (!_active) _active = &scene;
+    if (!_active)
+        _active = &scene;
     return scene;
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string name,
-                                                                  LoadSceneMode mode) {
+                                                                 LoadSceneMode mode) {
     auto operation = std::make_shared<SceneLoadOperation>();
     operation->_name = std::move(name);
     operation->_mode = mode;
@@ -74,7 +79,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::UnloadSceneAsync(Scene& scene)
 
 void SceneManager::KeepAcrossScenes(SceneObject& object) {
     SceneObject& root = object.Root();
-    if (root._scene == _surviving.get()) return;
+    if (root._scene == _surviving.get())
+        return;
     if (!root._scene) {
         Log::Error("cannot keep '" + root.Name() + "' across scenes: it is in no scene");
         return;
@@ -89,8 +95,10 @@ void SceneManager::Step() {
     // Operations queued from inside this step wait for the next frame.
     const size_t count = _operations.size();
     size_t finished = 0;
-    while (finished < count && Advance(*_operations[finished])) ++finished;
-    _operations.erase(_operations.begin(), _operations.begin() + static_cast<std::ptrdiff_t>(finished));
+    while (finished < count && Advance(*_operations[finished]))
+        ++finished;
+    _operations.erase(_operations.begin(),
+                      _operations.begin() + static_cast<std::ptrdiff_t>(finished));
 }
 
 bool SceneManager::Advance(SceneLoadOperation& operation) {
@@ -115,7 +123,8 @@ bool SceneManager::Advance(SceneLoadOperation& operation) {
         operation._done = true;
         return true;
     }
-    if (!operation._allowActivation) return false;
+    if (!operation._allowActivation)
+        return false;
     Activate(operation);
     return true;
 }
@@ -137,14 +146,18 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
     Scene* previous = _active;
     const bool becomesActive =
         operation._mode == LoadSceneMode::Single || !_active || !_active->_loaded;
-    if (becomesActive) _active = &scene;  // announced once the scene is in
+    if (becomesActive)
+        _active = &scene;  // announced once the scene is in
     if (operation._mode == LoadSceneMode::Single) {
-        for (Scene* old : LoadedScenes()) Unload(*old);
+        for (Scene* old : LoadedScenes())
+            Unload(*old);
     }
     scene._loaded = true;
     // Over a copy: a root may leave for the surviving scene while it is being activated.
-    for (SceneObject* root : scene.RootObjects()) root->RefreshActivity();
-    if (becomesActive && previous && previous != &scene) activeSceneChanged.Emit(*previous, scene);
+    for (SceneObject* root : scene.RootObjects())
+        root->RefreshActivity();
+    if (becomesActive && previous && previous != &scene)
+        activeSceneChanged.Emit(*previous, scene);
     sceneLoaded.Emit(scene, operation._mode);
     operation._progress = 1;
     operation._done = true;
@@ -152,14 +165,17 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
 
 void SceneManager::Unload(Scene& scene) {
     scene._loaded = false;
-    for (SceneObject* root : scene.RootObjects()) root->RefreshActivity();
+    for (SceneObject* root : scene.RootObjects())
+        root->RefreshActivity();
     if (_active == &scene) {
         const auto loaded = LoadedScenes();
-        if (!loaded.empty()) ChangeActive(*loaded.front());
+        if (!loaded.empty())
+            ChangeActive(*loaded.front());
     }
     sceneUnloaded.Emit(scene);
     Lifecycle& lifecycle = World::Current().GetLifecycle();
-    for (size_t i = 0; i < scene._roots.size(); ++i) lifecycle.QueueDestroy(*scene._roots[i]);
+    for (size_t i = 0; i < scene._roots.size(); ++i)
+        lifecycle.QueueDestroy(*scene._roots[i]);
     auto it = std::find_if(_scenes.begin(), _scenes.end(),
                            [&scene](const auto& owned) { return owned.get() == &scene; });
     _unloaded.push_back(std::move(*it));
@@ -174,10 +190,13 @@ void SceneManager::Reset() {
     Lifecycle& lifecycle = World::Current().GetLifecycle();
     _operations.clear();
     auto destroyAll = [&lifecycle](Scene& scene) {
-        while (!scene._roots.empty()) lifecycle.DestroyTree(*scene._roots.back());
+        while (!scene._roots.empty())
+            lifecycle.DestroyTree(*scene._roots.back());
     };
-    for (auto& scene : _scenes) destroyAll(*scene);
-    for (auto& scene : _unloaded) destroyAll(*scene);
+    for (auto& scene : _scenes)
+        destroyAll(*scene);
+    for (auto& scene : _unloaded)
+        destroyAll(*scene);
     destroyAll(*_surviving);
     lifecycle.RunDestruction();
     _active = nullptr;

@@ -62,7 +62,8 @@ public:
     template <class Visit>
     void ForEachLiveScene(Visit&& visit) const {
         for (const auto& scene : _scenes) {
-            if (scene->_loaded) visit(*scene);
+            if (scene->_loaded)
+                visit(*scene);
         }
         visit(*_surviving);
     }

@@ -19,7 +19,8 @@ std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string name) {
 }
 
 SceneObject& SceneObject::Attach(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
-    if (!parent) return AttachToScene(std::move(tree), World::Current().Scenes().ActiveScene());
+    if (!parent)
+        return AttachToScene(std::move(tree), World::Current().Scenes().ActiveScene());
     SceneObject& object = *tree;
     object._parent = parent;
     parent->_children.push_back(std::move(tree));
@@ -38,37 +39,45 @@ SceneObject& SceneObject::AttachToScene(std::unique_ptr<SceneObject> tree, Scene
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     _activeSelf = active;
     RefreshActivity();
 }
 
-void SceneObject::Destroy() { World::Current().GetLifecycle().QueueDestroy(*this); }
+void SceneObject::Destroy() {
+    World::Current().GetLifecycle().QueueDestroy(*this);
+}
 
 bool SceneObject::ParentActive() const {
-    if (_parent) return _parent->_activeInHierarchy;
+    if (_parent)
+        return _parent->_activeInHierarchy;
     return _scene && _scene->_loaded;
 }
 
 void SceneObject::RefreshActivity() {
     const bool active = _activeSelf && !_destroying && ParentActive();
-    if (active == _activeInHierarchy) return;
+    if (active == _activeInHierarchy)
+        return;
     _activeInHierarchy = active;
     Lifecycle& lifecycle = World::Current().GetLifecycle();
     // By index, and stopping when a hook flipped the state back: that flip already walked the
     // rest of the tree.
     for (size_t i = 0; i < _components.size(); ++i) {
-        if (_activeInHierarchy != active) return;
+        if (_activeInHierarchy != active)
+            return;
         lifecycle.Refresh(*_components[i]);
     }
     for (size_t i = 0; i < _children.size(); ++i) {
-        if (_activeInHierarchy != active) return;
+        if (_activeInHierarchy != active)
+            return;
         _children[i]->RefreshActivity();
     }
 }
 
 bool SceneObject::SetParent(SceneObject* parent) {
-    if (parent == _parent && (parent || _scene)) return true;
+    if (parent == _parent && (parent || _scene))
+        return true;
     for (SceneObject* ancestor = parent; ancestor; ancestor = ancestor->_parent) {
         if (ancestor == this) {
             Log::Error("cannot move '" + _name + "' under itself");
@@ -100,27 +109,32 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 Scene* SceneObject::GetScene() const {
     const SceneObject* object = this;
-    while (object->_parent) object = object->_parent;
+    while (object->_parent)
+        object = object->_parent;
     return object->_scene;
 }
 
 SceneObject& SceneObject::Root() {
     SceneObject* object = this;
-    while (object->_parent) object = object->_parent;
+    while (object->_parent)
+        object = object->_parent;
     return *object;
 }
 
 size_t SceneObject::SiblingIndex() const {
-    if (!_parent && !_scene) return 0;
+    if (!_parent && !_scene)
+        return 0;
     const auto& siblings = _parent ? _parent->_children : _scene->_roots;
     for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return i;
+        if (siblings[i].get() == this)
+            return i;
     }
     return 0;
 }
 
 void SceneObject::SetSiblingIndex(size_t index) {
-    if (!_parent && !_scene) return;
+    if (!_parent && !_scene)
+        return;
     auto& siblings = _parent ? _parent->_children : _scene->_roots;
     const size_t from = SiblingIndex();
     index = std::min(index, siblings.size() - 1);
@@ -135,7 +149,8 @@ SceneObject* SceneObject::Find(std::string_view path) {
         const size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        if (part.empty() || part == ".") continue;
+        if (part.empty() || part == ".")
+            continue;
         if (part == "..") {
             object = object->_parent;
             continue;
@@ -155,7 +170,8 @@ SceneObject* SceneObject::Find(std::string_view path) {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._owner = this;
-    if (_destroying) added._destroying = true;
+    if (_destroying)
+        added._destroying = true;
     _components.push_back(std::move(component));
     World::Current().GetLifecycle().Refresh(added);
     return added;

@@ -71,8 +71,10 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (component->IsDestroying()) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (component->IsDestroying())
+                continue;
+            if (auto* typed = dynamic_cast<T*>(component.get()))
+                return typed;
         }
         return nullptr;
     }
@@ -86,10 +88,13 @@ public:
     // when asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) {
-        if (!includeInactive && !_activeInHierarchy) return nullptr;
-        if (auto* found = GetComponent<T>()) return found;
+        if (!includeInactive && !_activeInHierarchy)
+            return nullptr;
+        if (auto* found = GetComponent<T>())
+            return found;
         for (const auto& child : _children) {
-            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+            if (auto* found = child->GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
@@ -102,7 +107,8 @@ public:
     template <class T>
     T* GetComponentInParent() {
         for (SceneObject* object = this; object; object = object->_parent) {
-            if (auto* found = object->GetComponent<T>()) return found;
+            if (auto* found = object->GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
@@ -115,13 +121,18 @@ private:
     explicit SceneObject(std::string name) : _name(std::move(name)) {}
     template <class T>
     void CollectComponents(std::vector<T*>& found, bool deep, bool includeInactive) const {
-        if (deep && !includeInactive && !_activeInHierarchy) return;
+        if (deep && !includeInactive && !_activeInHierarchy)
+            return;
         for (const auto& component : _components) {
-            if (component->IsDestroying()) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (component->IsDestroying())
+                continue;
+            if (auto* typed = dynamic_cast<T*>(component.get()))
+                found.push_back(typed);
         }
-        if (!deep) return;
-        for (const auto& child : _children) child->CollectComponents(found, deep, includeInactive);
+        if (!deep)
+            return;
+        for (const auto& child : _children)
+            child->CollectComponents(found, deep, includeInactive);
     }
     bool ParentActive() const;
     std::unique_ptr<SceneObject> Detach();

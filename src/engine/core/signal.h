@@ -18,7 +18,8 @@ public:
         _slots.push_back(slot);
         std::weak_ptr<Slot> weak = slot;
         return Connection([weak] {
-            if (auto s = weak.lock()) s->connected = false;
+            if (auto s = weak.lock())
+                s->connected = false;
         });
     }
 
@@ -26,13 +27,15 @@ public:
         std::erase_if(_slots, [](const auto& slot) { return !slot->connected; });
         const auto slots = _slots;
         for (const auto& slot : slots) {
-            if (slot->connected) slot->callback(args...);
+            if (slot->connected)
+                slot->callback(args...);
         }
     }
 
     size_t Count() const {
         size_t count = 0;
-        for (const auto& slot : _slots) count += slot->connected;
+        for (const auto& slot : _slots)
+            count += slot->connected;
         return count;
     }
 

@@ -20,13 +20,17 @@ void from_json(const nlohmann::json& json, Vector2& value) {
     value = {json[0].get<float>(), json[1].get<float>()};
 }
 
-void to_json(nlohmann::json& json, const Vector2& value) { json = {value.x, value.y}; }
+void to_json(nlohmann::json& json, const Vector2& value) {
+    json = {value.x, value.y};
+}
 
 void from_json(const nlohmann::json& json, Vector3& value) {
     RequireNumbers(json, 3, "[x, y, z]");
     value = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
 }
 
-void to_json(nlohmann::json& json, const Vector3& value) { json = {value.x, value.y, value.z}; }
+void to_json(nlohmann::json& json, const Vector3& value) {
+    json = {value.x, value.y, value.z};
+}
 
 }  // namespace Engine

@@ -16,12 +16,12 @@ public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     Weak(T* target) : _target(target) {
-        if (target) _life = static_cast<const Object*>(target)->LifeToken();
+        if (target)
+            _life = static_cast<const Object*>(target)->LifeToken();
     }
     Weak(T& target) : Weak(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : Weak(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other) : Weak(other.Get()) {}
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     bool IsAlive() const { return !_life.expired() && _target; }

@@ -49,7 +49,8 @@ Connection World::AddSystem(FrameStep step, std::function<void()> system) {
 void World::RunSystems(FrameStep step) {
     const auto systems = _systems;
     for (const auto& system : systems) {
-        if (system.step == step) (*system.run)();
+        if (system.step == step)
+            (*system.run)();
     }
 }
 

@@ -34,20 +34,23 @@ void Container::AddBinding(std::type_index type, std::type_index implementation,
 
 void Container::Start() {
     for (size_t i = 0; i < _bindings.size(); ++i) {
-        if (_bindings[i].creation == Creation::AtStart) Resolve(_bindings[i].type);
+        if (_bindings[i].creation == Creation::AtStart)
+            Resolve(_bindings[i].type);
     }
 }
 
 bool Container::IsBound(std::type_index type) const {
     for (const auto& binding : _bindings) {
-        if (binding.type == type) return true;
+        if (binding.type == type)
+            return true;
     }
     return false;
 }
 
 Container::Binding* Container::Find(std::type_index type) {
     for (auto& binding : _bindings) {
-        if (binding.type == type) return &binding;
+        if (binding.type == type)
+            return &binding;
     }
     return nullptr;
 }
@@ -72,7 +75,8 @@ Component* Container::Create(Binding& binding) {
     binding.creating = true;
     const std::type_index type = binding.type;
     // Built detached so that its injected fields are set before its OnCreated.
-    std::unique_ptr<SceneObject> object = SceneObject::CreateDetached(ObjectNameOf(binding.implementation));
+    std::unique_ptr<SceneObject> object =
+        SceneObject::CreateDetached(ObjectNameOf(binding.implementation));
     Component& instance = binding.add(*object);
     binding.instance = &instance;
     InjectFields(instance);
@@ -90,7 +94,8 @@ SceneObject& Container::Instantiate(const Layout& layout, InstantiateOptions opt
 
 void Container::Clear() {
     for (auto& binding : _bindings) {
-        if (Component* instance = binding.instance.Get()) instance->Owner().Destroy();
+        if (Component* instance = binding.instance.Get())
+            instance->Owner().Destroy();
     }
     _bindings.clear();
 }

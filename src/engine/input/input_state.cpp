@@ -9,16 +9,21 @@ void InputState::PointerPressed(Vector2 position) {
     _held = true;
 }
 
-void InputState::PointerMoved(Vector2 position) { _position = position; }
+void InputState::PointerMoved(Vector2 position) {
+    _position = position;
+}
 
 void InputState::PointerReleased(Vector2 position) {
     _position = position;
     // A press and release between two frames still shows as both edges in the next frame.
-    if (_held) _wentUp = true;
+    if (_held)
+        _wentUp = true;
     _held = false;
 }
 
-void InputState::BackPressed() { _backWentDown = true; }
+void InputState::BackPressed() {
+    _backWentDown = true;
+}
 
 void InputState::EndFrame() {
     _wentDown = false;
@@ -26,7 +31,9 @@ void InputState::EndFrame() {
     _backWentDown = false;
 }
 
-void InputState::Reset() { *this = InputState(); }
+void InputState::Reset() {
+    *this = InputState();
+}
 
 namespace Input {
 InputState& Current() {

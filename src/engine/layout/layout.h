@@ -29,8 +29,8 @@ struct LayoutCall {
 
 struct LayoutBinding {
     const FieldInfo* field = nullptr;
-    nlohmann::json value;        // plain values
-    std::vector<int> nodes;      // references, -1 for none
+    nlohmann::json value;           // plain values
+    std::vector<int> nodes;         // references, -1 for none
     std::vector<LayoutCall> calls;  // events
 };
 

@@ -26,7 +26,8 @@ void SetPlainValues(const Layout& layout, size_t index, SceneObject& object) {
     for (size_t c = 0; c < node.components.size(); ++c) {
         Component& component = object.ComponentAt(c);
         for (const auto& binding : node.components[c].bindings) {
-            if (binding.field->kind == FieldKind::Value) binding.field->setValue(component, binding.value);
+            if (binding.field->kind == FieldKind::Value)
+                binding.field->setValue(component, binding.value);
         }
     }
 }
@@ -42,18 +43,21 @@ void Resolve(const Layout& layout, const Built& built, Injector* injector) {
                     Event& event = field.event(component);
                     for (const auto& call : binding.calls) {
                         Component& target = built.objects[call.node]->ComponentAt(call.component);
-                        event.AddCall(&target, [handler = call.handler, argument = call.argument](
-                                                   Component& receiver) {
-                            handler->invoke(receiver, argument);
-                        }, call.handler->name);
+                        event.AddCall(
+                            &target,
+                            [handler = call.handler, argument = call.argument](
+                                Component& receiver) { handler->invoke(receiver, argument); },
+                            call.handler->name);
                     }
                 } else if (field.kind != FieldKind::Value) {
                     std::vector<SceneObject*> targets;
-                    for (int n : binding.nodes) targets.push_back(n < 0 ? nullptr : built.objects[n]);
+                    for (int n : binding.nodes)
+                        targets.push_back(n < 0 ? nullptr : built.objects[n]);
                     field.setRefs(component, targets);
                 }
             }
-            if (injector) injector->InjectFields(component);
+            if (injector)
+                injector->InjectFields(component);
         }
     }
 }
@@ -89,19 +93,22 @@ Built Build(const Layout& layout, Injector* injector) {
 SceneObject& Instantiate(const Layout& layout, const InstantiateOptions& options) {
     Built built = Build(layout, options.injector);
     std::unique_ptr<SceneObject> root = std::move(built.roots.front());
-    if (options.inactive) root->SetActive(false);
+    if (options.inactive)
+        root->SetActive(false);
     return SceneObject::Attach(std::move(root), options.parent);
 }
 
 void InstantiateScene(const SceneLayout& scene, Scene& target, Injector* injector) {
     Built built = Build(scene.layout, injector);
-    for (auto& root : built.roots) SceneObject::AttachToScene(std::move(root), target);
+    for (auto& root : built.roots)
+        SceneObject::AttachToScene(std::move(root), target);
 }
 
 SceneManager::SceneBuilder LayoutSceneBuilder(Injector* injector) {
     return [injector](std::string_view name, Scene& scene) {
         const auto file = Resources::Load<SceneLayout>("Scenes/" + std::string(name));
-        if (!file) return false;
+        if (!file)
+            return false;
         InstantiateScene(*file, scene, injector);
         return true;
     };

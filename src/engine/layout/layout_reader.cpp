@@ -40,27 +40,37 @@ public:
     Failure failure;
 
     bool ReadDocument(const json& document, LayoutKind kind) {
-        if (!document.is_object()) return Fail("", "the file is not a JSON object");
+        if (!document.is_object())
+            return Fail("", "the file is not a JSON object");
         const auto declared = DeclaredKind(document);
-        if (!declared) return Fail("kind", "missing or not \"layout\" or \"scene\"");
+        if (!declared)
+            return Fail("kind", "missing or not \"layout\" or \"scene\"");
         if (*declared != kind) {
-            return Fail("kind", kind == LayoutKind::Layout ? "a scene, not a layout" : "a layout, not a scene");
+            return Fail("kind", kind == LayoutKind::Layout ? "a scene, not a layout"
+                                                           : "a layout, not a scene");
         }
         if (kind == LayoutKind::Layout) {
-            if (!OnlyKeys(document, {"kind", "root"}, "")) return false;
-            if (!document.contains("root")) return Fail("root", "missing");
-            if (!ReadNode(document["root"], NoNode, "root", 0)) return false;
+            if (!OnlyKeys(document, {"kind", "root"}, ""))
+                return false;
+            if (!document.contains("root"))
+                return Fail("root", "missing");
+            if (!ReadNode(document["root"], NoNode, "root", 0))
+                return false;
         } else {
-            if (!OnlyKeys(document, {"kind", "roots"}, "")) return false;
+            if (!OnlyKeys(document, {"kind", "roots"}, ""))
+                return false;
             const json* roots = Member(document, "roots", json::value_t::array, "");
-            if (!roots) return false;
+            if (!roots)
+                return false;
             for (size_t i = 0; i < roots->size(); ++i) {
-                if (!ReadNode((*roots)[i], NoNode, "roots[" + std::to_string(i) + "]", 0)) return false;
+                if (!ReadNode((*roots)[i], NoNode, "roots[" + std::to_string(i) + "]", 0))
+                    return false;
             }
         }
         IndexChildren();
         for (const auto& field : _fields) {
-            if (!BindField(field)) return false;
+            if (!BindField(field))
+                return false;
         }
         return true;
     }
@@ -75,8 +85,10 @@ private:
                   const std::string& where) {
         for (const auto& [key, value] : object.items()) {
             bool known = false;
-            for (auto k : keys) known = known || key == k;
-            if (!known) return Fail(Join(where, key), "unknown key");
+            for (auto k : keys)
+                known = known || key == k;
+            if (!known)
+                return Fail(Join(where, key), "unknown key");
         }
         return true;
     }
@@ -85,21 +97,30 @@ private:
         return where.empty() ? std::string(key) : where + "." + std::string(key);
     }
 
-    // The member of the given type; none (and the failure noted) when it is missing or another type.
-    const json* Member(const json& object, const char* key, json::value_t type, const std::string& where) {
+    // The member of the given type; none (and the failure noted) when it is missing or another
+    // type.
+    const json* Member(const json& object, const char* key, json::value_t type,
+                       const std::string& where) {
         const auto it = object.find(key);
-        if (it == object.end()) return Fail(Join(where, key), "missing"), nullptr;
-        if (it->type() != type) return Fail(Join(where, key), std::string("expected ") + TypeName(type)), nullptr;
+        if (it == object.end())
+            return Fail(Join(where, key), "missing"), nullptr;
+        if (it->type() != type)
+            return Fail(Join(where, key), std::string("expected ") + TypeName(type)), nullptr;
         return &*it;
     }
 
     static const char* TypeName(json::value_t type) {
         switch (type) {
-            case json::value_t::object: return "an object";
-            case json::value_t::array: return "an array";
-            case json::value_t::string: return "a string";
-            case json::value_t::boolean: return "true or false";
-            default: return "another type";
+            case json::value_t::object:
+                return "an object";
+            case json::value_t::array:
+                return "an array";
+            case json::value_t::string:
+                return "a string";
+            case json::value_t::boolean:
+                return "true or false";
+            default:
+                return "another type";
         }
     }
 
@@ -115,37 +136,47 @@ private:
     }
 
     bool ReadNode(const json& node, int parent, const std::string& where, int depth) {
-        if (depth > MaxDepth) return Fail(where, "nodes nested too deep");
-        if (!node.is_object()) return Fail(where, "a node must be an object");
-        if (!OnlyKeys(node, {"name", "active", "rect", "components", "children"}, where)) return false;
+        if (depth > MaxDepth)
+            return Fail(where, "nodes nested too deep");
+        if (!node.is_object())
+            return Fail(where, "a node must be an object");
+        if (!OnlyKeys(node, {"name", "active", "rect", "components", "children"}, where))
+            return false;
         const json* name = Member(node, "name", json::value_t::string, where);
-        if (!name) return false;
+        if (!name)
+            return false;
         const int index = static_cast<int>(_data.nodes.size());
         _data.nodes.emplace_back();
         _data.nodes[index].parent = parent;
         _data.nodes[index].name = name->get<std::string>();
         if (node.contains("active")) {
             const json* active = Member(node, "active", json::value_t::boolean, where);
-            if (!active) return false;
+            if (!active)
+                return false;
             _data.nodes[index].active = active->get<bool>();
         }
-        if (node.contains("rect") && !ReadRect(node["rect"], _data.nodes[index].rect, Join(where, "rect"))) {
+        if (node.contains("rect") &&
+            !ReadRect(node["rect"], _data.nodes[index].rect, Join(where, "rect"))) {
             return false;
         }
         if (node.contains("components")) {
             const json* components = Member(node, "components", json::value_t::array, where);
-            if (!components) return false;
+            if (!components)
+                return false;
             for (size_t i = 0; i < components->size(); ++i) {
-                if (!ReadComponent((*components)[i], index, Join(where, "components[" + std::to_string(i) + "]"))) {
+                if (!ReadComponent((*components)[i], index,
+                                   Join(where, "components[" + std::to_string(i) + "]"))) {
                     return false;
                 }
             }
         }
         if (node.contains("children")) {
             const json* children = Member(node, "children", json::value_t::array, where);
-            if (!children) return false;
+            if (!children)
+                return false;
             for (size_t i = 0; i < children->size(); ++i) {
-                if (!ReadNode((*children)[i], index, Join(where, "children[" + std::to_string(i) + "]"), depth + 1)) {
+                if (!ReadNode((*children)[i], index,
+                              Join(where, "children[" + std::to_string(i) + "]"), depth + 1)) {
                     return false;
                 }
             }
@@ -154,53 +185,71 @@ private:
     }
 
     bool ReadRect(const json& rect, RectTransform& out, const std::string& where) {
-        if (!rect.is_object()) return Fail(where, "expected an object");
-        if (!OnlyKeys(rect, {"anchorMin", "anchorMax", "pivot", "position", "size", "scale", "rotation"}, where)) {
+        if (!rect.is_object())
+            return Fail(where, "expected an object");
+        if (!OnlyKeys(rect,
+                      {"anchorMin", "anchorMax", "pivot", "position", "size", "scale", "rotation"},
+                      where)) {
             return false;
         }
-        const std::pair<const char*, Vector2*> vectors[] = {
-            {"anchorMin", &out.anchorMin}, {"anchorMax", &out.anchorMax}, {"pivot", &out.pivot},
-            {"position", &out.anchoredPosition}, {"size", &out.sizeDelta}};
+        const std::pair<const char*, Vector2*> vectors[] = {{"anchorMin", &out.anchorMin},
+                                                            {"anchorMax", &out.anchorMax},
+                                                            {"pivot", &out.pivot},
+                                                            {"position", &out.anchoredPosition},
+                                                            {"size", &out.sizeDelta}};
         for (const auto& [key, value] : vectors) {
-            if (rect.contains(key) && !Get(rect[key], *value, Join(where, key), "[x, y]")) return false;
+            if (rect.contains(key) && !Get(rect[key], *value, Join(where, key), "[x, y]"))
+                return false;
         }
         if (rect.contains("scale")) {
             const json& scale = rect["scale"];
             const bool numbers = scale.is_array() && (scale.size() == 2 || scale.size() == 3) &&
-                                 std::all_of(scale.begin(), scale.end(), [](const json& n) { return n.is_number(); });
-            if (!numbers) return Fail(Join(where, "scale"), "expected [x, y] or [x, y, z]");
+                                 std::all_of(scale.begin(), scale.end(),
+                                             [](const json& n) { return n.is_number(); });
+            if (!numbers)
+                return Fail(Join(where, "scale"), "expected [x, y] or [x, y, z]");
             out.localScale = {scale[0].get<float>(), scale[1].get<float>(),
                               scale.size() == 3 ? scale[2].get<float>() : 1.0f};
         }
         if (rect.contains("rotation")) {
-            if (!rect["rotation"].is_number()) return Fail(Join(where, "rotation"), "expected a number");
+            if (!rect["rotation"].is_number())
+                return Fail(Join(where, "rotation"), "expected a number");
             out.rotation = rect["rotation"].get<float>();
         }
         return true;
     }
 
     bool ReadComponent(const json& component, int node, const std::string& where) {
-        if (!component.is_object()) return Fail(where, "a component must be an object");
-        if (!OnlyKeys(component, {"class", "enabled", "fields"}, where)) return false;
+        if (!component.is_object())
+            return Fail(where, "a component must be an object");
+        if (!OnlyKeys(component, {"class", "enabled", "fields"}, where))
+            return false;
         const json* className = Member(component, "class", json::value_t::string, where);
-        if (!className) return false;
+        if (!className)
+            return false;
         const auto& name = className->get_ref<const std::string&>();
         const ClassInfo* type = ClassRegistry::FindByName(name);
-        if (!type) return Fail(Join(where, "class"), "unknown class '" + name + "'");
-        if (!type->CanCreate()) return Fail(Join(where, "class"), "class '" + name + "' cannot be created");
+        if (!type)
+            return Fail(Join(where, "class"), "unknown class '" + name + "'");
+        if (!type->CanCreate())
+            return Fail(Join(where, "class"), "class '" + name + "' cannot be created");
         auto& components = _data.nodes[node].components;
         components.emplace_back().type = type;
         const size_t index = components.size() - 1;
         if (component.contains("enabled")) {
             const json* enabled = Member(component, "enabled", json::value_t::boolean, where);
-            if (!enabled) return false;
+            if (!enabled)
+                return false;
             components[index].enabled = enabled->get<bool>();
         }
-        if (!component.contains("fields")) return true;
+        if (!component.contains("fields"))
+            return true;
         const json* fields = Member(component, "fields", json::value_t::object, where);
-        if (!fields) return false;
+        if (!fields)
+            return false;
         for (const auto& [key, value] : fields->items()) {
-            _fields.push_back(PendingField{node, index, key, value, Join(Join(where, "fields"), key)});
+            _fields.push_back(
+                PendingField{node, index, key, value, Join(Join(where, "fields"), key)});
         }
         return true;
     }
@@ -216,8 +265,10 @@ private:
     // The node a path leads to from `from` (NoNode for null); false when it leads nowhere.
     bool Resolve(int from, const json& path, const std::string& where, int& node) {
         node = NoNode;
-        if (path.is_null()) return true;
-        if (!path.is_string()) return Fail(where, "expected a node path or null");
+        if (path.is_null())
+            return true;
+        if (!path.is_string())
+            return Fail(where, "expected a node path or null");
         const std::string& text = path.get_ref<const std::string&>();
         std::string_view rest = text;
         int at = from;
@@ -229,9 +280,11 @@ private:
             const size_t slash = rest.find('/');
             const std::string_view part = rest.substr(0, slash);
             rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-            if (part.empty() || part == ".") continue;
+            if (part.empty() || part == ".")
+                continue;
             if (part == "..") {
-                if (at == AboveRoots) return Fail(where, "path '" + text + "' leaves the file");
+                if (at == AboveRoots)
+                    return Fail(where, "path '" + text + "' leaves the file");
                 at = _data.nodes[at].parent == NoNode ? AboveRoots : _data.nodes[at].parent;
                 continue;
             }
@@ -243,10 +296,12 @@ private:
                     break;
                 }
             }
-            if (next == NoNode) return Fail(where, "no node at path '" + text + "'");
+            if (next == NoNode)
+                return Fail(where, "no node at path '" + text + "'");
             at = next;
         }
-        if (at == AboveRoots) return Fail(where, "path '" + text + "' names no node");
+        if (at == AboveRoots)
+            return Fail(where, "path '" + text + "' names no node");
         node = at;
         return true;
     }
@@ -254,46 +309,62 @@ private:
     bool ResolveTarget(int from, const json& path, const FieldInfo& field, const std::string& where,
                        std::vector<int>& nodes) {
         int node = NoNode;
-        if (!Resolve(from, path, where, node)) return false;
+        if (!Resolve(from, path, where, node))
+            return false;
         nodes.push_back(node);
-        if (node == NoNode || field.kind == FieldKind::ObjectRef || field.kind == FieldKind::ObjectRefList) {
+        if (node == NoNode || field.kind == FieldKind::ObjectRef ||
+            field.kind == FieldKind::ObjectRefList) {
             return true;
         }
         for (const auto& component : _data.nodes[node].components) {
-            if (component.type->IsA(field.target)) return true;
+            if (component.type->IsA(field.target))
+                return true;
         }
-        return Fail(where, "node '" + path.get<std::string>() + "' has no component of the field's type");
+        return Fail(where,
+                    "node '" + path.get<std::string>() + "' has no component of the field's type");
     }
 
     bool BindField(const PendingField& pending) {
         LayoutComponent& component = _data.nodes[pending.node].components[pending.component];
         const FieldInfo* field = component.type->FindField(pending.name);
-        if (!field) return Fail(pending.where, "unknown field of " + component.type->QualifiedName());
+        if (!field)
+            return Fail(pending.where, "unknown field of " + component.type->QualifiedName());
         LayoutBinding binding;
         binding.field = field;
-        const auto item = [&pending](size_t i) { return pending.where + "[" + std::to_string(i) + "]"; };
+        const auto item = [&pending](size_t i) {
+            return pending.where + "[" + std::to_string(i) + "]";
+        };
         switch (field->kind) {
             case FieldKind::Value: {
                 std::string reason;
-                if (!field->check(pending.value, reason)) return Fail(pending.where, "wrong type: " + reason);
+                if (!field->check(pending.value, reason))
+                    return Fail(pending.where, "wrong type: " + reason);
                 binding.value = pending.value;
                 break;
             }
             case FieldKind::ObjectRef:
             case FieldKind::ComponentRef:
-                if (!ResolveTarget(pending.node, pending.value, *field, pending.where, binding.nodes)) return false;
+                if (!ResolveTarget(pending.node, pending.value, *field, pending.where,
+                                   binding.nodes))
+                    return false;
                 break;
             case FieldKind::ObjectRefList:
             case FieldKind::ComponentRefList:
-                if (!pending.value.is_array()) return Fail(pending.where, "expected a list of node paths");
+                if (!pending.value.is_array())
+                    return Fail(pending.where, "expected a list of node paths");
                 for (size_t i = 0; i < pending.value.size(); ++i) {
-                    if (!ResolveTarget(pending.node, pending.value[i], *field, item(i), binding.nodes)) return false;
+                    if (!ResolveTarget(pending.node, pending.value[i], *field, item(i),
+                                       binding.nodes))
+                        return false;
                 }
                 break;
             case FieldKind::Event:
-                if (!pending.value.is_array()) return Fail(pending.where, "expected a list of handler calls");
+                if (!pending.value.is_array())
+                    return Fail(pending.where, "expected a list of handler calls");
                 for (size_t i = 0; i < pending.value.size(); ++i) {
-                    if (!ReadCall(pending.node, pending.value[i], item(i), binding.calls.emplace_back())) return false;
+                    if (!ReadCall(pending.node, pending.value[i], item(i),
+                                  binding.calls.emplace_back()))
+                        return false;
                 }
                 break;
         }
@@ -302,35 +373,45 @@ private:
     }
 
     bool ReadCall(int from, const json& call, const std::string& where, LayoutCall& bound) {
-        if (!call.is_object()) return Fail(where, "a handler call must be an object");
-        if (!OnlyKeys(call, {"target", "handler", "component", "argument"}, where)) return false;
+        if (!call.is_object())
+            return Fail(where, "a handler call must be an object");
+        if (!OnlyKeys(call, {"target", "handler", "component", "argument"}, where))
+            return false;
         const json target = call.contains("target") ? call["target"] : json(".");
-        if (!Resolve(from, target, Join(where, "target"), bound.node)) return false;
-        if (bound.node == NoNode) return Fail(Join(where, "target"), "a handler needs a target node");
+        if (!Resolve(from, target, Join(where, "target"), bound.node))
+            return false;
+        if (bound.node == NoNode)
+            return Fail(Join(where, "target"), "a handler needs a target node");
         const json* handlerName = Member(call, "handler", json::value_t::string, where);
-        if (!handlerName) return false;
+        if (!handlerName)
+            return false;
         const auto& handler = handlerName->get_ref<const std::string&>();
         const ClassInfo* wanted = nullptr;
         if (call.contains("component")) {
             const json* componentName = Member(call, "component", json::value_t::string, where);
-            if (!componentName) return false;
+            if (!componentName)
+                return false;
             wanted = ClassRegistry::FindByName(componentName->get_ref<const std::string&>());
             if (!wanted) {
-                return Fail(Join(where, "component"), "unknown class '" + componentName->get<std::string>() + "'");
+                return Fail(Join(where, "component"),
+                            "unknown class '" + componentName->get<std::string>() + "'");
             }
         }
         const auto& components = _data.nodes[bound.node].components;
         for (size_t i = 0; i < components.size() && !bound.handler; ++i) {
-            if (wanted && !components[i].type->IsA(wanted->Type())) continue;
+            if (wanted && !components[i].type->IsA(wanted->Type()))
+                continue;
             if (const HandlerInfo* found = components[i].type->FindHandler(handler)) {
                 bound.handler = found;
                 bound.component = i;
             }
         }
         if (!bound.handler) {
-            return Fail(Join(where, "handler"), "no component on the target has handler '" + handler + "'");
+            return Fail(Join(where, "handler"),
+                        "no component on the target has handler '" + handler + "'");
         }
-        if (call.contains("argument")) bound.argument = call["argument"];
+        if (call.contains("argument"))
+            bound.argument = call["argument"];
         std::string reason;
         if (!bound.handler->check(bound.argument, reason)) {
             return Fail(Join(where, "argument"), "wrong argument for '" + handler + "': " + reason);
@@ -347,11 +428,15 @@ private:
 }  // namespace
 
 std::optional<LayoutKind> DeclaredKind(const json& document) {
-    if (!document.is_object()) return std::nullopt;
+    if (!document.is_object())
+        return std::nullopt;
     const auto it = document.find("kind");
-    if (it == document.end() || !it->is_string()) return std::nullopt;
-    if (*it == "layout") return LayoutKind::Layout;
-    if (*it == "scene") return LayoutKind::Scene;
+    if (it == document.end() || !it->is_string())
+        return std::nullopt;
+    if (*it == "layout")
+        return LayoutKind::Layout;
+    if (*it == "scene")
+        return LayoutKind::Scene;
     return std::nullopt;
 }
 
@@ -370,7 +455,8 @@ std::optional<Layout> Read(std::string_view text, std::string_view file, LayoutK
     if (!parser.ReadDocument(document, kind)) {
         const auto& failure = parser.failure;
         Log::Error("cannot read layout " + data->file + " at " +
-                   (failure.where.empty() ? std::string("top level") : failure.where) + ": " + failure.what);
+                   (failure.where.empty() ? std::string("top level") : failure.where) + ": " +
+                   failure.what);
         return std::nullopt;
     }
     return Layout(std::move(data));

@@ -25,8 +25,10 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }
 
 LogLevel FromSpd(spdlog::level::level_enum level) {
-    if (level >= spdlog::level::err) return LogLevel::Error;
-    if (level == spdlog::level::warn) return LogLevel::Warning;
+    if (level >= spdlog::level::err)
+        return LogLevel::Error;
+    if (level == spdlog::level::warn)
+        return LogLevel::Warning;
     return LogLevel::Info;
 }
 
@@ -43,7 +45,9 @@ struct Logger {
         logger->flush_on(spdlog::level::info);
     }
 
-    void Attach(const std::shared_ptr<spdlog::sinks::sink>& sink) { logger->sinks().push_back(sink); }
+    void Attach(const std::shared_ptr<spdlog::sinks::sink>& sink) {
+        logger->sinks().push_back(sink);
+    }
 
     void Detach(const std::shared_ptr<spdlog::sinks::sink>& sink) {
         auto& sinks = logger->sinks();
@@ -70,15 +74,24 @@ protected:
 
 namespace Log {
 
-void Write(LogLevel level, std::string_view text) { TheLogger().logger->log(ToSpd(level), text); }
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Write(LogLevel level, std::string_view text) {
+    TheLogger().logger->log(ToSpd(level), text);
+}
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void SetStderrEnabled(bool enabled) {
     auto& logger = TheLogger();
     logger.Detach(logger.stderrSink);
-    if (enabled) logger.Attach(logger.stderrSink);
+    if (enabled)
+        logger.Attach(logger.stderrSink);
 }
 
 bool AttachFile(const std::filesystem::path& file) {
@@ -99,20 +112,29 @@ bool AttachFile(const std::filesystem::path& file) {
 
 void DetachFile() {
     auto& logger = TheLogger();
-    if (!logger.fileSink) return;
+    if (!logger.fileSink)
+        return;
     logger.Detach(logger.fileSink);
     logger.fileSink.reset();
 }
 
 }  // namespace Log
 
-LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) { TheLogger().Attach(_sink); }
+LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) {
+    TheLogger().Attach(_sink);
+}
 
-LogCapture::~LogCapture() { TheLogger().Detach(_sink); }
+LogCapture::~LogCapture() {
+    TheLogger().Detach(_sink);
+}
 
-const std::vector<LogLine>& LogCapture::Lines() const { return _sink->lines; }
+const std::vector<LogLine>& LogCapture::Lines() const {
+    return _sink->lines;
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(Lines().begin(), Lines().end(), [&](const LogLine& line) {
@@ -121,11 +143,13 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
 }
 
 size_t LogCapture::Count(std::string_view fragment) const {
-    return static_cast<size_t>(std::count_if(Lines().begin(), Lines().end(), [&](const LogLine& line) {
-        return line.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<size_t>(std::count_if(
+        Lines().begin(), Lines().end(),
+        [&](const LogLine& line) { return line.text.find(fragment) != std::string::npos; }));
 }
 
-void LogCapture::Clear() { _sink->lines.clear(); }
+void LogCapture::Clear() {
+    _sink->lines.clear();
+}
 
 }  // namespace Engine

@@ -13,10 +13,13 @@ std::shared_ptr<AdService>& Installed() {
 
 AdService& Current() {
     auto& service = Installed();
-    if (!service) service = std::make_shared<DesktopAdService>();
+    if (!service)
+        service = std::make_shared<DesktopAdService>();
     return *service;
 }
 
-void Install(std::shared_ptr<AdService> service) { Installed() = std::move(service); }
+void Install(std::shared_ptr<AdService> service) {
+    Installed() = std::move(service);
+}
 
 }  // namespace Engine::Platform::Ads

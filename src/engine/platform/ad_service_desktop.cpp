@@ -12,16 +12,20 @@ void DesktopAdService::Initialize(const std::string& gameId, bool testMode) {
         fmt::format("Ad service: started for game {}{}", gameId, testMode ? " in test mode" : ""));
 }
 
-bool DesktopAdService::IsReady(const std::string&) const { return _initialized; }
+bool DesktopAdService::IsReady(const std::string&) const {
+    return _initialized;
+}
 
 void DesktopAdService::Show(const std::string& placementId, std::function<void(ShowResult)> done) {
     if (!_initialized) {
         Log::Warning(
             fmt::format("Ad service: {} shown before the service was started", placementId));
-        if (done) done(ShowResult::Failed);
+        if (done)
+            done(ShowResult::Failed);
         return;
     }
-    if (done) done(ShowResult::Finished);
+    if (done)
+        done(ShowResult::Finished);
 }
 
 }  // namespace Engine::Platform

@@ -9,7 +9,9 @@ void RecordingAdService::Initialize(const std::string& gameId, bool testMode) {
     initialized = true;
 }
 
-bool RecordingAdService::IsReady(const std::string&) const { return ready; }
+bool RecordingAdService::IsReady(const std::string&) const {
+    return ready;
+}
 
 void RecordingAdService::Show(const std::string& placementId,
                               std::function<void(ShowResult)> done) {
@@ -22,7 +24,8 @@ void RecordingAdService::Show(const std::string& placementId,
 }
 
 void RecordingAdService::Complete(ShowResult outcome) {
-    if (auto done = std::exchange(_pending, nullptr)) done(outcome);
+    if (auto done = std::exchange(_pending, nullptr))
+        done(outcome);
 }
 
 }  // namespace Engine::Platform

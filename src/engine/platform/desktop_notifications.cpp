@@ -29,18 +29,21 @@ constexpr const char* kWaitThenNotify =
     "exec \"$4\" --app-name=Kiln -- \"$2\" \"$3\"\n";
 
 bool FindInPath(const std::string& program) {
-    if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0;
+    if (program.find('/') != std::string::npos)
+        return ::access(program.c_str(), X_OK) == 0;
     const char* path = std::getenv("PATH");
     std::stringstream folders(path ? path : "/usr/bin:/bin");
     std::string folder;
     while (std::getline(folders, folder, ':')) {
-        if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+        if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0)
+            return true;
     }
     return false;
 }
 
 bool HasSessionBus() {
-    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
+        return true;
     return ::access(fmt::format("/run/user/{}/bus", ::getuid()).c_str(), F_OK) == 0;
 }
 
@@ -49,7 +52,8 @@ std::vector<std::string> CommandLineOf(pid_t pid) {
     std::ifstream in(fmt::format("/proc/{}/cmdline", pid), std::ios::binary);
     std::vector<std::string> arguments;
     std::string argument;
-    while (std::getline(in, argument, '\0')) arguments.push_back(argument);
+    while (std::getline(in, argument, '\0'))
+        arguments.push_back(argument);
     return arguments;
 }
 
@@ -57,10 +61,12 @@ std::vector<std::string> CommandLineOf(pid_t pid) {
 // its pid, or -1.
 pid_t SpawnDetached(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return -1;
     const pid_t middle = ::fork();
     if (middle < 0) {
         ::close(report[0]);
@@ -84,7 +90,8 @@ pid_t SpawnDetached(const std::vector<std::string>& arguments) {
     }
     ::close(report[1]);
     pid_t waiter = -1;
-    if (::read(report[0], &waiter, sizeof waiter) != static_cast<ssize_t>(sizeof waiter)) waiter = -1;
+    if (::read(report[0], &waiter, sizeof waiter) != static_cast<ssize_t>(sizeof waiter))
+        waiter = -1;
     // The pipe reaches its end once the waiter has exec'd (close-on-exec): from then on its
     // command line names it, which is what a cancel checks.
     char rest = 0;
@@ -99,9 +106,13 @@ pid_t SpawnDetached(const std::vector<std::string>& arguments) {
 
 DesktopNotifications::DesktopNotifications(std::filesystem::path folder, std::string notifier,
                                            bool needsSessionBus)
-    : _folder(std::move(folder)), _notifier(std::move(notifier)), _needsSessionBus(needsSessionBus) {}
+    : _folder(std::move(folder)),
+      _notifier(std::move(notifier)),
+      _needsSessionBus(needsSessionBus) {}
 
-std::string DesktopNotifications::ProcessName(int id) { return fmt::format("kiln-notification-{}", id); }
+std::string DesktopNotifications::ProcessName(int id) {
+    return fmt::format("kiln-notification-{}", id);
+}
 
 std::filesystem::path DesktopNotifications::PidFile(int id) const {
     return _folder / fmt::format("{}.pid", id);
@@ -111,7 +122,8 @@ bool DesktopNotifications::NotifierAvailable() const {
     return FindInPath(_notifier) && (!_needsSessionBus || HasSessionBus());
 }
 
-void DesktopNotifications::SetLocalNotification(const std::string& title, const std::string& subtitle,
+void DesktopNotifications::SetLocalNotification(const std::string& title,
+                                                const std::string& subtitle,
                                                 const std::string& message, int id,
                                                 int delaySeconds) {
     CancelNotifications(id);
@@ -132,26 +144,30 @@ void DesktopNotifications::SetLocalNotification(const std::string& title, const 
     const pid_t waiter = SpawnDetached({"/bin/sh", "-c", kWaitThenNotify, ProcessName(id),
                                         std::to_string(delaySeconds), summary, message, _notifier});
     if (waiter <= 0) {
-        Log::Error(fmt::format("Notification {} could not be scheduled: {}", id, std::strerror(errno)));
+        Log::Error(
+            fmt::format("Notification {} could not be scheduled: {}", id, std::strerror(errno)));
         return;
     }
     const auto file = PidFile(id);
     const auto temporary = file.string() + ".new";
     std::ofstream(temporary) << waiter << '\n';
     std::filesystem::rename(temporary, file, error);
-    if (error) Log::Error(fmt::format("Notification {}: cannot record it in {}: {}", id, file.string(),
-                                      error.message()));
+    if (error)
+        Log::Error(fmt::format("Notification {}: cannot record it in {}: {}", id, file.string(),
+                               error.message()));
 }
 
 void DesktopNotifications::CancelNotifications(int id) {
     const auto file = PidFile(id);
     std::ifstream in(file);
     pid_t pid = 0;
-    if (!(in >> pid) || pid <= 0) return;
+    if (!(in >> pid) || pid <= 0)
+        return;
     in.close();
     // Only a process that is still our waiter for this id is stopped; a reused pid is left alone.
     const auto arguments = CommandLineOf(pid);
-    if (arguments.size() > 3 && arguments[3] == ProcessName(id)) ::kill(-pid, SIGTERM);
+    if (arguments.size() > 3 && arguments[3] == ProcessName(id))
+        ::kill(-pid, SIGTERM);
     std::error_code error;
     std::filesystem::remove(file, error);
 }

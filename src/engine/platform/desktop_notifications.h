@@ -13,7 +13,8 @@ class DesktopNotifications final : public NotificationPlugin {
 public:
     // `folder` keeps the pid files; `notifier` is the program that shows a notification, called
     // as `notifier --app-name=Kiln -- SUMMARY BODY`; the real one also needs a session bus.
-    explicit DesktopNotifications(std::filesystem::path folder, std::string notifier = "notify-send",
+    explicit DesktopNotifications(std::filesystem::path folder,
+                                  std::string notifier = "notify-send",
                                   bool needsSessionBus = true);
 
     void SetLocalNotification(const std::string& title, const std::string& subtitle,

@@ -27,11 +27,14 @@ std::shared_ptr<NotificationPlugin>& Installed() {
 
 NotificationPlugin& Current() {
     auto& plugin = Installed();
-    if (!plugin) plugin = std::make_shared<DesktopNotifications>(UserFolders::State() / "notifications");
+    if (!plugin)
+        plugin = std::make_shared<DesktopNotifications>(UserFolders::State() / "notifications");
     return *plugin;
 }
 
-void Install(std::shared_ptr<NotificationPlugin> plugin) { Installed() = std::move(plugin); }
+void Install(std::shared_ptr<NotificationPlugin> plugin) {
+    Installed() = std::move(plugin);
+}
 
 }  // namespace Notifications
 

@@ -47,14 +47,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFolder(const std::filesyst
     std::error_code fsError;
     std::filesystem::create_directories(folder, fsError);
     if (fsError) {
-        error = fmt::format("Cannot create the data folder {}: {}", folder.string(), fsError.message());
+        error =
+            fmt::format("Cannot create the data folder {}: {}", folder.string(), fsError.message());
         return nullptr;
     }
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     store->_folder = folder;
     store->_lockFd = LockFolder(folder, error);
-    if (store->_lockFd < 0) return nullptr;
-    if (!store->OpenDatabase((folder / "preferences.sqlite3").string(), error)) return nullptr;
+    if (store->_lockFd < 0)
+        return nullptr;
+    if (!store->OpenDatabase((folder / "preferences.sqlite3").string(), error))
+        return nullptr;
     return store;
 }
 
@@ -90,7 +93,8 @@ PreferenceStore::~PreferenceStore() {
     sqlite3_finalize(_upsert);
     sqlite3_finalize(_delete);
     sqlite3_close(_db);
-    if (_lockFd >= 0) ::close(_lockFd);
+    if (_lockFd >= 0)
+        ::close(_lockFd);
 }
 
 sqlite3_stmt* PreferenceStore::Prepare(sqlite3_stmt*& cache, const char* sql) {
@@ -100,26 +104,31 @@ sqlite3_stmt* PreferenceStore::Prepare(sqlite3_stmt*& cache, const char* sql) {
         return cache;
     }
     if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &cache, nullptr) != SQLITE_OK) {
-        Log::Error(fmt::format("Preference store: cannot prepare a statement: {}", sqlite3_errmsg(_db)));
+        Log::Error(
+            fmt::format("Preference store: cannot prepare a statement: {}", sqlite3_errmsg(_db)));
         cache = nullptr;
     }
     return cache;
 }
 
 void PreferenceStore::LogFailure(std::string_view what, std::string_view key) {
-    Log::Error(fmt::format("Preference store: {} \"{}\" failed: {}", what, key, sqlite3_errmsg(_db)));
+    Log::Error(
+        fmt::format("Preference store: {} \"{}\" failed: {}", what, key, sqlite3_errmsg(_db)));
 }
 
 // Runs `read` on the key's value when it has the wanted type (0: any); false otherwise.
 template <class Read>
 bool PreferenceStore::Find(std::string_view key, int type, Read&& read) {
     sqlite3_stmt* select = Prepare(_select, "SELECT value FROM prefs WHERE key = ?1");
-    if (!select) return false;
+    if (!select)
+        return false;
     sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const int step = sqlite3_step(select);
     const bool found = step == SQLITE_ROW && (type == 0 || sqlite3_column_type(select, 0) == type);
-    if (found) read(select);
-    if (step != SQLITE_ROW && step != SQLITE_DONE) LogFailure("reading", key);
+    if (found)
+        read(select);
+    if (step != SQLITE_ROW && step != SQLITE_DONE)
+        LogFailure("reading", key);
     // Reset at once: an open read would keep the write-ahead log from being checkpointed.
     sqlite3_reset(select);
     return found;
@@ -157,11 +166,13 @@ bool PreferenceStore::Write(std::string_view key, Bind&& bind) {
         _upsert,
         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
         "excluded.value");
-    if (!upsert) return false;
+    if (!upsert)
+        return false;
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bind(upsert);
     const bool done = sqlite3_step(upsert) == SQLITE_DONE;
-    if (!done) LogFailure("writing", key);
+    if (!done)
+        LogFailure("writing", key);
     sqlite3_reset(upsert);
     return done;
 }
@@ -182,10 +193,12 @@ bool PreferenceStore::SetInt(std::string_view key, int value) {
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* remove = Prepare(_delete, "DELETE FROM prefs WHERE key = ?1");
-    if (!remove) return false;
+    if (!remove)
+        return false;
     sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const bool done = sqlite3_step(remove) == SQLITE_DONE;
-    if (!done) LogFailure("deleting", key);
+    if (!done)
+        LogFailure("deleting", key);
     sqlite3_reset(remove);
     return done;
 }
@@ -208,7 +221,9 @@ PreferenceStore& Current() {
     return *store;
 }
 
-void Install(std::unique_ptr<PreferenceStore> store) { Installed() = std::move(store); }
+void Install(std::unique_ptr<PreferenceStore> store) {
+    Installed() = std::move(store);
+}
 
 }  // namespace Preferences
 

@@ -8,13 +8,15 @@ namespace {
 
 std::optional<std::filesystem::path> FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
+    if (!value || !*value)
+        return std::nullopt;
     return std::filesystem::path(value);
 }
 
 // An XDG folder variable must hold an absolute path; relative ones are to be ignored.
 std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) {
-    if (auto folder = FromEnvironment(variable); folder && folder->is_absolute()) return *folder / "kiln";
+    if (auto folder = FromEnvironment(variable); folder && folder->is_absolute())
+        return *folder / "kiln";
     const auto home = FromEnvironment("HOME").value_or(std::filesystem::temp_directory_path());
     return home / homeRelative / "kiln";
 }
@@ -22,11 +24,15 @@ std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) 
 }  // namespace
 
 std::filesystem::path Data(const std::optional<std::filesystem::path>& override) {
-    if (override) return *override;
-    if (auto folder = FromEnvironment("KILN_DATA_DIR")) return *folder;
+    if (override)
+        return *override;
+    if (auto folder = FromEnvironment("KILN_DATA_DIR"))
+        return *folder;
     return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
-std::filesystem::path State() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
+std::filesystem::path State() {
+    return XdgFolder("XDG_STATE_HOME", ".local/state");
+}
 
 }  // namespace Engine::UserFolders

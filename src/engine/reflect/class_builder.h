@@ -103,10 +103,12 @@ public:
             field.kind = FieldKind::Event;
             field.event = [member](Component& c) -> Event& { return static_cast<T&>(c).*member; };
         } else if constexpr (!std::is_void_v<Target>) {
-            field.kind = std::is_same_v<Target, SceneObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef;
+            field.kind = std::is_same_v<Target, SceneObject> ? FieldKind::ObjectRef
+                                                             : FieldKind::ComponentRef;
             field.target = typeid(Target);
             field.setRefs = [member](Component& c, const std::vector<SceneObject*>& nodes) {
-                static_cast<T&>(c).*member = Reflect::Pick<Target>(nodes.empty() ? nullptr : nodes[0]);
+                static_cast<T&>(c).*member =
+                    Reflect::Pick<Target>(nodes.empty() ? nullptr : nodes[0]);
             };
         } else if constexpr (!std::is_void_v<ItemTarget>) {
             field.kind = std::is_same_v<ItemTarget, SceneObject> ? FieldKind::ObjectRefList
@@ -114,7 +116,8 @@ public:
             field.target = typeid(ItemTarget);
             field.setRefs = [member](Component& c, const std::vector<SceneObject*>& nodes) {
                 V list;
-                for (SceneObject* node : nodes) list.push_back(Reflect::Pick<ItemTarget>(node));
+                for (SceneObject* node : nodes)
+                    list.push_back(Reflect::Pick<ItemTarget>(node));
                 static_cast<T&>(c).*member = std::move(list);
             };
         } else {
@@ -132,11 +135,14 @@ public:
         HandlerInfo handler;
         handler.name = std::move(name);
         handler.check = [](const nlohmann::json& argument, std::string& error) {
-            if (argument.is_null()) return true;
+            if (argument.is_null())
+                return true;
             error = "takes no argument";
             return false;
         };
-        handler.invoke = [method](Component& c, const nlohmann::json&) { (static_cast<T&>(c).*method)(); };
+        handler.invoke = [method](Component& c, const nlohmann::json&) {
+            (static_cast<T&>(c).*method)();
+        };
         _info._handlers.push_back(std::move(handler));
         return *this;
     }
@@ -188,7 +194,8 @@ const ClassInfo* RegisterClass(std::string qualifiedName) {
     static_assert(std::is_base_of_v<Component, T>);
     auto info = std::make_unique<ClassInfo>(std::move(qualifiedName), std::type_index(typeid(T)));
     ClassBuilder<T> builder(*info);
-    if constexpr (requires { T::Bind(builder); }) T::Bind(builder);
+    if constexpr (requires { T::Bind(builder); })
+        T::Bind(builder);
     return ClassRegistry::Add(std::move(info));
 }
 

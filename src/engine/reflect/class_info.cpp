@@ -14,21 +14,27 @@ std::string_view ClassInfo::ShortName() const {
     return dot == std::string_view::npos ? name : name.substr(dot + 1);
 }
 
-const ClassInfo* ClassInfo::Base() const { return _base ? ClassRegistry::Find(*_base) : nullptr; }
+const ClassInfo* ClassInfo::Base() const {
+    return _base ? ClassRegistry::Find(*_base) : nullptr;
+}
 
 bool ClassInfo::IsA(std::type_index type) const {
     for (const ClassInfo* info = this; info; info = info->Base()) {
-        if (info->_type == type) return true;
+        if (info->_type == type)
+            return true;
     }
     return type == std::type_index(typeid(Component));
 }
 
-std::unique_ptr<Component> ClassInfo::Create() const { return _factory ? _factory() : nullptr; }
+std::unique_ptr<Component> ClassInfo::Create() const {
+    return _factory ? _factory() : nullptr;
+}
 
 const FieldInfo* ClassInfo::FindField(std::string_view name) const {
     for (const ClassInfo* info = this; info; info = info->Base()) {
         for (const auto& field : info->_fields) {
-            if (field.name == name) return &field;
+            if (field.name == name)
+                return &field;
         }
     }
     return nullptr;
@@ -37,7 +43,8 @@ const FieldInfo* ClassInfo::FindField(std::string_view name) const {
 const HandlerInfo* ClassInfo::FindHandler(std::string_view name) const {
     for (const ClassInfo* info = this; info; info = info->Base()) {
         for (const auto& handler : info->_handlers) {
-            if (handler.name == name) return &handler;
+            if (handler.name == name)
+                return &handler;
         }
     }
     return nullptr;
@@ -46,7 +53,8 @@ const HandlerInfo* ClassInfo::FindHandler(std::string_view name) const {
 std::vector<const InjectInfo*> ClassInfo::Injected() const {
     std::vector<const InjectInfo*> all;
     for (const ClassInfo* info = this; info; info = info->Base()) {
-        for (const auto& inject : info->_injected) all.push_back(&inject);
+        for (const auto& inject : info->_injected)
+            all.push_back(&inject);
     }
     return all;
 }

@@ -45,6 +45,8 @@ const ClassInfo* FindByName(std::string_view qualifiedName) {
     return it == byName.end() ? nullptr : it->second;
 }
 
-const ClassInfo* ClassOf(const Component& component) { return Find(typeid(component)); }
+const ClassInfo* ClassOf(const Component& component) {
+    return Find(typeid(component));
+}
 
 }  // namespace Engine::ClassRegistry

@@ -9,21 +9,26 @@ void Event::AddCall(Weak<Component> target, std::function<void(Component&)> call
 
 bool Event::IsBoundTo(std::string_view handler) const {
     for (const auto& call : _calls) {
-        if (call.handler == handler) return true;
+        if (call.handler == handler)
+            return true;
     }
     return false;
 }
 
-void Event::AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
+void Event::AddListener(std::function<void()> listener) {
+    _listeners.push_back(std::move(listener));
+}
 
 void Event::Invoke() const {
     // Copies: a handler may add listeners or destroy the component that owns this event.
     const auto calls = _calls;
     const auto listeners = _listeners;
     for (const auto& call : calls) {
-        if (Component* target = call.target.Get()) call.call(*target);
+        if (Component* target = call.target.Get())
+            call.call(*target);
     }
-    for (const auto& listener : listeners) listener();
+    for (const auto& listener : listeners)
+        listener();
 }
 
 }  // namespace Engine

@@ -9,7 +9,8 @@ namespace Engine {
 
 void Injector::InjectFields(Component& component) {
     const ClassInfo* info = ClassRegistry::ClassOf(component);
-    if (!info) return;
+    if (!info)
+        return;
     for (const InjectInfo* inject : info->Injected()) {
         Component* manager = Resolve(inject->type);
         if (!manager) {

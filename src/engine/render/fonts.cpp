@@ -21,7 +21,8 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Cache() {
 std::optional<std::string> ReadFont(std::string_view resourcePath) {
     // Fonts are raw files; ".ttf" is their only extension.
     const std::string file = std::string(resourcePath) + ".ttf";
-    if (!Resources::Exists(file)) return std::nullopt;
+    if (!Resources::Exists(file))
+        return std::nullopt;
     return Resources::ReadFile(file);
 }
 
@@ -29,9 +30,11 @@ std::optional<std::string> ReadFont(std::string_view resourcePath) {
 
 std::shared_ptr<Font> Load(std::string_view resourcePath) {
     auto& cache = Cache();
-    if (const auto found = cache.find(resourcePath); found != cache.end()) return found->second;
+    if (const auto found = cache.find(resourcePath); found != cache.end())
+        return found->second;
     Renderer* renderer = Graphics::Current();
-    if (!renderer) return nullptr;
+    if (!renderer)
+        return nullptr;
     auto main = ReadFont(resourcePath);
     if (!main) {
         Log::Error(fmt::format("font not found: {}", resourcePath));
@@ -39,12 +42,15 @@ std::shared_ptr<Font> Load(std::string_view resourcePath) {
         return nullptr;
     }
     std::string fallback;
-    if (resourcePath != FallbackFont) fallback = ReadFont(FallbackFont).value_or("");
+    if (resourcePath != FallbackFont)
+        fallback = ReadFont(FallbackFont).value_or("");
     auto font = renderer->LoadFont(resourcePath, std::move(*main), std::move(fallback));
     cache[std::string(resourcePath)] = font;
     return font;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace Engine::Fonts

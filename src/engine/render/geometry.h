@@ -9,7 +9,9 @@ struct RectF {
     float w = 0;
     float h = 0;
     bool operator==(const RectF&) const = default;
-    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool Contains(float px, float py) const {
+        return px >= x && py >= y && px < x + w && py < y + h;
+    }
     bool IsEmpty() const { return !(w > 0) || !(h > 0); }
 };
 

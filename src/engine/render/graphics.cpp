@@ -12,7 +12,9 @@ std::shared_ptr<Renderer>& Installed() {
 }
 }  // namespace
 
-Renderer* Current() { return Installed().get(); }
+Renderer* Current() {
+    return Installed().get();
+}
 
 void Install(std::shared_ptr<Renderer> renderer) {
     Pictures::ClearCache();

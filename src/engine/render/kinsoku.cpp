@@ -26,9 +26,9 @@ constexpr char32_t NoStart[] = {
 };
 
 constexpr char32_t NoEnd[] = {
-    U'(',      U'[',      U'{',      U'\u00AB', U'\u2018', U'\u201C', U'\u3008', U'\u300A',
-    U'\u300C', U'\u300E', U'\u3010', U'\u3014', U'\u3016', U'\u3018', U'\u301D', U'\uFF08',
-    U'\uFF3B', U'\uFF5B', U'\uFF62',
+    U'(',      U'[',      U'{',      U'\u00AB', U'\u2018', U'\u201C', U'\u3008',
+    U'\u300A', U'\u300C', U'\u300E', U'\u3010', U'\u3014', U'\u3016', U'\u3018',
+    U'\u301D', U'\uFF08', U'\uFF3B', U'\uFF5B', U'\uFF62',
 };
 
 template <size_t N>
@@ -38,14 +38,18 @@ bool Contains(const char32_t (&table)[N], char32_t c) {
 
 }  // namespace
 
-bool CannotStartLine(char32_t c) { return Contains(NoStart, c); }
+bool CannotStartLine(char32_t c) {
+    return Contains(NoStart, c);
+}
 
-bool CannotEndLine(char32_t c) { return Contains(NoEnd, c); }
+bool CannotEndLine(char32_t c) {
+    return Contains(NoEnd, c);
+}
 
 bool Inseparable(char32_t before, char32_t after) {
-    if (before != after) return false;
-    return before == U'\u2026' || before == U'\u2025' || before == U'\u2015' ||
-           before == U'\u2014';
+    if (before != after)
+        return false;
+    return before == U'\u2026' || before == U'\u2025' || before == U'\u2015' || before == U'\u2014';
 }
 
 }  // namespace Engine::Kinsoku

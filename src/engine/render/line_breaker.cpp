@@ -18,11 +18,14 @@ bool IsLeaderAfterJapanese(std::u32string_view text, size_t i) {
     return (next == U'\u2026' || next == U'\u2025') && text[i] >= U'\u3000' && text[i] != next;
 }
 
-bool IsHangingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsHangingSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 float Width(std::span<const float> advances, size_t begin, size_t end) {
     float width = 0;
-    for (size_t i = begin; i < end; ++i) width += advances[i];
+    for (size_t i = begin; i < end; ++i)
+        width += advances[i];
     return width;
 }
 
@@ -30,8 +33,10 @@ float Width(std::span<const float> advances, size_t begin, size_t end) {
 LineSpan MakeLine(std::u32string_view text, std::span<const float> advances, size_t begin,
                   size_t next) {
     size_t end = next;
-    while (end > begin && IsLineFeed(text[end - 1])) --end;
-    while (end > begin && IsHangingSpace(text[end - 1])) --end;
+    while (end > begin && IsLineFeed(text[end - 1]))
+        --end;
+    while (end > begin && IsHangingSpace(text[end - 1]))
+        --end;
     return {begin, end, next, Width(advances, begin, end)};
 }
 
@@ -39,7 +44,8 @@ LineSpan MakeLine(std::u32string_view text, std::span<const float> advances, siz
 // place the Japanese rules accept, else just before the overflowing code point.
 size_t ForcedCut(std::u32string_view text, size_t begin, size_t overflow) {
     for (size_t cut = overflow; cut > begin + 1; --cut) {
-        if (Kinsoku::AllowsBreakBetween(text[cut - 1], text[cut])) return cut;
+        if (Kinsoku::AllowsBreakBetween(text[cut - 1], text[cut]))
+            return cut;
     }
     return overflow > begin ? overflow : begin + 1;
 }
@@ -55,7 +61,8 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
     static std::once_flag initialised;
     std::call_once(initialised, init_linebreak);
     std::vector<LineBreak> breaks(text.size(), LineBreak::None);
-    if (text.empty()) return breaks;
+    if (text.empty())
+        return breaks;
     std::vector<char> raw(text.size());
     static_assert(sizeof(utf32_t) == sizeof(char32_t));
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "ja",
@@ -70,7 +77,8 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
         }
     }
     // The end of the text is no line feed unless a line feed stands there.
-    if (!IsLineFeed(text.back())) breaks.back() = LineBreak::None;
+    if (!IsLineFeed(text.back()))
+        breaks.back() = LineBreak::None;
     return breaks;
 }
 
@@ -96,7 +104,8 @@ std::vector<LineSpan> WrapLines(std::u32string_view text, std::span<const float>
                         break;
                     }
                 }
-                if (cut == 0) cut = ForcedCut(text, begin, i);
+                if (cut == 0)
+                    cut = ForcedCut(text, begin, i);
                 lines.push_back(MakeLine(text, advances, begin, cut));
                 begin = cut;
                 width = Width(advances, begin, i + 1);

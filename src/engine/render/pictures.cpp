@@ -26,7 +26,8 @@ private:
 
 uint32_t BigEndian32(std::string_view bytes, size_t at) {
     uint32_t value = 0;
-    for (size_t k = 0; k < 4; ++k) value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
+    for (size_t k = 0; k < 4; ++k)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
     return value;
 }
 
@@ -38,7 +39,8 @@ std::optional<SizeI> PngSize(std::string_view bytes) {
     }
     const uint32_t w = BigEndian32(bytes, 16);
     const uint32_t h = BigEndian32(bytes, 20);
-    if (w == 0 || h == 0 || w > 1 << 15 || h > 1 << 15) return std::nullopt;
+    if (w == 0 || h == 0 || w > 1 << 15 || h > 1 << 15)
+        return std::nullopt;
     return SizeI{static_cast<int>(w), static_cast<int>(h)};
 }
 
@@ -63,7 +65,8 @@ std::shared_ptr<const Sprite> FromBytes(std::string_view bytes, std::string_view
     } else {
         Log::Error(fmt::format("picture {} is not a PNG file", name));
     }
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     const SizeI size = texture->Size();
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = std::move(texture);
@@ -76,7 +79,8 @@ std::shared_ptr<const Sprite> Load(std::string_view resourcePath) {
     auto& cache = Cache();
     const auto cached = cache.find(resourcePath);
     if (cached != cache.end()) {
-        if (auto sprite = cached->second.lock()) return sprite;
+        if (auto sprite = cached->second.lock())
+            return sprite;
     }
     const auto file = Resources::FindResource(resourcePath, Resources::ResourceKind::Picture);
     if (!file) {
@@ -84,16 +88,20 @@ std::shared_ptr<const Sprite> Load(std::string_view resourcePath) {
         return nullptr;
     }
     const auto bytes = Resources::ReadFile(*file);
-    if (!bytes) return nullptr;
+    if (!bytes)
+        return nullptr;
     auto loaded = FromBytes(*bytes, resourcePath);
-    if (!loaded) return nullptr;
+    if (!loaded)
+        return nullptr;
     auto sprite = std::make_shared<Sprite>(*loaded);
     sprite->path = std::string(resourcePath);
     cache[std::string(resourcePath)] = sprite;
     return sprite;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace Engine::Pictures
 

@@ -14,8 +14,10 @@ struct OpenTags {
 
     RichStyle Style() const {
         RichStyle style;
-        if (!colors.empty()) style.color = colors.back();
-        if (!sizes.empty()) style.size = sizes.back();
+        if (!colors.empty())
+            style.color = colors.back();
+        if (!sizes.empty())
+            style.size = sizes.back();
         style.bold = bold > 0;
         style.italic = italic > 0;
         return style;
@@ -41,20 +43,23 @@ std::optional<float> ParseSize(std::string_view value) {
 
 template <class T>
 bool Pop(std::vector<T>& stack) {
-    if (stack.empty()) return false;
+    if (stack.empty())
+        return false;
     stack.pop_back();
     return true;
 }
 
 bool Close(int& depth) {
-    if (depth == 0) return false;
+    if (depth == 0)
+        return false;
     --depth;
     return true;
 }
 
 template <class T>
 bool Push(std::vector<T>& stack, const std::optional<T>& value) {
-    if (!value) return false;
+    if (!value)
+        return false;
     stack.push_back(*value);
     return true;
 }
@@ -69,17 +74,24 @@ bool Apply(std::string_view tag, OpenTags& open) {
         ++open.italic;
         return true;
     }
-    if (tag == "/b") return Close(open.bold);
-    if (tag == "/i") return Close(open.italic);
-    if (tag == "/color") return Pop(open.colors);
-    if (tag == "/size") return Pop(open.sizes);
-    if (tag.starts_with("color=")) return Push(open.colors, Color::FromHex(Unquote(tag.substr(6))));
-    if (tag.starts_with("size=")) return Push(open.sizes, ParseSize(Unquote(tag.substr(5))));
+    if (tag == "/b")
+        return Close(open.bold);
+    if (tag == "/i")
+        return Close(open.italic);
+    if (tag == "/color")
+        return Pop(open.colors);
+    if (tag == "/size")
+        return Pop(open.sizes);
+    if (tag.starts_with("color="))
+        return Push(open.colors, Color::FromHex(Unquote(tag.substr(6))));
+    if (tag.starts_with("size="))
+        return Push(open.sizes, ParseSize(Unquote(tag.substr(5))));
     return false;
 }
 
 void AppendText(std::vector<RichRun>& runs, std::string_view text, const RichStyle& style) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     if (!runs.empty() && runs.back().style == style) {
         runs.back().text += text;
     } else {

@@ -11,8 +11,10 @@ namespace {
 
 TextStyle Resolve(const TextStyle& base, const RichStyle& rich) {
     TextStyle style = base;
-    if (rich.color) style.color = rich.color->WithAlpha(rich.color->a * base.color.a);
-    if (rich.size) style.size = *rich.size;
+    if (rich.color)
+        style.color = rich.color->WithAlpha(rich.color->a * base.color.a);
+    if (rich.size)
+        style.size = *rich.size;
     style.bold = base.bold || rich.bold;
     style.italic = base.italic || rich.italic;
     return style;
@@ -20,16 +22,20 @@ TextStyle Resolve(const TextStyle& base, const RichStyle& rich) {
 
 uint16_t StyleIndex(std::vector<TextStyle>& styles, const TextStyle& style) {
     const auto found = std::find(styles.begin(), styles.end(), style);
-    if (found != styles.end()) return static_cast<uint16_t>(found - styles.begin());
+    if (found != styles.end())
+        return static_cast<uint16_t>(found - styles.begin());
     styles.push_back(style);
     return static_cast<uint16_t>(styles.size() - 1);
 }
 
 float AlignFactor(HorizontalAlign align) {
     switch (align) {
-        case HorizontalAlign::Center: return 0.5f;
-        case HorizontalAlign::Right: return 1.0f;
-        case HorizontalAlign::Left: break;
+        case HorizontalAlign::Center:
+            return 0.5f;
+        case HorizontalAlign::Right:
+            return 1.0f;
+        case HorizontalAlign::Left:
+            break;
     }
     return 0.0f;
 }
@@ -81,9 +87,11 @@ TextBlock LayoutText(std::span<const RichRun> runs, const TextStyle& base,
         block.lines.push_back(std::move(line));
     }
     // The last line ends at its own height, not at the next line's spacing.
-    if (!block.lines.empty()) block.height = block.lines.back().y + block.lines.back().height;
+    if (!block.lines.empty())
+        block.height = block.lines.back().y + block.lines.back().height;
     const float factor = AlignFactor(options.align);
-    for (TextLine& line : block.lines) line.x = (block.width - line.width) * factor;
+    for (TextLine& line : block.lines)
+        line.x = (block.width - line.width) * factor;
     return block;
 }
 

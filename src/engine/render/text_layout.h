@@ -17,7 +17,7 @@ enum class HorizontalAlign { Left, Center, Right };
 
 struct TextLayoutOptions {
     float maxWidth = std::numeric_limits<float>::infinity();  // infinity: no wrapping
-    float lineSpacing = 1;                                     // factor on each line's height
+    float lineSpacing = 1;                                    // factor on each line's height
     HorizontalAlign align = HorizontalAlign::Left;
 };
 

@@ -5,7 +5,9 @@ namespace Engine::Utf8 {
 namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -53,7 +55,8 @@ std::u32string Decode(std::string_view text) {
 }
 
 void Append(std::string& out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = Replacement;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = Replacement;
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -74,7 +77,8 @@ void Append(std::string& out, char32_t c) {
 std::string Encode(std::u32string_view codePoints) {
     std::string out;
     out.reserve(codePoints.size() * 3);
-    for (char32_t c : codePoints) Append(out, c);
+    for (char32_t c : codePoints)
+        Append(out, c);
     return out;
 }
 

@@ -15,8 +15,12 @@ DateTime RealClock::Now() const {
     const auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
     const int64_t fraction =
         std::chrono::duration_cast<std::chrono::nanoseconds>(sinceSecond).count() / 100;
-    CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                    local.tm_min,         std::min(local.tm_sec, 59),    // a leap second reads as :59
+    CivilTime civil{local.tm_year + 1900,
+                    local.tm_mon + 1,
+                    local.tm_mday,
+                    local.tm_hour,
+                    local.tm_min,
+                    std::min(local.tm_sec, 59),  // a leap second reads as :59
                     std::clamp<int64_t>(fraction, 0, DateTime::TicksPerSecond - 1)};
     return DateTime::FromCivil(civil).value_or(DateTime());
 }
@@ -36,7 +40,9 @@ void VirtualClock::Advance(double seconds) {
     _now = _now.AddSeconds(seconds);
 }
 
-void VirtualClock::AdvanceWallClock(double seconds) { _now = _now.AddSeconds(seconds); }
+void VirtualClock::AdvanceWallClock(double seconds) {
+    _now = _now.AddSeconds(seconds);
+}
 
 namespace Time {
 
@@ -47,8 +53,12 @@ std::shared_ptr<Clock>& Installed() {
 }
 }  // namespace
 
-Clock& Current() { return *Installed(); }
-void Install(std::shared_ptr<Clock> clock) { Installed() = std::move(clock); }
+Clock& Current() {
+    return *Installed();
+}
+void Install(std::shared_ptr<Clock> clock) {
+    Installed() = std::move(clock);
+}
 
 }  // namespace Time
 

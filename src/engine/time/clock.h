@@ -60,7 +60,9 @@ namespace Time {
 // The clock in use; a real clock unless one was installed.
 Clock& Current();
 void Install(std::shared_ptr<Clock> clock);
-inline DateTime Now() { return Current().Now(); }
+inline DateTime Now() {
+    return Current().Now();
+}
 }  // namespace Time
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 // A button: calls its click handlers when pressed and released on it while interactable.
 
-#include "engine/ui/selectable.h"
 #include "engine/reflect/event.h"
+#include "engine/ui/selectable.h"
 
 namespace Engine {
 

@@ -11,7 +11,8 @@ namespace Engine {
 class Canvas : public Component {
 public:
     static void Bind(ClassBuilder<Canvas>& c) {
-        c.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting);
+        c.Field("sortingOrder", &Canvas::sortingOrder)
+            .Field("overrideSorting", &Canvas::overrideSorting);
     }
 
     int sortingOrder = 0;

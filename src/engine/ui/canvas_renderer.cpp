@@ -27,7 +27,8 @@ void CanvasRenderer::Draw(const DrawList& list) {
             const float x0 = std::max(area.x, own.x), y0 = std::max(area.y, own.y);
             const float x1 = std::min(area.x + area.w, own.x + own.w);
             const float y1 = std::min(area.y + area.h, own.y + own.h);
-            if (x1 <= x0 || y1 <= y0) continue;
+            if (x1 <= x0 || y1 <= y0)
+                continue;
             clip = {x0, y0, x1 - x0, y1 - y0};
         }
         _renderer.SetClip(clip);
@@ -50,11 +51,13 @@ bool CanvasRenderer::RenderFrame() {
     }
     DrawList list = BuildDrawList();
     const bool capturing = ScreenCapture::HasPending();
-    if (!_invalid && !capturing && list == _presented) return false;
+    if (!_invalid && !capturing && list == _presented)
+        return false;
     Draw(list);
     for (auto& request : ScreenCapture::TakePending()) {
         const bool written = _renderer.CaptureToPng(request.file);
-        if (request.done) request.done(written);
+        if (request.done)
+            request.done(written);
     }
     _renderer.Present();
     ++_presents;

@@ -17,7 +17,7 @@ struct DrawCommand {
     RectF source;                      // in texture pixels
     RectF dest;                        // canvas units
     Color tint;
-    std::optional<RectF> clip;         // canvas units
+    std::optional<RectF> clip;  // canvas units
     bool operator==(const DrawCommand&) const = default;
 };
 

@@ -21,9 +21,10 @@ void EnumFromJson(const nlohmann::json& json, E& value,
         }
     }
     std::string expected;
-    for (const auto& entry : names) expected += (expected.empty() ? "" : ", ") + std::string(entry.first);
-    throw nlohmann::json::other_error::create(501, "unknown value '" + name + "', expected one of " + expected,
-                                              &json);
+    for (const auto& entry : names)
+        expected += (expected.empty() ? "" : ", ") + std::string(entry.first);
+    throw nlohmann::json::other_error::create(
+        501, "unknown value '" + name + "', expected one of " + expected, &json);
 }
 
 }  // namespace Engine

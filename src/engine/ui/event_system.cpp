@@ -16,7 +16,8 @@ namespace {
 template <class Handler>
 SceneObject* HandlerObject(SceneObject* object) {
     for (SceneObject* at = object; at; at = at->Parent()) {
-        if (at->GetComponent<Handler>()) return at;
+        if (at->GetComponent<Handler>())
+            return at;
     }
     return nullptr;
 }
@@ -24,14 +25,18 @@ SceneObject* HandlerObject(SceneObject* object) {
 // Calls the handler on every component of the object that has one.
 template <class Handler, class Call>
 void Send(SceneObject* object, Call&& call) {
-    if (!object || object->IsDestroying()) return;
+    if (!object || object->IsDestroying())
+        return;
     for (Handler* handler : object->GetComponents<Handler>()) {
         auto* component = dynamic_cast<Component*>(handler);
-        if (component && component->IsActiveAndEnabled()) call(*handler);
+        if (component && component->IsActiveAndEnabled())
+            call(*handler);
     }
 }
 
-float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vector2 a, Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
@@ -60,7 +65,8 @@ void EventSystem::Process(World& world, const InputState& input) {
     }
     const Vector2 position = input.PointerPosition();
     const bool moved = !_known || Distance(position, _pointer.position) > 0;
-    if ((input.PointerHeld() || input.PointerWentUp()) && moved) Move(world, position, deltaTime);
+    if ((input.PointerHeld() || input.PointerWentUp()) && moved)
+        Move(world, position, deltaTime);
     if (input.PointerWentUp()) {
         Release(world, position);
     } else if (!input.PointerHeld() && moved && !input.PointerWentDown()) {
@@ -102,7 +108,8 @@ void EventSystem::Move(World& world, Vector2 position, double deltaTime) {
     _pointer.hovered = over;
     Hover(over);
     SceneObject* drag = _dragTarget.Get();
-    if (!drag) return;
+    if (!drag)
+        return;
     if (!_pointer.dragging && Distance(position, _pointer.pressPosition) >= dragThreshold) {
         _pointer.dragging = true;
         Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(_pointer); });
@@ -114,7 +121,8 @@ void EventSystem::Move(World& world, Vector2 position, double deltaTime) {
         }
         _pointer.eligibleForClick = false;
     }
-    if (_pointer.dragging) Send<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(_pointer); });
+    if (_pointer.dragging)
+        Send<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(_pointer); });
 }
 
 void EventSystem::Release(World& world, Vector2 position) {
@@ -125,7 +133,8 @@ void EventSystem::Release(World& world, Vector2 position) {
     Send<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.OnPointerUp(_pointer); });
     SceneObject* click = _clickTarget.Get();
     if (_pointer.eligibleForClick && click && click == HandlerObject<PointerClickHandler>(over)) {
-        Send<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(_pointer); });
+        Send<PointerClickHandler>(click,
+                                  [&](PointerClickHandler& h) { h.OnPointerClick(_pointer); });
     }
     if (_pointer.dragging) {
         Send<EndDragHandler>(_dragTarget.Get(), [&](EndDragHandler& h) { h.OnEndDrag(_pointer); });
@@ -143,10 +152,12 @@ void EventSystem::Release(World& world, Vector2 position) {
 // moving from a button's label onto the button itself leaves the button entered.
 void EventSystem::Hover(SceneObject* over) {
     SceneObject* old = _hoverTarget.Get();
-    if (over == old) return;
+    if (over == old)
+        return;
     auto chain = [](SceneObject* from) {
         std::vector<SceneObject*> objects;
-        for (SceneObject* at = from; at; at = at->Parent()) objects.push_back(at);
+        for (SceneObject* at = from; at; at = at->Parent())
+            objects.push_back(at);
         return objects;
     };
     const auto before = chain(old);
@@ -156,25 +167,30 @@ void EventSystem::Hover(SceneObject* over) {
         return std::find(objects.begin(), objects.end(), object) != objects.end();
     };
     for (SceneObject* left : before) {
-        if (contains(after, left)) continue;
+        if (contains(after, left))
+            continue;
         Send<PointerExitHandler>(left, [&](PointerExitHandler& h) { h.OnPointerExit(_pointer); });
     }
     for (SceneObject* entered : after) {
-        if (contains(before, entered)) continue;
-        Send<PointerEnterHandler>(entered, [&](PointerEnterHandler& h) { h.OnPointerEnter(_pointer); });
+        if (contains(before, entered))
+            continue;
+        Send<PointerEnterHandler>(entered,
+                                  [&](PointerEnterHandler& h) { h.OnPointerEnter(_pointer); });
     }
 }
 
 bool EventSystem::IsPointerOver(const SceneObject& object) const {
     for (SceneObject* at = _hoverTarget.Get(); at; at = at->Parent()) {
-        if (at == &object) return true;
+        if (at == &object)
+            return true;
     }
     return false;
 }
 
 void EventSystem::SetSelectedObject(SceneObject* object) {
     SceneObject* old = _selected.Get();
-    if (old == object) return;
+    if (old == object)
+        return;
     _selected = object;
     Send<DeselectHandler>(old, [](DeselectHandler& h) { h.OnDeselect(); });
     Send<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });

@@ -16,8 +16,8 @@ namespace Engine {
 // Where a graphic is drawn this frame.
 struct GraphicContext {
     UiPlacement placement;
-    float alpha = 1;                // of the canvas groups above
-    std::optional<RectF> clip;      // canvas units
+    float alpha = 1;                 // of the canvas groups above
+    std::optional<RectF> clip;       // canvas units
     const CanvasViewport* viewport;  // for drawing text at the output's pixel size
 };
 

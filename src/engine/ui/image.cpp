@@ -10,7 +10,8 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetNativeSize() {
-    if (sprite) UiGeometry::SetSize(Owner(), {sprite->Width(), sprite->Height()});
+    if (sprite)
+        UiGeometry::SetSize(Owner(), {sprite->Width(), sprite->Height()});
 }
 
 bool Image::DrawnArea(const GraphicContext& context, RectF& dest, RectF& source) const {
@@ -58,10 +59,12 @@ bool Image::DrawnArea(const GraphicContext& context, RectF& dest, RectF& source)
 
 void Image::Draw(DrawList& list, const GraphicContext& context) {
     RectF dest, source;
-    if (!DrawnArea(context, dest, source)) return;
+    if (!DrawnArea(context, dest, source))
+        return;
     const Color drawn = DrawnColor();
     const Color tint = drawn.WithAlpha(drawn.a * context.alpha);
-    if (tint.a <= 0) return;
+    if (tint.a <= 0)
+        return;
     list.push_back({sprite ? sprite->texture : nullptr, source, dest, tint, context.clip});
 }
 

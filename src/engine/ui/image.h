@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/render/texture.h"
 #include "engine/render/pictures.h"
+#include "engine/render/texture.h"
 #include "engine/ui/enum_json.h"
 #include "engine/ui/graphic.h"
 
@@ -55,8 +55,9 @@ inline void from_json(const nlohmann::json& json, Image::Type& value) {
     EnumFromJson(json, value, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
 }
 inline void from_json(const nlohmann::json& json, Image::FillMethod& value) {
-    EnumFromJson(json, value,
-                 {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
+    EnumFromJson(
+        json, value,
+        {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
 }
 
 }  // namespace Engine

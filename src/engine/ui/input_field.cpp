@@ -15,20 +15,24 @@ void InputField::OnCreated() {
 
 void InputField::OnDisabled() {
     Selectable::OnDisabled();
-    if (_focused) DeactivateInputField();
+    if (_focused)
+        DeactivateInputField();
 }
 
 std::string InputField::Limited(std::string text) const {
-    if (characterLimit <= 0) return text;
+    if (characterLimit <= 0)
+        return text;
     std::u32string decoded = Utf8::Decode(text);
-    if (decoded.size() <= static_cast<size_t>(characterLimit)) return text;
+    if (decoded.size() <= static_cast<size_t>(characterLimit))
+        return text;
     decoded.resize(static_cast<size_t>(characterLimit));
     return Utf8::Encode(decoded);
 }
 
 void InputField::SetText(std::string text) {
     text = Limited(std::move(text));
-    if (text == _text) return;
+    if (text == _text)
+        return;
     _text = std::move(text);
     Show();
     onValueChanged.Invoke();
@@ -36,13 +40,17 @@ void InputField::SetText(std::string text) {
 
 void InputField::Show() {
     std::string shown = _text;
-    if (_focused) shown += TextInput::Current().composition;
-    if (Text* label = textComponent.Get()) label->text = shown;
-    if (Graphic* hint = placeholder.Get()) hint->SetEnabled(shown.empty());
+    if (_focused)
+        shown += TextInput::Current().composition;
+    if (Text* label = textComponent.Get())
+        label->text = shown;
+    if (Graphic* hint = placeholder.Get())
+        hint->SetEnabled(shown.empty());
 }
 
 void InputField::ActivateInputField() {
-    if (_focused || !IsInteractable()) return;
+    if (_focused || !IsInteractable())
+        return;
     _focused = true;
     TextInputState& input = TextInput::Current();
     input.wanted = true;
@@ -52,7 +60,8 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
-    if (!_focused) return;
+    if (!_focused)
+        return;
     _focused = false;
     TextInputState& input = TextInput::Current();
     input.wanted = false;
@@ -66,10 +75,13 @@ void InputField::OnPointerClick(PointerEventData&) {
     ActivateInputField();
 }
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::Update() {
-    if (!_focused) return;
+    if (!_focused)
+        return;
     TextInputState& input = TextInput::Current();
     std::u32string text = Utf8::Decode(_text);
     const int removed = std::min<int>(input.backspaces, static_cast<int>(text.size()));

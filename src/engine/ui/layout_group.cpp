@@ -9,7 +9,8 @@ namespace Engine {
 void from_json(const nlohmann::json& json, Padding& padding) {
     const auto values = json.get<std::vector<float>>();
     if (values.size() != 4) {
-        throw nlohmann::json::other_error::create(501, "expected [left, right, top, bottom]", &json);
+        throw nlohmann::json::other_error::create(501, "expected [left, right, top, bottom]",
+                                                  &json);
     }
     padding = {values[0], values[1], values[2], values[3]};
 }
@@ -19,9 +20,11 @@ void LayoutGroup::Rebuild() {
     std::vector<SceneObject*> children;
     for (size_t i = 0; i < owner.ChildCount(); ++i) {
         SceneObject& child = owner.Child(i);
-        if (child.ActiveSelf() && !child.IsDestroying()) children.push_back(&child);
+        if (child.ActiveSelf() && !child.IsDestroying())
+            children.push_back(&child);
     }
-    if (children.empty()) return;
+    if (children.empty())
+        return;
     const Vector2 size = UiGeometry::Size(owner);
     const float innerW = size.x - padding.left - padding.right;
     const float innerH = size.y - padding.top - padding.bottom;
@@ -41,8 +44,10 @@ void LayoutGroup::Rebuild() {
         Vector2 own = UiGeometry::Size(*child);
         float& main = _horizontal ? own.x : own.y;
         float& cross = _horizontal ? own.y : own.x;
-        if (controlMain && expandMain) main = share;
-        if (controlCross && expandCross) cross = innerCross;
+        if (controlMain && expandMain)
+            main = share;
+        if (controlCross && expandCross)
+            cross = innerCross;
         sizes.push_back(own);
         total += main;
     }
@@ -69,7 +74,8 @@ void LayoutGroup::Rebuild() {
         RectTransform& rect = child.Rect();
         rect.anchorMin = rect.anchorMax = {0, 1};
         rect.sizeDelta = childSize;
-        rect.anchoredPosition = {left + rect.pivot.x * childSize.x, -(top + (1 - rect.pivot.y) * childSize.y)};
+        rect.anchoredPosition = {left + rect.pivot.x * childSize.x,
+                                 -(top + (1 - rect.pivot.y) * childSize.y)};
     }
 }
 

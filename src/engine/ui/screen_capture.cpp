@@ -19,14 +19,19 @@ std::vector<Request>& Pending() {
 void Capture(std::filesystem::path file, std::function<void(bool)> done) {
     if (!Graphics::Current()) {
         Log::Error(fmt::format("cannot capture {}: nothing is drawn in this run", file.string()));
-        if (done) done(false);
+        if (done)
+            done(false);
         return;
     }
     Pending().push_back({std::move(file), std::move(done)});
 }
 
-std::vector<Request> TakePending() { return std::exchange(Pending(), {}); }
+std::vector<Request> TakePending() {
+    return std::exchange(Pending(), {});
+}
 
-bool HasPending() { return !Pending().empty(); }
+bool HasPending() {
+    return !Pending().empty();
+}
 
 }  // namespace Engine::ScreenCapture

@@ -28,7 +28,8 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 // Pulls a drag past the bounds back less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
+    if (viewSize <= 0)
+        return 0;
     const float sign = overStretching < 0 ? -1.0f : 1.0f;
     return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * sign;
 }
@@ -42,15 +43,19 @@ Vector2 ScrollRect::ContentPosition() const {
 
 void ScrollRect::SetContentPosition(Vector2 position) {
     SceneObject* target = content.Get();
-    if (!target) return;
+    if (!target)
+        return;
     Vector2& current = target->Rect().anchoredPosition;
-    if (horizontal) current.x = position.x;
-    if (vertical) current.y = position.y;
+    if (horizontal)
+        current.x = position.x;
+    if (vertical)
+        current.y = position.y;
 }
 
 Vector2 ScrollRect::Offset(Vector2 delta) const {
     SceneObject* target = content.Get();
-    if (!target || movementType == MovementType::Unrestricted) return {};
+    if (!target || movementType == MovementType::Unrestricted)
+        return {};
     const SceneObject& view = viewport ? *viewport.Get() : Owner();
     const RectF viewRect = UiGeometry::WorldRect(view);
     const UiPlacement placement = UiGeometry::Place(*target);
@@ -64,18 +69,23 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
             min -= excess * pivot;
             size = viewSize;
         }
-        if (min > viewMin) return viewMin - min;
-        if (min + size < viewMin + viewSize) return viewMin + viewSize - (min + size);
+        if (min > viewMin)
+            return viewMin - min;
+        if (min + size < viewMin + viewSize)
+            return viewMin + viewSize - (min + size);
         return 0.0f;
     };
     Vector2 offset;
-    if (horizontal) offset.x = axis(bounds.x, bounds.w, placement.pivot.x, viewRect.x, viewRect.w);
-    if (vertical) offset.y = axis(bounds.y, bounds.h, placement.pivot.y, viewRect.y, viewRect.h);
+    if (horizontal)
+        offset.x = axis(bounds.x, bounds.w, placement.pivot.x, viewRect.x, viewRect.w);
+    if (vertical)
+        offset.y = axis(bounds.y, bounds.h, placement.pivot.y, viewRect.y, viewRect.h);
     return offset;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled())
+        return;
     // From the press, not from where the drag was recognised: the content stays under the finger.
     _pointerStart = event.pressPosition;
     _contentStart = ContentPosition();
@@ -83,20 +93,25 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {
-    if (!_dragging || !IsActiveAndEnabled()) return;
+    if (!_dragging || !IsActiveAndEnabled())
+        return;
     Vector2 position = _contentStart + (event.position - _pointerStart);
     const Vector2 offset = Offset(position - ContentPosition());
     position = position + offset;
     if (movementType == MovementType::Elastic) {
         const SceneObject& view = viewport ? *viewport.Get() : Owner();
         const Vector2 viewSize = UiGeometry::Size(view);
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewSize.x);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewSize.y);
+        if (offset.x != 0)
+            position.x -= RubberDelta(offset.x, viewSize.x);
+        if (offset.y != 0)
+            position.y -= RubberDelta(offset.y, viewSize.y);
     }
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnDisabled() {
     _dragging = false;
@@ -104,9 +119,11 @@ void ScrollRect::OnDisabled() {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    if (!content)
+        return;
     const float dt = static_cast<float>(Time::Current().DeltaTime());
-    if (dt <= 0) return;
+    if (dt <= 0)
+        return;
     const Vector2 offset = Offset({});
     if (!_dragging && (offset.x != 0 || offset.y != 0 || _velocity.x != 0 || _velocity.y != 0)) {
         Vector2 position = ContentPosition();
@@ -124,7 +141,8 @@ void ScrollRect::LateUpdate() {
                 v = std::abs(spring) < 1 ? 0 : spring;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);
-                if (std::abs(v) < 1) v = 0;
+                if (std::abs(v) < 1)
+                    v = 0;
                 p += v * dt;
             } else {
                 v = 0;

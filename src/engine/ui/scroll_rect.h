@@ -67,7 +67,9 @@ private:
 
 inline void from_json(const nlohmann::json& json, ScrollRect::MovementType& value) {
     using M = ScrollRect::MovementType;
-    EnumFromJson(json, value, {{"Unrestricted", M::Unrestricted}, {"Elastic", M::Elastic}, {"Clamped", M::Clamped}});
+    EnumFromJson(
+        json, value,
+        {{"Unrestricted", M::Unrestricted}, {"Elastic", M::Elastic}, {"Clamped", M::Clamped}});
 }
 
 }  // namespace Engine

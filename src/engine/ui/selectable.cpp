@@ -6,23 +6,29 @@
 namespace Engine {
 
 void Selectable::OnCreated() {
-    if (!targetGraphic) targetGraphic = Owner().GetComponent<Graphic>();
+    if (!targetGraphic)
+        targetGraphic = Owner().GetComponent<Graphic>();
     // Canvas groups can change interactability from outside; the look follows after updates.
     SetTicks(Ticks::LateUpdate);
 }
 
-void Selectable::OnEnabled() { Refresh(); }
+void Selectable::OnEnabled() {
+    Refresh();
+}
 
 void Selectable::OnDisabled() {
     _pressed = false;
     _hovered = false;
 }
 
-void Selectable::LateUpdate() { Refresh(); }
+void Selectable::LateUpdate() {
+    Refresh();
+}
 
 void Selectable::SetInteractable(bool interactable) {
     _interactable = interactable;
-    if (!interactable) _pressed = false;
+    if (!interactable)
+        _pressed = false;
     Refresh();
 }
 
@@ -31,28 +37,43 @@ bool Selectable::IsInteractable() const {
 }
 
 Selectable::State Selectable::Evaluate() const {
-    if (!IsInteractable()) return State::Disabled;
-    if (_pressed) return State::Pressed;
-    if (_hovered) return State::Highlighted;
+    if (!IsInteractable())
+        return State::Disabled;
+    if (_pressed)
+        return State::Pressed;
+    if (_hovered)
+        return State::Highlighted;
     return State::Normal;
 }
 
-void Selectable::Refresh() { SetVisualState(Evaluate()); }
+void Selectable::Refresh() {
+    SetVisualState(Evaluate());
+}
 
 void Selectable::SetVisualState(State state) {
     _state = state;
     Graphic* graphic = targetGraphic.Get();
-    if (!graphic) return;
+    if (!graphic)
+        return;
     switch (state) {
-        case State::Normal: graphic->SetStateTint(normalColor); break;
-        case State::Highlighted: graphic->SetStateTint(highlightedColor); break;
-        case State::Pressed: graphic->SetStateTint(pressedColor); break;
-        case State::Disabled: graphic->SetStateTint(disabledColor); break;
+        case State::Normal:
+            graphic->SetStateTint(normalColor);
+            break;
+        case State::Highlighted:
+            graphic->SetStateTint(highlightedColor);
+            break;
+        case State::Pressed:
+            graphic->SetStateTint(pressedColor);
+            break;
+        case State::Disabled:
+            graphic->SetStateTint(disabledColor);
+            break;
     }
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     _pressed = true;
     EventSystem::Current().SetSelectedObject(&Owner());
     Refresh();

@@ -16,18 +16,25 @@ uint64_t& RenderCounter() {
 
 HorizontalAlign Horizontal(Text::Anchor anchor) {
     switch (static_cast<int>(anchor) % 3) {
-        case 1: return HorizontalAlign::Center;
-        case 2: return HorizontalAlign::Right;
-        default: return HorizontalAlign::Left;
+        case 1:
+            return HorizontalAlign::Center;
+        case 2:
+            return HorizontalAlign::Right;
+        default:
+            return HorizontalAlign::Left;
     }
 }
 
 // 0 upper, 1 middle, 2 lower.
-int VerticalRow(Text::Anchor anchor) { return static_cast<int>(anchor) / 3; }
+int VerticalRow(Text::Anchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
 
 std::vector<RichRun> Runs(const std::string& text, bool rich) {
-    if (rich) return ParseRichText(text);
-    if (text.empty()) return {};
+    if (rich)
+        return ParseRichText(text);
+    if (text.empty())
+        return {};
     return {RichRun{text, {}}};
 }
 
@@ -39,7 +46,8 @@ TextBlock Lay(const Text& label, Font& font, float pixelScale, float maxWidth) {
     base.color = label.DrawnColor().WithAlpha(1);
     auto runs = Runs(label.text, label.richText);
     for (RichRun& run : runs) {
-        if (run.style.size) run.style.size = *run.style.size * pixelScale;
+        if (run.style.size)
+            run.style.size = *run.style.size * pixelScale;
     }
     TextLayoutOptions options;
     options.maxWidth = maxWidth;
@@ -50,29 +58,47 @@ TextBlock Lay(const Text& label, Font& font, float pixelScale, float maxWidth) {
 
 }  // namespace
 
-uint64_t Text::RenderCount() { return RenderCounter(); }
+uint64_t Text::RenderCount() {
+    return RenderCounter();
+}
 
 Text::Shape Text::CurrentShape(float pixelScale, Vector2 size) const {
-    return {text,     font,     fontSize,  bold,         italic,
-            alignment, wrap,    truncate,  richText,     lineSpacing,
-            DrawnColor().WithAlpha(1), pixelScale, size.x, size.y};
+    return {text,
+            font,
+            fontSize,
+            bold,
+            italic,
+            alignment,
+            wrap,
+            truncate,
+            richText,
+            lineSpacing,
+            DrawnColor().WithAlpha(1),
+            pixelScale,
+            size.x,
+            size.y};
 }
 
 bool Text::Refresh(const Shape& shape) {
-    if (_shaped && shape == _shape) return _texture != nullptr;
+    if (_shaped && shape == _shape)
+        return _texture != nullptr;
     _shape = shape;
     _shaped = true;
     _texture = nullptr;
     _blockSize = {};
     Renderer* renderer = Graphics::Current();
     const auto family = Fonts::Load(font);
-    if (!renderer || !family || text.empty()) return false;
+    if (!renderer || !family || text.empty())
+        return false;
     ++RenderCounter();
-    const float maxWidth = wrap ? shape.width * shape.pixelScale : std::numeric_limits<float>::infinity();
+    const float maxWidth =
+        wrap ? shape.width * shape.pixelScale : std::numeric_limits<float>::infinity();
     TextBlock block = Lay(*this, *family, shape.pixelScale, maxWidth);
     if (truncate) {
         const float limit = shape.height * shape.pixelScale;
-        std::erase_if(block.lines, [limit](const TextLine& line) { return line.y + line.height > limit + 0.5f; });
+        std::erase_if(block.lines, [limit](const TextLine& line) {
+            return line.y + line.height > limit + 0.5f;
+        });
         block.height = block.lines.empty() ? 0 : block.lines.back().y + block.lines.back().height;
     }
     _blockSize = {block.width, block.height};
@@ -85,10 +111,13 @@ void Text::Draw(DrawList& list, const GraphicContext& context) {
     // stretches the cached texture instead of shaping it again every frame.
     const float unit = context.viewport ? context.viewport->Scale() : 1.0f;
     const Vector2 scale{std::abs(context.placement.scale.x), std::abs(context.placement.scale.y)};
-    if (unit <= 0 || scale.x <= 0 || scale.y <= 0) return;
-    if (!Refresh(CurrentShape(unit, context.placement.size))) return;
+    if (unit <= 0 || scale.x <= 0 || scale.y <= 0)
+        return;
+    if (!Refresh(CurrentShape(unit, context.placement.size)))
+        return;
     const float tint = DrawnColor().a * context.alpha;
-    if (tint <= 0) return;
+    if (tint <= 0)
+        return;
     const RectF rect = context.placement.Rect();
     const float blockW = _blockSize.x / unit * scale.x;
     const float blockH = _blockSize.y / unit * scale.y;
@@ -96,19 +125,27 @@ void Text::Draw(DrawList& list, const GraphicContext& context) {
     const float textureW = static_cast<float>(textureSize.w) / unit * scale.x;
     const float textureH = static_cast<float>(textureSize.h) / unit * scale.y;
     float left = rect.x;
-    if (Horizontal(alignment) == HorizontalAlign::Center) left += (rect.w - blockW) / 2;
-    if (Horizontal(alignment) == HorizontalAlign::Right) left += rect.w - blockW;
+    if (Horizontal(alignment) == HorizontalAlign::Center)
+        left += (rect.w - blockW) / 2;
+    if (Horizontal(alignment) == HorizontalAlign::Right)
+        left += rect.w - blockW;
     float top = rect.y + rect.h;
-    if (VerticalRow(alignment) == 1) top -= (rect.h - blockH) / 2;
-    if (VerticalRow(alignment) == 2) top = rect.y + blockH;
+    if (VerticalRow(alignment) == 1)
+        top -= (rect.h - blockH) / 2;
+    if (VerticalRow(alignment) == 2)
+        top = rect.y + blockH;
     const RectF source{0, 0, static_cast<float>(textureSize.w), static_cast<float>(textureSize.h)};
-    list.push_back({_texture, source, {left, top - textureH, textureW, textureH}, {1, 1, 1, tint},
+    list.push_back({_texture,
+                    source,
+                    {left, top - textureH, textureW, textureH},
+                    {1, 1, 1, tint},
                     context.clip});
 }
 
 Vector2 Text::PreferredSize() {
     const auto family = Fonts::Load(font);
-    if (!family) return {};
+    if (!family)
+        return {};
     const TextBlock block = Lay(*this, *family, 1, std::numeric_limits<float>::infinity());
     return {block.width, block.height};
 }

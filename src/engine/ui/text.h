@@ -15,9 +15,15 @@ namespace Engine {
 class Text : public Graphic {
 public:
     enum class Anchor {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight,
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
     };
 
     static void Bind(ClassBuilder<Text>& c) {
@@ -84,10 +90,15 @@ private:
 inline void from_json(const nlohmann::json& json, Text::Anchor& value) {
     using A = Text::Anchor;
     EnumFromJson(json, value,
-                 {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
-                  {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter},
-                  {"MiddleRight", A::MiddleRight}, {"LowerLeft", A::LowerLeft},
-                  {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}});
+                 {{"UpperLeft", A::UpperLeft},
+                  {"UpperCenter", A::UpperCenter},
+                  {"UpperRight", A::UpperRight},
+                  {"MiddleLeft", A::MiddleLeft},
+                  {"MiddleCenter", A::MiddleCenter},
+                  {"MiddleRight", A::MiddleRight},
+                  {"LowerLeft", A::LowerLeft},
+                  {"LowerCenter", A::LowerCenter},
+                  {"LowerRight", A::LowerRight}});
 }
 
 }  // namespace Engine

@@ -8,18 +8,22 @@ void Toggle::OnCreated() {
 }
 
 void Toggle::SetIsOn(bool on, bool notify) {
-    if (isOn == on) return;
+    if (isOn == on)
+        return;
     isOn = on;
     ShowGraphic();
-    if (notify) onValueChanged.Invoke();
+    if (notify)
+        onValueChanged.Invoke();
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!isOn);
+    if (IsInteractable())
+        SetIsOn(!isOn);
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* check = graphic.Get()) check->SetEnabled(isOn);
+    if (Graphic* check = graphic.Get())
+        check->SetEnabled(isOn);
 }
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 // An on/off switch: a click flips it; its graphic (a check mark) shows while it is on.
 
-#include "engine/ui/selectable.h"
 #include "engine/reflect/event.h"
+#include "engine/ui/selectable.h"
 
 namespace Engine {
 

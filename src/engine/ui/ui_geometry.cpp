@@ -53,7 +53,8 @@ UiPlacement Place(const SceneObject& object) {
         top = top->Parent();
     }
     UiPlacement placement = CanvasRoot(top->Rect());
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = Child(placement, (*it)->Rect());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        placement = Child(placement, (*it)->Rect());
     return placement;
 }
 
@@ -63,9 +64,13 @@ void SetSize(SceneObject& object, Vector2 size) {
     rect.sizeDelta = rect.sizeDelta + (size - current);
 }
 
-void SetWidth(SceneObject& object, float width) { SetSize(object, {width, Size(object).y}); }
+void SetWidth(SceneObject& object, float width) {
+    SetSize(object, {width, Size(object).y});
+}
 
-void SetHeight(SceneObject& object, float height) { SetSize(object, {Size(object).x, height}); }
+void SetHeight(SceneObject& object, float height) {
+    SetSize(object, {Size(object).x, height});
+}
 
 }  // namespace UiGeometry
 

@@ -20,7 +20,9 @@ struct UiPlacement {
     RectF Rect() const;
     // The rectangle in its own space: the pivot is the origin.
     RectF LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
-    Vector2 ToCanvas(Vector2 local) const { return {origin.x + local.x * scale.x, origin.y + local.y * scale.y}; }
+    Vector2 ToCanvas(Vector2 local) const {
+        return {origin.x + local.x * scale.x, origin.y + local.y * scale.y};
+    }
     Vector2 ToLocal(Vector2 canvas) const;
 };
 
@@ -31,9 +33,13 @@ UiPlacement CanvasRoot(const RectTransform& rect);
 UiPlacement Child(const UiPlacement& parent, const RectTransform& rect);
 // Walks up to the object's root.
 UiPlacement Place(const SceneObject& object);
-inline RectF WorldRect(const SceneObject& object) { return Place(object).Rect(); }
+inline RectF WorldRect(const SceneObject& object) {
+    return Place(object).Rect();
+}
 // The size of the object's rectangle in its own units (before scales).
-inline Vector2 Size(const SceneObject& object) { return Place(object).size; }
+inline Vector2 Size(const SceneObject& object) {
+    return Place(object).size;
+}
 // Sets the size of the rectangle with its current anchors (sizeDelta adjusted), as layouts do.
 void SetSize(SceneObject& object, Vector2 size);
 void SetWidth(SceneObject& object, float width);

@@ -22,7 +22,8 @@ struct Walk {
 };
 
 std::optional<RectF> Intersect(const std::optional<RectF>& clip, const RectF& rect) {
-    if (!clip) return rect;
+    if (!clip)
+        return rect;
     const float x0 = std::max(clip->x, rect.x);
     const float y0 = std::max(clip->y, rect.y);
     const float x1 = std::min(clip->x + clip->w, rect.x + rect.w);
@@ -32,7 +33,8 @@ std::optional<RectF> Intersect(const std::optional<RectF>& clip, const RectF& re
 
 void Visit(SceneObject& object, Walk walk, const CanvasViewport& viewport,
            std::vector<VisibleGraphic>& out) {
-    if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
+    if (!object.ActiveInHierarchy() || object.IsDestroying())
+        return;
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
         walk.depth = canvas->DepthWithin(walk.depth, walk.inCanvas);
         walk.inCanvas = true;
@@ -47,7 +49,8 @@ void Visit(SceneObject& object, Walk walk, const CanvasViewport& viewport,
     if (walk.inCanvas) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+            if (!graphic || !graphic->IsActiveAndEnabled())
+                continue;
             out.push_back({graphic,
                            {walk.placement, walk.alpha, walk.clip, &viewport},
                            walk.depth,
@@ -77,17 +80,22 @@ std::vector<VisibleGraphic> Collect(World& world, const CanvasViewport& viewport
             Visit(root, walk, viewport, out);
         }
     });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const VisibleGraphic& a, const VisibleGraphic& b) { return a.depth < b.depth; });
+    std::stable_sort(out.begin(), out.end(), [](const VisibleGraphic& a, const VisibleGraphic& b) {
+        return a.depth < b.depth;
+    });
     return out;
 }
 
 Graphic* HitTest(const std::vector<VisibleGraphic>& graphics, Vector2 point) {
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        if (!it->hittable) continue;
-        if (!it->context.placement.Rect().Contains(point.x, point.y)) continue;
-        if (it->context.clip && !it->context.clip->Contains(point.x, point.y)) continue;
-        if (it->graphic->HitsAt(point, it->context)) return it->graphic;
+        if (!it->hittable)
+            continue;
+        if (!it->context.placement.Rect().Contains(point.x, point.y))
+            continue;
+        if (it->context.clip && !it->context.clip->Contains(point.x, point.y))
+            continue;
+        if (it->graphic->HitsAt(point, it->context))
+            return it->graphic;
     }
     return nullptr;
 }
@@ -95,7 +103,8 @@ Graphic* HitTest(const std::vector<VisibleGraphic>& graphics, Vector2 point) {
 bool GroupsAllowInteraction(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         const CanvasGroup* group = at->GetComponent<CanvasGroup>();
-        if (group && group->Enabled() && !group->interactable) return false;
+        if (group && group->Enabled() && !group->interactable)
+            return false;
     }
     return true;
 }

@@ -11,7 +11,8 @@ UiSystems::UiSystems(World& world, Renderer* renderer) {
     _pointer = world.AddSystem(FrameStep::PointerDispatch, [&world] {
         EventSystem::Current().Process(world, Input::Current());
     });
-    if (!renderer) return;
+    if (!renderer)
+        return;
     _canvas = std::make_unique<CanvasRenderer>(world, *renderer);
     _render = world.AddSystem(FrameStep::Render, [this] { _presented = _canvas->RenderFrame(); });
 }

@@ -17,7 +17,8 @@ template <class Record>
 std::vector<std::shared_ptr<const Record>> InRegistryOrder(const Master::MasterManager& master,
                                                            const Databases::Database& database) {
     const auto* asset = database.Get<Record>();
-    if (!asset) return {};
+    if (!asset)
+        return {};
     return master.Get<int, Record>(std::vector<int>(asset->Ids().begin(), asset->Ids().end()));
 }
 }  // namespace
@@ -28,7 +29,9 @@ BroadcastCatalog BroadcastCatalog::FromCache(const Master::MasterManager& master
     catalog.digests = InRegistryOrder<Entities::Forms::DigestForm>(master, database);
     catalog.rewards = InRegistryOrder<Entities::Forms::RewardForm>(master, database);
     catalog.mains = InRegistryOrder<Entities::Forms::MainForm>(master, database);
-    catalog.rank = [&master](int level) { return master.Get<int, Entities::Forms::RankForm>(level); };
+    catalog.rank = [&master](int level) {
+        return master.Get<int, Entities::Forms::RankForm>(level);
+    };
     return catalog;
 }
 

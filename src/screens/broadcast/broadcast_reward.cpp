@@ -44,24 +44,28 @@ bool BroadcastReward::IsBroadcasted(int character, int item) const {
     const auto& items = player.BroadcastedItems();
     const size_t pairs = std::min(characters.size(), items.size());
     for (size_t i = 0; i < pairs; ++i) {
-        if (characters[i] == character && items[i] == item) return true;
+        if (characters[i] == character && items[i] == item)
+            return true;
     }
     return false;
 }
 
-int64_t BroadcastReward::CalculateExperiencePoint(int64_t coefficient, const RankForm& rankForm) const {
+int64_t BroadcastReward::CalculateExperiencePoint(int64_t coefficient,
+                                                  const RankForm& rankForm) const {
     const double level = static_cast<double>(rankForm.id);
     const double a = std::pow(level, kRankExponent);
     const double b = static_cast<double>(kRankOffset - rankForm.id);
     const double b2 = b * b;
     const double t = (a / b2) * kExperienceScale;
-    const double v = (static_cast<double>(coefficient) * t) / static_cast<double>(rankForm.Correction);
+    const double v =
+        (static_cast<double>(coefficient) * t) / static_cast<double>(rankForm.Correction);
     const double rounded = std::nearbyint(v);
     // 2^63 is exactly representable; anything at or beyond it (or NaN) does not fit.
     if (!(rounded > -9.2233720368547758e18 && rounded < 9.2233720368547758e18)) {
-        Engine::Log::Error(fmt::format(
-            "RankForm {}: the experience of coefficient {} is out of range ({}); nothing is granted",
-            rankForm.id, coefficient, v));
+        Engine::Log::Error(
+            fmt::format("RankForm {}: the experience of coefficient {} is out of range ({}); "
+                        "nothing is granted",
+                        rankForm.id, coefficient, v));
         return 0;
     }
     return static_cast<int64_t>(rounded);
@@ -89,7 +93,8 @@ void BroadcastReward::AddExperiencePoint(int64_t experiencePoint) {
     if (__builtin_add_overflow(player.TotalExperiencePoint(), experiencePoint, &total))
         total = experiencePoint > 0 ? INT64_MAX : INT64_MIN;
     player.TotalExperiencePoint(total);
-    if (!next) return;
+    if (!next)
+        return;
     while (player.TotalExperiencePoint() >= next->TotalExperiencePoint) {
         if (!_isLevelUp) {
             _previousLevel = player.Level();
@@ -97,10 +102,13 @@ void BroadcastReward::AddExperiencePoint(int64_t experiencePoint) {
         }
         player.Level(player.Level() + 1);
         // The data ends at the top level; stop there even if it does not.
-        if (player.Level() >= player.MaxLevel()) break;
+        if (player.Level() >= player.MaxLevel())
+            break;
         next = _catalog.rank(player.Level() + 1);
-        if (!next) break;
-        if (player.IsClearedLevel()) _isCleared = true;
+        if (!next)
+            break;
+        if (player.IsClearedLevel())
+            _isCleared = true;
     }
 }
 
@@ -114,29 +122,34 @@ void BroadcastReward::Prepare() {
     const auto& broadcast = GameData::Instance().BroadcastParameter();
     const auto digest = _catalog.FindDigest(broadcast.Character(), broadcast.Item());
     const auto& owned = GameData::Instance().PlayerParameter().Digests();
-    if (digest && std::find(owned.begin(), owned.end(), digest->id) == owned.end()) _digestForm = digest;
+    if (digest && std::find(owned.begin(), owned.end(), digest->id) == owned.end())
+        _digestForm = digest;
 }
 
-void BroadcastReward::Apply(Services::PushNotificationManager& notifications, std::string& resultText) {
+void BroadcastReward::Apply(Services::PushNotificationManager& notifications,
+                            std::string& resultText) {
     auto& game = GameData::Instance();
     auto& player = game.PlayerParameter();
     const int character = game.BroadcastParameter().Character();
     const int item = game.BroadcastParameter().Item();
 
-    if (_digestForm) player.Digests().push_back(_digestForm->id);
+    if (_digestForm)
+        player.Digests().push_back(_digestForm->id);
     GrantReward(character, item, resultText);
     BroadcastRules::ResetToIdle();
     notifications.CancelAll();
     if (_isLevelUp) {
         RebuildCharacters();
-        if (_isCleared) player.IsOpenedDiary(true);
+        if (_isCleared)
+            player.IsOpenedDiary(true);
     }
     game.Save();
 }
 
 void BroadcastReward::GrantReward(int character, int item, std::string& resultText) {
     _reward = _catalog.FindReward(character, item);
-    if (!_reward) return;
+    if (!_reward)
+        return;
     auto& player = GameData::Instance().PlayerParameter();
     const bool broadcastBefore = IsBroadcasted(character, item);
     const auto rank = _catalog.rank(player.Level());
@@ -153,7 +166,8 @@ void BroadcastReward::GrantReward(int character, int item, std::string& resultTe
     _grantedCoin = CalculateCoin(broadcastBefore ? _reward->Coin : _reward->FirstCoin, *rank);
     AddExperiencePoint(_grantedExperiencePoint);
     AddCoin(_grantedCoin);
-    if (const char* text = GoodnessText(_reward->Goodness)) resultText = text;
+    if (const char* text = GoodnessText(_reward->Goodness))
+        resultText = text;
     if (!broadcastBefore) {
         _isFirstPairing = true;
         player.BroadcastedCharacters().push_back(character);
@@ -167,9 +181,12 @@ void BroadcastReward::RebuildCharacters() {
     _mainForms.clear();
     player.Characters(std::vector<int>());
     for (const auto& main : _catalog.mains) {
-        if (!main || main->Level > player.Level()) continue;
-        if (main->Level > _previousLevel) _mainForms.push_back(main);
-        if (main->Character != 0) player.Characters().push_back(main->Character);
+        if (!main || main->Level > player.Level())
+            continue;
+        if (main->Level > _previousLevel)
+            _mainForms.push_back(main);
+        if (main->Character != 0)
+            player.Characters().push_back(main->Character);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     explicit BroadcastReward(BroadcastCatalog catalog);
 
     bool IsBroadcasted(int character, int item) const;
-    int64_t CalculateExperiencePoint(int64_t coefficient, const Entities::Forms::RankForm& rankForm) const;
+    int64_t CalculateExperiencePoint(int64_t coefficient,
+                                     const Entities::Forms::RankForm& rankForm) const;
     int CalculateCoin(int coefficient, const Entities::Forms::RankForm& rankForm) const;
     void AddExperiencePoint(int64_t experiencePoint);
     void AddCoin(int coin);
@@ -33,7 +34,9 @@ public:
     // text replaces `resultText` and the first-pairing line is appended to it.
     void Apply(Services::PushNotificationManager& notifications, std::string& resultText);
 
-    const std::shared_ptr<const Entities::Forms::DigestForm>& DigestForm() const { return _digestForm; }
+    const std::shared_ptr<const Entities::Forms::DigestForm>& DigestForm() const {
+        return _digestForm;
+    }
     bool IsLevelUp() const { return _isLevelUp; }
     int PreviousLevel() const { return _previousLevel; }
     bool IsCleared() const { return _isCleared; }

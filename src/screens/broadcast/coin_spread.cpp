@@ -19,14 +19,20 @@ Source& Installed() {
 }  // namespace
 
 float Next() {
-    if (Installed()) return Installed()();
+    if (Installed())
+        return Installed()();
     // A 32-bit draw scaled onto the closed interval, so that -3 and 3 can both come up.
-    const double unit = static_cast<double>(Generator()()) / static_cast<double>(std::mt19937::max());
+    const double unit =
+        static_cast<double>(Generator()()) / static_cast<double>(std::mt19937::max());
     return static_cast<float>(-3.0 + 6.0 * unit);
 }
 
-void Seed(uint32_t seed) { Generator().seed(seed); }
+void Seed(uint32_t seed) {
+    Generator().seed(seed);
+}
 
-void Install(Source source) { Installed() = std::move(source); }
+void Install(Source source) {
+    Installed() = std::move(source);
+}
 
 }  // namespace Kiln::Controllers::Main::CoinSpread

@@ -27,7 +27,8 @@ Kiln::SaveData::PlayerParameter& Player() {
 
 template <class T>
 Engine::Task<std::shared_ptr<const T>> Fetch(Kiln::Master::MasterManager& manager, int id) {
-    if (auto cached = manager.Get<int32_t, T>(id)) co_return cached;
+    if (auto cached = manager.Get<int32_t, T>(id))
+        co_return cached;
     auto preload = manager.Preload<int32_t, T>(id);
     co_await Engine::WaitUntil([preload] { return preload->done; });
     co_return preload->record;
@@ -35,9 +36,13 @@ Engine::Task<std::shared_ptr<const T>> Fetch(Kiln::Master::MasterManager& manage
 
 }  // namespace
 
-void ExperiencePoint::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void ExperiencePoint::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
-void ExperiencePoint::OnStart() { StartRoutine(SetUp()); }
+void ExperiencePoint::OnStart() {
+    StartRoutine(SetUp());
+}
 
 Engine::Task<> ExperiencePoint::SetUp() {
     _lock = true;
@@ -46,7 +51,8 @@ Engine::Task<> ExperiencePoint::SetUp() {
         co_return;
     }
     const auto database = _resourceManager->LoadDatabase();
-    if (!database) co_return;
+    if (!database)
+        co_return;
     const auto* chapters = database->Get<MainForm>();
     const size_t count = chapters ? chapters->Ids().size() : 0;
     _mainForms.clear();
@@ -67,7 +73,8 @@ Engine::Task<> ExperiencePoint::SetUp() {
 }
 
 void ExperiencePoint::Update() {
-    if (_lock) return;
+    if (_lock)
+        return;
     const int64_t total = Player().TotalExperiencePoint();
     if (_totalExperiencePoint < total) {
         StartRoutine(OnChange(_totalExperiencePoint));
@@ -85,9 +92,11 @@ Engine::Task<> ExperiencePoint::OnChange(int64_t previousTotalExperiencePoint) {
         UpdateBar(counted);
         co_await Engine::Delay(_refreshTime / 1000.0);
         int64_t step = static_cast<int64_t>(_speed * static_cast<float>(_targetExperiencePoint));
-        if (step <= 0) step = 1;
+        if (step <= 0)
+            step = 1;
         counted += step;
-        if (counted < _targetExperiencePoint) continue;
+        if (counted < _targetExperiencePoint)
+            continue;
         if (Player().TotalExperiencePoint() >= _targetExperiencePoint &&
             _targetExperiencePoint != NoTarget) {
             const int reached = std::min(_targetLevel, Player().Level());
@@ -124,7 +133,8 @@ void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
 Engine::Task<> ExperiencePoint::UpdateTargetExperiencePoint(int level) {
     const MainForm* next = nullptr;
     for (const auto& chapter : _mainForms) {
-        if (chapter->Level > level && (!next || chapter->Level < next->Level)) next = chapter.get();
+        if (chapter->Level > level && (!next || chapter->Level < next->Level))
+            next = chapter.get();
     }
     if (!next) {
         _targetExperiencePoint = NoTarget;
@@ -142,7 +152,8 @@ Engine::Task<> ExperiencePoint::UpdateRank(int level) {
         if (chapter->Level <= level && (!current || chapter->Level > current->Level))
             current = chapter.get();
     }
-    if (!current) co_return;
+    if (!current)
+        co_return;
     _rankId = current->id;
     if (auto* badge = _rank.Get())
         badge->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::RankPath(_rankId));

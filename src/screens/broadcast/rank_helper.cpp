@@ -9,7 +9,8 @@ std::string RankHelper::GetRankName(int mainFormId) {
         "スライム級", "ゴブリン級", "ゴースト級", "コボルト級", "トロール級", "ピクシー級",
         "ハーピィ級", "ガルーダ級", "ペガサス級", "キマイラ級", "ビヒモス級", "ゴリアテ級",
         "タイタン級", "アトラス級", "ドレイク級", "ハイドラ級", "ドラゴン級", "魔王級"};
-    if (mainFormId < 1 || mainFormId > static_cast<int>(names.size())) return "なし";
+    if (mainFormId < 1 || mainFormId > static_cast<int>(names.size()))
+        return "なし";
     return names[static_cast<size_t>(mainFormId - 1)];
 }
 

@@ -25,7 +25,8 @@ void MasterGeneratorTest::OnWillAppear() {
 }
 
 void MasterGeneratorTest::OnChangeId() {
-    if (auto* field = _idInputField.Get()) field->text = std::to_string(_id);
+    if (auto* field = _idInputField.Get())
+        field->text = std::to_string(_id);
 }
 
 void MasterGeneratorTest::OnPressIncrementButton() {
@@ -38,7 +39,9 @@ void MasterGeneratorTest::OnPressDecrementButton() {
     OnChangeId();
 }
 
-void MasterGeneratorTest::OnPressLoadFormButton() { StartRoutine(LoadForm(_id)); }
+void MasterGeneratorTest::OnPressLoadFormButton() {
+    StartRoutine(LoadForm(_id));
+}
 
 Engine::Task<> MasterGeneratorTest::LoadForm(int32_t id) {
     auto* manager = _masterManager.Get();
@@ -48,14 +51,17 @@ Engine::Task<> MasterGeneratorTest::LoadForm(int32_t id) {
     }
     auto preload = manager->Preload<int32_t, RankForm>(id);
     co_await Engine::WaitUntil([preload] { return preload->done; });
-    if (_masterManager) _masterManager->Get<int32_t, RankForm>(id);
+    if (_masterManager)
+        _masterManager->Get<int32_t, RankForm>(id);
 }
 
 void MasterGeneratorTest::OnPressShowButton() {
     const auto database = Kiln::Master::ResourceManager().LoadDatabase();
-    if (!database) return;
+    if (!database)
+        return;
     const auto* entry = database->Get<RankForm>();
-    if (!entry) return;
+    if (!entry)
+        return;
     ShowText(fmt::format("{0} を読み込みました\n{1} の件数 {2}", DatabaseName,
                          ClassNameOf(entry->type), entry->Ids().size()));
 }
@@ -63,9 +69,11 @@ void MasterGeneratorTest::OnPressShowButton() {
 // Lists every entry under the heading, which is what a reader of this screen wants to see.
 void MasterGeneratorTest::OnPressShowAllButton() {
     const auto database = Kiln::Master::ResourceManager().LoadDatabase();
-    if (!database) return;
+    if (!database)
+        return;
     std::string text = fmt::format("{0} を読み込みました\n", DatabaseName);
-    for (const auto& entry : database->Assets()) text += GetAssetInfo(entry);
+    for (const auto& entry : database->Assets())
+        text += GetAssetInfo(entry);
     ShowText(std::move(text));
 }
 
@@ -74,7 +82,8 @@ std::string MasterGeneratorTest::GetAssetInfo(const Kiln::Databases::AssetInfo& 
 }
 
 void MasterGeneratorTest::ShowText(std::string text) {
-    if (auto* area = _textArea.Get()) area->text = std::move(text);
+    if (auto* area = _textArea.Get())
+        area->text = std::move(text);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -14,13 +14,23 @@ std::string Padded(const char* prefix, int id, int width) {
 }
 }  // namespace
 
-std::string IconHelper::ItemPath(int id) { return Padded("Images/Item/item_", id, 3); }
-std::string IconHelper::CharacterPath(int id) { return Padded("Images/Character/Icon/character_", id, 3); }
+std::string IconHelper::ItemPath(int id) {
+    return Padded("Images/Item/item_", id, 3);
+}
+std::string IconHelper::CharacterPath(int id) {
+    return Padded("Images/Character/Icon/character_", id, 3);
+}
 std::string ImageHelper::CharacterDetailPath(int id) {
     return Padded("Images/Character/Detail/character_", id, 3);
 }
-std::string ImageHelper::MainPath(int id) { return Padded("Images/Main/main_", id, 3); }
-std::string ImageHelper::DigestPath(int id) { return Padded("Images/Digest/digest_", id, 3); }
-std::string ImageHelper::RankPath(int id) { return Padded("Images/UI/Common/header/rank-", id, 2); }
+std::string ImageHelper::MainPath(int id) {
+    return Padded("Images/Main/main_", id, 3);
+}
+std::string ImageHelper::DigestPath(int id) {
+    return Padded("Images/Digest/digest_", id, 3);
+}
+std::string ImageHelper::RankPath(int id) {
+    return Padded("Images/UI/Common/header/rank-", id, 2);
+}
 
 }  // namespace Kiln::Utility

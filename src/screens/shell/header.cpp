@@ -5,19 +5,23 @@
 namespace Kiln::Views {
 
 void Header::Show() {
-    if (auto* wrapper = _wrapper.Get()) wrapper->SetActive(true);
+    if (auto* wrapper = _wrapper.Get())
+        wrapper->SetActive(true);
 }
 
 void Header::Hide() {
-    if (auto* wrapper = _wrapper.Get()) wrapper->SetActive(false);
+    if (auto* wrapper = _wrapper.Get())
+        wrapper->SetActive(false);
 }
 
 void Header::ShowMenu() {
-    if (auto* menu = _menu.Get()) menu->Owner().SetActive(true);
+    if (auto* menu = _menu.Get())
+        menu->Owner().SetActive(true);
 }
 
 void Header::HideMenu() {
-    if (auto* menu = _menu.Get()) menu->Owner().SetActive(false);
+    if (auto* menu = _menu.Get())
+        menu->Owner().SetActive(false);
 }
 
 std::string Header::Rank() const {

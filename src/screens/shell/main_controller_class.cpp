@@ -15,7 +15,8 @@ std::optional<ControllerClass> FindMainControllerClass(std::string_view shortNam
 }
 
 ControllerClass MainControllerClass(std::string_view shortName) {
-    if (auto found = FindMainControllerClass(shortName)) return *found;
+    if (auto found = FindMainControllerClass(shortName))
+        return *found;
     Engine::Log::Warning("no screen class " + QualifiedControllerName(shortName) +
                          " in this build");
     return ControllerClass::Missing(QualifiedControllerName(shortName));
@@ -24,7 +25,8 @@ ControllerClass MainControllerClass(std::string_view shortName) {
 bool IsControllerActive(std::string_view shortName) {
     const std::string name = QualifiedControllerName(shortName);
     for (Controller* controller : Engine::World::Current().FindAll<Controller>()) {
-        if (!controller->IsDestroying() && controller->Class().FullName() == name) return true;
+        if (!controller->IsDestroying() && controller->Class().FullName() == name)
+            return true;
     }
     return false;
 }

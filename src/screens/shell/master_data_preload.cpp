@@ -43,7 +43,8 @@ Engine::Task<bool> PreloadAllMasterData(const ResourceManager& resources, Master
     };
     co_await Engine::WaitUntil([&preloads] {
         for (const auto& done : preloads) {
-            if (!done()) return false;
+            if (!done())
+                return false;
         }
         return true;
     });

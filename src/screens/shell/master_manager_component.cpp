@@ -12,8 +12,12 @@ const ResourceManager& SharedReader() {
 
 MasterManagerComponent::MasterManagerComponent() : MasterManager(SharedReader()) {}
 
-void MasterManagerComponent::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void MasterManagerComponent::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
-void MasterManagerComponent::Update() { MasterManager::Update(); }
+void MasterManagerComponent::Update() {
+    MasterManager::Update();
+}
 
 }  // namespace Kiln::Master

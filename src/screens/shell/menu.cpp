@@ -7,7 +7,9 @@
 
 namespace Kiln::Controllers::Main {
 
-void Menu::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void Menu::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
 void Menu::Update() {
     auto* diary = _diary.Get();
@@ -17,7 +19,9 @@ void Menu::Update() {
     }
 }
 
-void Menu::OnClickClose() { Dismiss(); }
+void Menu::OnClickClose() {
+    Dismiss();
+}
 
 void Menu::OnClickSetting() {
     PresentPageOnce("Setting");
@@ -40,7 +44,8 @@ void Menu::OnClickDiary() {
 }
 
 void Menu::PresentPageOnce(std::string_view shortName) {
-    if (IsControllerActive(shortName)) return;
+    if (IsControllerActive(shortName))
+        return;
     PresentViewController(MainControllerClass(shortName), true, nullptr, nullptr);
 }
 

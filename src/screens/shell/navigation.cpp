@@ -35,7 +35,8 @@ void Navigation::OnLoad(Completion completion) {
     nav = std::make_unique<ReplacingNavigator>(*this, Owner());
     Engine::Weak<Navigation> self = this;
     nav->onFailure = [self] {
-        if (self) self->OnFailure();
+        if (self)
+            self->OnFailure();
     };
     Controller* placeholder = FindPlaceholderPage();
 
@@ -45,7 +46,8 @@ void Navigation::OnLoad(Completion completion) {
         if (const auto type = FindMainControllerClass(*name)) {
             Parameters pageParameters =
                 parameters->GetDictionary(ParameterKey::InitialControllerParameter);
-            if (placeholder) placeholder->Owner().Destroy();
+            if (placeholder)
+                placeholder->Owner().Destroy();
             OnWillLoadResources();
             ControllerLoader* loader = ControllerLoader::Instance();
             if (!loader) {
@@ -55,7 +57,8 @@ void Navigation::OnLoad(Completion completion) {
             loader->LoadSubController(
                 Intent{*type, std::move(pageParameters)}, &Owner(),
                 [self, completion](Controller* page) {
-                    if (!self || !page) return CallIfSet(completion, false);
+                    if (!self || !page)
+                        return CallIfSet(completion, false);
                     self->PresentFirstPage(*page, completion);
                 },
                 [completion] { CallIfSet(completion, false); });
@@ -70,14 +73,17 @@ void Navigation::OnLoad(Completion completion) {
     OnWillLoadResources();
     ControllerLoader* loader = ControllerLoader::Instance();
     auto failed = [self, completion] {
-        if (self && self->nav) self->nav->FailLoading();
+        if (self && self->nav)
+            self->nav->FailLoading();
         CallIfSet(completion, false);
     };
-    if (!loader) return failed();
+    if (!loader)
+        return failed();
     loader->ActivateController(
         *placeholder, nullptr,
         [self, completion](Controller* page) {
-            if (!self || !page) return CallIfSet(completion, false);
+            if (!self || !page)
+                return CallIfSet(completion, false);
             self->PresentFirstPage(*page, completion);
         },
         failed);
@@ -85,7 +91,8 @@ void Navigation::OnLoad(Completion completion) {
 
 Controller* Navigation::FindPlaceholderPage() {
     for (Controller* controller : Owner().GetComponentsInChildren<Controller>(true)) {
-        if (&controller->Owner() != &Owner()) return controller;
+        if (&controller->Owner() != &Owner())
+            return controller;
     }
     return nullptr;
 }
@@ -96,34 +103,46 @@ void Navigation::PresentFirstPage(Controller& page, const Completion& completion
 }
 
 void Navigation::OnEscapeKey() {
-    if (!nav) return;
-    if (Controller* page = nav->currentPage.Get()) page->OnEscapeKey();
+    if (!nav)
+        return;
+    if (Controller* page = nav->currentPage.Get())
+        page->OnEscapeKey();
 }
 
-void Navigation::Freeze() { SetPointerHitTesting(Owner(), false); }
+void Navigation::Freeze() {
+    SetPointerHitTesting(Owner(), false);
+}
 
-void Navigation::Unfreeze() { SetPointerHitTesting(Owner(), true); }
+void Navigation::Unfreeze() {
+    SetPointerHitTesting(Owner(), true);
+}
 
 void Navigation::ShowBlackCoverView() {
-    if (blackCoverView) return;
+    if (blackCoverView)
+        return;
     blackCoverView = BlackCoverView::ShowFullScreen(Owner(), BlackCoverDepth);
 }
 
 void Navigation::HideBlackCoverView() {
-    if (!blackCoverView) return;
+    if (!blackCoverView)
+        return;
     blackCoverView->Hide();
     blackCoverView.Reset();
 }
 
-void Navigation::OnFailure() { Engine::Log::Info("ロードに失敗しました"); }
+void Navigation::OnFailure() {
+    Engine::Log::Info("ロードに失敗しました");
+}
 
 void Navigation::OnClickMenu() {
-    if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone()) return;
+    if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone())
+        return;
     ModalViewController::ShowModal<Menu>();
 }
 
 void Navigation::OnApplicationPause(bool paused) {
-    if (paused) return;
+    if (paused)
+        return;
     auto& ads = Engine::Platform::Ads::Current();
     if (ads.IsSupported() && !ads.IsInitialized()) {
         // Test videos in development builds only: a release build must show real ones.

@@ -11,7 +11,8 @@
 namespace Kiln::Controllers::Main {
 
 void Splash::OnWillAppear() {
-    if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance()) tapEffect->SetEnabled(false);
+    if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
+        tapEffect->SetEnabled(false);
     StartRoutine(Sequence());
 }
 
@@ -31,7 +32,8 @@ Engine::Task<> Splash::Fade(float from, float to, double seconds) {
                 Engine::Evaluate(Engine::Ease::InCirc, static_cast<float>(progress));
             image->color.a = from + (to - from) * eased;
         }
-        if (progress < 1) co_await Engine::NextFrame{};
+        if (progress < 1)
+            co_await Engine::NextFrame{};
     }
 }
 

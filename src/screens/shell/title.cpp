@@ -11,7 +11,9 @@
 
 namespace Kiln::Controllers::Main {
 
-void Title::OnCreated() { SetTicks(Engine::Ticks::Update); }
+void Title::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
 
 void Title::OnLoad(Completion completion) {
     // The load runs while the page's object is still inactive.
@@ -22,7 +24,8 @@ Engine::Task<> Title::Load(Completion completion) {
     _loaded = false;
     const double started = Engine::Time::Current().AppTime();
     _header = Kiln::Views::Header::Instance();
-    if (auto* header = _header.Get()) header->Hide();
+    if (auto* header = _header.Get())
+        header->Hide();
     bool ready = false;
     if (_resourceManager && _masterManager) {
         ready = co_await Kiln::Master::PreloadAllMasterData(*_resourceManager, *_masterManager);
@@ -31,7 +34,8 @@ Engine::Task<> Title::Load(Completion completion) {
     }
     if (!ready) {
         // The page is destroyed without disappearing, so the header comes back here.
-        if (auto* header = _header.Get()) header->Show();
+        if (auto* header = _header.Get())
+            header->Show();
         CallIfSet(completion, false);
         co_return;
     }
@@ -42,15 +46,18 @@ Engine::Task<> Title::Load(Completion completion) {
 }
 
 void Title::Update() {
-    if (!_loaded || !Engine::Input::Current().PointerWentDown()) return;
+    if (!_loaded || !Engine::Input::Current().PointerWentDown())
+        return;
     // Taps while the home page loads would load it again; after a failed load they try again.
     auto* shell = dynamic_cast<Navigation*>(ParentController());
-    if (shell && shell->IsLoadingPage()) return;
+    if (shell && shell->IsLoadingPage())
+        return;
     PresentViewController(MainControllerClass("Home"), false, nullptr, nullptr);
 }
 
 void Title::OnDidDisappear() {
-    if (auto* header = _header.Get()) header->Show();
+    if (auto* header = _header.Get())
+        header->Show();
 }
 
 }  // namespace Kiln::Controllers::Main

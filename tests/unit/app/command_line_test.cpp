@@ -25,8 +25,10 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--seed", "12x"}, "--seed needs a whole number from 0 to 4294967295"},
-        {{"--headless", "--clock", "2026-04-01"}, "--clock needs a time written \"yyyy-MM-dd HH:mm:ss\""},
+        {{"--headless", "--clock", "2026-04-01"},
+         "--clock needs a time written \"yyyy-MM-dd HH:mm:ss\""},
         {{"--script", "s.txt"}, "--script runs only with --headless"},
     };
-    for (const auto& [arguments, error] : cases) EXPECT_EQ(ParseCommandLine(arguments).error, error);
+    for (const auto& [arguments, error] : cases)
+        EXPECT_EQ(ParseCommandLine(arguments).error, error);
 }

@@ -19,13 +19,15 @@ protected:
     void SetUp() override {
         Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
         Kiln::SaveData::GameData::DropInstance();
-        clock = std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
+        clock =
+            std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
         Engine::Time::Install(clock);
         plugin = std::make_shared<Engine::Platform::RecordingNotificationPlugin>();
         Engine::Platform::Notifications::Install(plugin);
         FixSpread(0.0f);
         // Ranks whose thresholds are 100 apart, correction 1.
-        for (int level = 1; level <= 60; ++level) AddRank(level, 1, (level - 1) * 100);
+        for (int level = 1; level <= 60; ++level)
+            AddRank(level, 1, (level - 1) * 100);
     }
     void TearDown() override {
         Kiln::Controllers::Main::CoinSpread::Install(nullptr);

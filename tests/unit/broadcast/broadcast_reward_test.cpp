@@ -26,12 +26,13 @@ TEST_F(BroadcastTest, ExperienceFollowsTheRankFormulaWithBankersRounding) {
         int64_t expected;
     };
     const Case cases[] = {
-        {1, 1, 100, 59},      {1, 1, 1, 1},    {10, 1, 100, 1'055'339}, {2, 1, 100, 1'099},
-        {10, 4, 100, 263'835}, {1, 1, 0, 0},   {1, 1, -100, -59},
+        {1, 1, 100, 59},       {1, 1, 1, 1}, {10, 1, 100, 1'055'339}, {2, 1, 100, 1'099},
+        {10, 4, 100, 263'835}, {1, 1, 0, 0}, {1, 1, -100, -59},
     };
     BroadcastReward reward(Catalog());
     for (const auto& c : cases) {
-        EXPECT_EQ(reward.CalculateExperiencePoint(c.coefficient, Rank(c.level, c.correction)), c.expected)
+        EXPECT_EQ(reward.CalculateExperiencePoint(c.coefficient, Rank(c.level, c.correction)),
+                  c.expected)
             << "level " << c.level << " coefficient " << c.coefficient;
     }
 }
@@ -52,9 +53,9 @@ TEST_F(BroadcastTest, CoinsSpreadAroundTheCoefficientAndRoundHalfToEven) {
         int expected;
     };
     const Case cases[] = {
-        {3, 10, 0.5f, 32},  // 31.5
-        {1, 10, 0.5f, 10},  // 10.5
-        {1, 10, -3.0f, 7},  {1, 10, 3.0f, 13}, {2, 1, -3.0f, -4},  // not clamped at zero
+        {3, 10, 0.5f, 32},                                        // 31.5
+        {1, 10, 0.5f, 10},                                        // 10.5
+        {1, 10, -3.0f, 7}, {1, 10, 3.0f, 13}, {2, 1, -3.0f, -4},  // not clamped at zero
     };
     BroadcastReward reward(Catalog());
     for (const auto& c : cases) {
@@ -129,7 +130,8 @@ TEST_F(BroadcastTest, OneResultCanRaiseSeveralLevelsAndOpenTheirChapters) {
     EXPECT_TRUE(reward.IsLevelUp());
     EXPECT_EQ(reward.PreviousLevel(), 1);
     std::vector<int> opened;
-    for (const auto& main : reward.MainForms()) opened.push_back(main->id);
+    for (const auto& main : reward.MainForms())
+        opened.push_back(main->id);
     EXPECT_EQ(opened, (std::vector<int>{2, 3, 4, 6}));
     EXPECT_EQ(Player().Characters(), (std::vector<int>{1, 2, 3, 1})) << "rebuilt, 9 dropped";
 }
@@ -141,8 +143,11 @@ TEST_F(BroadcastTest, ReachingLevel49OpensTheDiariesOnlyOnTheWayUp) {
         int endLevel;
         bool opened;
     };
-    const Case cases[] = {{48, 100, 49, true}, {47, 400, 51, true}, {49, 100, 50, false},
-                          {50, 100, 51, false}, {47, 50, 47, false}};
+    const Case cases[] = {{48, 100, 49, true},
+                          {47, 400, 51, true},
+                          {49, 100, 50, false},
+                          {50, 100, 51, false},
+                          {47, 50, 47, false}};
     for (const auto& c : cases) {
         SetUp();
         Player().Level(c.startLevel);
@@ -156,7 +161,8 @@ TEST_F(BroadcastTest, ReachingLevel49OpensTheDiariesOnlyOnTheWayUp) {
 
 TEST_F(BroadcastTest, TheLevelWalkStopsAtTheTop) {
     ranks.clear();
-    for (int level = 1; level <= 99; ++level) AddRank(level, 1, (level - 1) * 10);
+    for (int level = 1; level <= 99; ++level)
+        AddRank(level, 1, (level - 1) * 10);
     Player().Level(98);
     BroadcastReward reward(Catalog());
     reward.AddExperiencePoint(1'000'000);

@@ -17,8 +17,9 @@ TEST_F(BroadcastTest, StartSetsTheTimesSavesAndSchedulesTheEnd) {
     EXPECT_EQ(broadcast.EndTime().ToText(), "2026-04-01 09:10:00");
     EXPECT_TRUE(Game().Exists());
     EXPECT_EQ(plugin->calls, (std::vector<Call>{{"setLocalNotification", "", "",
-                                                BroadcastRules::NotificationMessage, 1, 600}}));
-    EXPECT_TRUE(capture.Contains("SetLocalPush id:1, title:, message:Ｐ！　vevudiduの収録が完了しました！, delay:600"));
+                                                 BroadcastRules::NotificationMessage, 1, 600}}));
+    EXPECT_TRUE(capture.Contains(
+        "SetLocalPush id:1, title:, message:Ｐ！　vevudiduの収録が完了しました！, delay:600"));
 
     clock->AdvanceWallClock(599);
     EXPECT_FALSE(BroadcastRules::IsOver());
@@ -50,7 +51,7 @@ TEST_F(BroadcastTest, CancelRecordsNothingAndWithdrawsTheNotification) {
     EXPECT_TRUE(Player().BroadcastedCharacters().empty());
     EXPECT_TRUE(Player().Digests().empty());
     EXPECT_EQ(plugin->calls, (std::vector<Call>{{"cancelNotifications", "", "", "", 1, 0},
-                                               {"cancelNotifications", "", "", "", 2, 0}}));
+                                                {"cancelNotifications", "", "", "", 2, 0}}));
     Kiln::SaveData::GameData::DropInstance();
     EXPECT_FALSE(Game().BroadcastParameter().IsWaiting()) << "the cancel was saved";
 }

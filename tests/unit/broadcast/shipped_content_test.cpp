@@ -30,7 +30,8 @@ void PreloadAll(Kiln::Master::MasterManager& master, const Kiln::Databases::Data
 }  // namespace
 
 TEST_F(BroadcastTest, TheFirstBroadcastOfANewGameReachesLevelTwo) {
-    if (!Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR)) GTEST_SKIP() << "no assets folder built";
+    if (!Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR))
+        GTEST_SKIP() << "no assets folder built";
     Kiln::Master::ResourceManager resources;
     Kiln::Master::MasterManager master(resources);
     const auto database = resources.LoadDatabase();

@@ -19,12 +19,15 @@ public:
     static inline int constructed = 0;
     Engine::Weak<Counter> counter;
     bool hadCounterWhenCreated = false;
-    static void Bind(Engine::ClassBuilder<EagerManager>& c) { c.Inject("_counter", &EagerManager::counter); }
+    static void Bind(Engine::ClassBuilder<EagerManager>& c) {
+        c.Inject("_counter", &EagerManager::counter);
+    }
 
 protected:
     void OnCreated() override { hadCounterWhenCreated = bool(counter); }
 };
-const Engine::ClassInfo* const eagerClass = Engine::RegisterClass<EagerManager>("Test.Managers.EagerManager");
+const Engine::ClassInfo* const eagerClass =
+    Engine::RegisterClass<EagerManager>("Test.Managers.EagerManager");
 
 class Containers : public Testing::WorldTest {
 protected:

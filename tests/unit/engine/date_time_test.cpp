@@ -17,8 +17,8 @@ TEST(DateTime, ZeroIsTickZeroAndRoundTripsAsText) {
 
 TEST(DateTime, CivilFieldsSurviveTicksAndText) {
     const CivilTime cases[] = {
-        {1, 1, 1, 0, 0, 1, 0},          {1970, 1, 1, 0, 0, 0, 0},   {2000, 2, 29, 23, 59, 59, 0},
-        {2026, 12, 22, 19, 18, 55, 0},  {1900, 3, 1, 12, 0, 0, 0},  {9999, 12, 31, 23, 59, 59, 0},
+        {1, 1, 1, 0, 0, 1, 0},         {1970, 1, 1, 0, 0, 0, 0},  {2000, 2, 29, 23, 59, 59, 0},
+        {2026, 12, 22, 19, 18, 55, 0}, {1900, 3, 1, 12, 0, 0, 0}, {9999, 12, 31, 23, 59, 59, 0},
     };
     for (const auto& c : cases) {
         auto time = DateTime::FromCivil(c);
@@ -40,10 +40,18 @@ TEST(DateTime, FractionIsDroppedNotRounded) {
 }
 
 TEST(DateTime, ParseRefusesAnythingButTheTimeText) {
-    const char* bad[] = {"", "2026-05-01", "2026-05-01T10:20:30", "2026-13-01 10:20:30",
-                         "2026-02-30 10:20:30", "2026-05-01 24:00:00", "0000-01-01 00:00:00",
-                         "2026-05-01 10:20:3x", " 2026-05-01 10:20:30", "2026/05/01 10:20:30"};
-    for (const char* text : bad) EXPECT_FALSE(DateTime::Parse(text)) << text;
+    const char* bad[] = {"",
+                         "2026-05-01",
+                         "2026-05-01T10:20:30",
+                         "2026-13-01 10:20:30",
+                         "2026-02-30 10:20:30",
+                         "2026-05-01 24:00:00",
+                         "0000-01-01 00:00:00",
+                         "2026-05-01 10:20:3x",
+                         " 2026-05-01 10:20:30",
+                         "2026/05/01 10:20:30"};
+    for (const char* text : bad)
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 
 TEST(DateTime, ArithmeticClampsAtTheEnds) {

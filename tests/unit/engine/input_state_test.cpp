@@ -15,15 +15,22 @@ TEST(InputState, EdgesLastOneFrameAndAQuickTapShowsBoth) {
         bool down, held, up;
     };
     const Case cases[] = {
-        {"press", [](InputState& s) { s.PointerPressed({1, 2}); }, true, true, false},
+        {"press",
+         [](InputState& s) {
+             s.PointerPressed({1, 2});
+         },
+         true, true, false},
         {"tap between frames",
          [](InputState& s) {
              s.PointerPressed({1, 2});
              s.PointerReleased({3, 4});
          },
          true, false, true},
-        {"release without press", [](InputState& s) { s.PointerReleased({3, 4}); }, false, false,
-         false},
+        {"release without press",
+         [](InputState& s) {
+             s.PointerReleased({3, 4});
+         },
+         false, false, false},
     };
     for (const auto& c : cases) {
         InputState state;
@@ -44,7 +51,8 @@ TEST_F(InputInFrames, ThePressFedBeforeAFrameIsSeenDuringItOnly) {
     int downs = 0;
     Vector2 where;
     auto system = Engine::World::Current().AddSystem(Engine::FrameStep::PointerDispatch, [&] {
-        if (input.PointerWentDown()) ++downs, where = input.PointerPosition();
+        if (input.PointerWentDown())
+            ++downs, where = input.PointerPosition();
     });
     input.PointerPressed({10, 20});
     input.BackPressed();

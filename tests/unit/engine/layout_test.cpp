@@ -7,8 +7,8 @@
 #include "layout_fixture.h"
 
 using Engine::LayoutKind;
-using Engine::LayoutReader::Read;
 using Engine::SceneObject;
+using Engine::LayoutReader::Read;
 using Testing::Button;
 using Testing::Label;
 using Testing::Screen;
@@ -40,7 +40,8 @@ class Layouts : public Testing::WorldTest {};
 }  // namespace
 
 TEST_F(Layouts, InstantiationBindsValuesReferencesAndHandlersBeforeTheHooks) {
-    const auto layout = Read(screenLayout, "Prefabs/Test/ScreenController.json", LayoutKind::Layout);
+    const auto layout =
+        Read(screenLayout, "Prefabs/Test/ScreenController.json", LayoutKind::Layout);
     ASSERT_TRUE(layout);
     SceneObject& root = Engine::Instantiate(*layout);
     Screen* screen = root.GetComponent<Screen>();
@@ -70,7 +71,8 @@ TEST_F(Layouts, InstantiationBindsValuesReferencesAndHandlersBeforeTheHooks) {
     SceneObject& second = Engine::Instantiate(*layout, {.parent = &root, .inactive = true});
     EXPECT_EQ(second.Parent(), &root);
     EXPECT_FALSE(second.ActiveSelf());
-    EXPECT_FALSE(second.GetComponent<Screen>()->fieldsSetBeforeCreated) << "no hooks while inactive";
+    EXPECT_FALSE(second.GetComponent<Screen>()->fieldsSetBeforeCreated)
+        << "no hooks while inactive";
     EXPECT_EQ(second.GetComponent<Screen>()->header.Get(), second.Find("Header"))
         << "each instance binds to its own nodes";
 }
@@ -98,9 +100,12 @@ TEST_F(Layouts, BadFilesAreRefusedWithFileAndPlace) {
         {"{\"kind\": \"layout\", \"root\": ", LayoutKind::Layout, "not valid JSON"},
         {"[1, 2]", LayoutKind::Layout, "top level: the file is not a JSON object"},
         {R"({"root": {"name": "a"}})", LayoutKind::Layout, "at kind"},
-        {R"({"kind": "layout", "root": {"name": "a"}})", LayoutKind::Scene, "a layout, not a scene"},
-        {R"({"kind": "layout", "root": {"name": 5}})", LayoutKind::Layout, "at root.name: expected a string"},
-        {R"({"kind": "layout", "root": {"name": "a", "colour": 1}})", LayoutKind::Layout, "root.colour: unknown key"},
+        {R"({"kind": "layout", "root": {"name": "a"}})", LayoutKind::Scene,
+         "a layout, not a scene"},
+        {R"({"kind": "layout", "root": {"name": 5}})", LayoutKind::Layout,
+         "at root.name: expected a string"},
+        {R"({"kind": "layout", "root": {"name": "a", "colour": 1}})", LayoutKind::Layout,
+         "root.colour: unknown key"},
         {R"({"kind": "layout", "root": {"name": "a", "components": [{"class": "Test.Nope"}]}})",
          LayoutKind::Layout, "root.components[0].class: unknown class 'Test.Nope'"},
         {R"({"kind": "layout", "root": {"name": "a", "components": [{"class": "Test.Label", "fields": {"txt": "x"}}]}})",
@@ -117,7 +122,8 @@ TEST_F(Layouts, BadFilesAreRefusedWithFileAndPlace) {
          LayoutKind::Layout, "fields._title: node '.' has no component of the field's type"},
         {R"({"kind": "layout", "root": {"name": "a", "components": [{"class": "Test.Views.Screen"},
             {"class": "Test.Button", "fields": {"onClick": [{"handler": "OnFly"}]}}]}})",
-         LayoutKind::Layout, "fields.onClick[0].handler: no component on the target has handler 'OnFly'"},
+         LayoutKind::Layout,
+         "fields.onClick[0].handler: no component on the target has handler 'OnFly'"},
         {R"({"kind": "layout", "root": {"name": "a", "components": [{"class": "Test.Views.Screen"},
             {"class": "Test.Button", "fields": {"onClick": [{"handler": "OnPage", "argument": "two"}]}}]}})",
          LayoutKind::Layout, "fields.onClick[0].argument: wrong argument for 'OnPage'"},
@@ -129,16 +135,18 @@ TEST_F(Layouts, BadFilesAreRefusedWithFileAndPlace) {
         Engine::LogCapture log;
         EXPECT_FALSE(Read(c.text, "Prefabs/Broken.json", c.kind)) << c.where;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Prefabs/Broken.json")) << c.where;
-        EXPECT_TRUE(log.Contains(c.where)) << c.where << "\n  got: "
-                                           << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_TRUE(log.Contains(c.where))
+            << c.where << "\n  got: " << (log.Lines().empty() ? "" : log.Lines().back().text);
     }
 }
 
 TEST_F(Layouts, DeeplyNestedNodesAreRefusedNotOverflowed) {
     std::string text = R"({"kind": "layout", "root": )";
-    for (int i = 0; i < 5000; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 5000; ++i)
+        text += R"({"name": "n", "children": [)";
     text += R"({"name": "leaf"})";
-    for (int i = 0; i < 5000; ++i) text += "]}";
+    for (int i = 0; i < 5000; ++i)
+        text += "]}";
     text += "}";
     Engine::LogCapture log;
     EXPECT_FALSE(Read(text, "deep.json", LayoutKind::Layout));

@@ -25,9 +25,9 @@ TEST_F(Lifecycle, OneComponentGoesThroughEveryHookInOrder) {
     EXPECT_EQ(journal.size(), 7u) << "destruction waits for the end of the frame";
     runner.RunFrames(1);
     // A dying object is no longer updated in its last frame.
-    EXPECT_THAT(journal, ElementsAre("a.Created", "a.Enabled", "a.Start", "a.Update",
-                                     "a.LateUpdate", "a.Update", "a.LateUpdate", "a.Disabled",
-                                     "a.Destroyed"));
+    EXPECT_THAT(journal,
+                ElementsAre("a.Created", "a.Enabled", "a.Start", "a.Update", "a.LateUpdate",
+                            "a.Update", "a.LateUpdate", "a.Disabled", "a.Destroyed"));
 }
 
 TEST_F(Lifecycle, InactiveObjectsWaitForActivationAndTreesGoParentFirst) {
@@ -43,10 +43,10 @@ TEST_F(Lifecycle, InactiveObjectsWaitForActivationAndTreesGoParentFirst) {
     parent.SetActive(false);
     parent.SetActive(true);
     runner.RunFrames(1);
-    EXPECT_THAT(journal, ElementsAre("parent.Created", "parent.Enabled", "child.Created",
-                                     "child.Enabled", "parent.Disabled", "child.Disabled",
-                                     "parent.Enabled", "child.Enabled", "parent.Start",
-                                     "child.Start"));
+    EXPECT_THAT(journal,
+                ElementsAre("parent.Created", "parent.Enabled", "child.Created", "child.Enabled",
+                            "parent.Disabled", "child.Disabled", "parent.Enabled", "child.Enabled",
+                            "parent.Start", "child.Start"));
 }
 
 TEST_F(Lifecycle, DisabledComponentIsCreatedButNotEnabledOrUpdated) {
@@ -73,7 +73,8 @@ TEST_F(Lifecycle, CreationAndDestructionDuringAFrameAreSafe) {
 
     Weak<SceneObject> spawned;
     spawnerRecorder.onHook = [&](const std::string& hook) {
-        if (hook != "Update" || spawned) return;
+        if (hook != "Update" || spawned)
+            return;
         victim.Destroy();
         auto& child = SceneObject::Create("spawned");
         child.AddComponent<Recorder>(journal, Engine::Ticks::Update);
@@ -101,8 +102,8 @@ TEST_F(Lifecycle, DestroyingAParentDestroysItsChildrenAndDestroyingTwiceIsHarmle
     parent.Destroy();
     runner.RunFrames(1);
     EXPECT_FALSE(childHandle);
-    EXPECT_THAT(journal, ElementsAre("child.Created", "child.Enabled", "child.Disabled",
-                                     "child.Destroyed"));
+    EXPECT_THAT(journal,
+                ElementsAre("child.Created", "child.Enabled", "child.Disabled", "child.Destroyed"));
     EXPECT_EQ(Engine::World::Current().Scenes().ActiveScene().RootCount(), 0u);
 }
 

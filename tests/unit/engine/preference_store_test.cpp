@@ -45,7 +45,8 @@ TEST(PreferenceStore, SecondOpenOfOneFolderIsRefused) {
     ASSERT_TRUE(first) << error;
     auto second = PreferenceStore::OpenFolder(dir.Path(), error);
     EXPECT_FALSE(second);
-    EXPECT_NE(error.find("Another copy of Kiln is already using the data folder"), std::string::npos);
+    EXPECT_NE(error.find("Another copy of Kiln is already using the data folder"),
+              std::string::npos);
     first.reset();
     EXPECT_TRUE(PreferenceStore::OpenFolder(dir.Path(), error)) << error;
 }

@@ -17,8 +17,10 @@ class ResourceLoad : public Testing::WorldTest {
 protected:
     ResourceLoad() {
         assets.Write("Prefabs/Card.json", R"({"kind": "layout", "root": {"name": "Card"}})");
-        assets.Write("Scenes/Main.json", R"({"kind": "scene", "roots": [{"name": "A"}, {"name": "B"}]})");
-        assets.Write("MasterDatabase.json", R"({"types": [{"type": "CharacterForm", "ids": [1, 2]}]})");
+        assets.Write("Scenes/Main.json",
+                     R"({"kind": "scene", "roots": [{"name": "A"}, {"name": "B"}]})");
+        assets.Write("MasterDatabase.json",
+                     R"({"types": [{"type": "CharacterForm", "ids": [1, 2]}]})");
         assets.Write("Master/CharacterForm.1.bytes", std::string("\x81\xa2id\x01", 5));
         assets.Write("Prefabs/Broken.json", R"({"kind": "layout", "root": {"name": 1}})");
     }
@@ -55,7 +57,8 @@ TEST_F(ResourceLoad, EachKindLoadsAsItselfAndNothingElse) {
 
 TEST_F(ResourceLoad, PathsThatLeaveTheAssetsAreRefused) {
     assets.Write("../outside.json", R"({"kind": "layout", "root": {"name": "Out"}})");
-    for (const char* path : {"../outside", "/etc/passwd", "Prefabs/../../outside", "Prefabs//Card"}) {
+    for (const char* path :
+         {"../outside", "/etc/passwd", "Prefabs/../../outside", "Prefabs//Card"}) {
         Engine::LogCapture log;
         EXPECT_FALSE(Resources::Load<Layout>(path)) << path;
         EXPECT_FALSE(Resources::Load<Bytes>(path)) << path;

@@ -27,7 +27,9 @@ struct FrameGuard {
 
 class Routines : public Testing::WorldTest {
 protected:
-    Host& NewHost(const char* name = "host") { return SceneObject::Create(name).AddComponent<Host>(); }
+    Host& NewHost(const char* name = "host") {
+        return SceneObject::Create(name).AddComponent<Host>();
+    }
     uint64_t Frame() const { return Engine::World::Current().FrameCount(); }
 };
 
@@ -75,7 +77,8 @@ TEST_F(Routines, VirtualClockDrivesDelaysDeterministically) {
             at = Engine::World::Current().FrameCount() + 1;  // counted after the frame ends
         }(c.delay, resumedAt));
         caseRunner.RunFrames(10);
-        EXPECT_EQ(resumedAt, c.resumesInFrame) << c.delay << " s at " << c.frameSeconds << " s/frame";
+        EXPECT_EQ(resumedAt, c.resumesInFrame)
+            << c.delay << " s at " << c.frameSeconds << " s/frame";
     }
 }
 
@@ -117,7 +120,9 @@ TEST_F(Routines, PauseWhileTheirComponentIsDisabledUnlessToldToRun) {
 namespace {
 class Ticker : public Engine::Component {
 public:
-    explicit Ticker(Testing::Journal& journal) : _journal(journal) { SetTicks(Engine::Ticks::Both); }
+    explicit Ticker(Testing::Journal& journal) : _journal(journal) {
+        SetTicks(Engine::Ticks::Both);
+    }
 
 protected:
     void Update() override { _journal.push_back("Update"); }

@@ -35,13 +35,16 @@ protected:
         assets.Write("Scenes/Singletons.json", R"({"kind": "scene", "roots": [
             {"name": "Singleton", "components": [{"class": "Test.SurvivorOnCreate"}]},
             {"name": "Shell"}, {"name": "Header"}]})");
-        assets.Write("Scenes/Broken.json", R"({"kind": "scene", "roots": [{"name": "A", "components": [{"class": "Nope"}]}]})");
+        assets.Write(
+            "Scenes/Broken.json",
+            R"({"kind": "scene", "roots": [{"name": "A", "components": [{"class": "Nope"}]}]})");
         auto& scenes = manager();
         connections.push_back(scenes.activeSceneChanged.Connect([this](Scene& from, Scene& to) {
             events.push_back("ActiveSceneChanged: " + from.Name() + " -> " + to.Name());
         }));
         connections.push_back(scenes.sceneLoaded.Connect([this](Scene& scene, LoadSceneMode mode) {
-            events.push_back("SceneLoaded: " + scene.Name() + (mode == LoadSceneMode::Single ? " (Single)" : " (Additive)"));
+            events.push_back("SceneLoaded: " + scene.Name() +
+                             (mode == LoadSceneMode::Single ? " (Single)" : " (Additive)"));
         }));
         connections.push_back(scenes.sceneUnloaded.Connect(
             [this](Scene& scene) { events.push_back("SceneUnloaded: " + scene.Name()); }));
@@ -73,8 +76,9 @@ TEST_F(Scenes, SingleLoadReplacesEverySceneButTheSurvivors) {
     EXPECT_EQ(main.Root(0).GetComponent<Testing::Label>()->text, "main");
     EXPECT_FALSE(untitledObject) << "the old scene's objects are gone";
     EXPECT_TRUE(keeper.ActiveInHierarchy());
-    EXPECT_THAT(events, ElementsAre("SceneUnloaded: Untitled", "ActiveSceneChanged: Untitled -> Main",
-                                    "SceneLoaded: Main (Single)"));
+    EXPECT_THAT(events,
+                ElementsAre("SceneUnloaded: Untitled", "ActiveSceneChanged: Untitled -> Main",
+                            "SceneLoaded: Main (Single)"));
     EXPECT_EQ(manager().FindScene("Untitled"), nullptr);
     EXPECT_EQ(manager().LoadedScenes().size(), 1u);
 }
@@ -101,8 +105,9 @@ TEST_F(Scenes, AdditiveLoadWaitsAtNinetyPercentWhileActivationIsHeldBack) {
     runner.RunFrames(1);
     EXPECT_TRUE(unload->Succeeded());
     EXPECT_EQ(manager().ActiveScene().Name(), "Other");
-    EXPECT_THAT(events, ElementsAre("SceneLoaded: Other (Additive)", "ActiveSceneChanged: Untitled -> Other",
-                                    "SceneUnloaded: Untitled"));
+    EXPECT_THAT(events,
+                ElementsAre("SceneLoaded: Other (Additive)",
+                            "ActiveSceneChanged: Untitled -> Other", "SceneUnloaded: Untitled"));
 }
 
 TEST_F(Scenes, AMissingOrBrokenSceneFailsAndLeavesTheLoadedOnes) {
@@ -112,7 +117,8 @@ TEST_F(Scenes, AMissingOrBrokenSceneFailsAndLeavesTheLoadedOnes) {
         runner.RunFrames(1);
         EXPECT_TRUE(operation->IsDone()) << name;
         EXPECT_FALSE(operation->Succeeded()) << name;
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("cannot load scene '") + name + "'"));
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Error, std::string("cannot load scene '") + name + "'"));
         EXPECT_EQ(manager().ActiveScene().Name(), "Untitled");
     }
     Engine::LogCapture log;

@@ -46,7 +46,8 @@ protected:
 private:
     void Note(const std::string& hook) {
         _journal.push_back(Owner().Name() + "." + hook);
-        if (onHook) onHook(hook);
+        if (onHook)
+            onHook(hook);
     }
     Journal& _journal;
 };

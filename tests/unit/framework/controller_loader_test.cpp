@@ -20,7 +20,9 @@ public:
 };
 class SceneOnly final : public Recording<Controller> {
 public:
-    static void Bind(Engine::ClassBuilder<SceneOnly>& c) { c.Base<Controller>().ScenePath("Empty"); }
+    static void Bind(Engine::ClassBuilder<SceneOnly>& c) {
+        c.Base<Controller>().ScenePath("Empty");
+    }
 };
 class Unlisted final : public Recording<Base> {
 public:
@@ -92,13 +94,14 @@ TEST_F(ControllerLoaderTest, EveryFailureSaysWhyAndCallsOnErrorOnce) {
          "cannot get component ViewController.", 1},
         {"load step fails",
          [](auto& l, auto& p, auto done, auto fail) {
-             l.LoadLocalPrefabController("Prefabs/Test/PageA", &p, With("load", "fail"), done, fail);
+             l.LoadLocalPrefabController("Prefabs/Test/PageA", &p, With("load", "fail"), done,
+                                         fail);
          },
          "", 0},
         {"load step fails later",
          [](auto& l, auto& p, auto done, auto fail) {
-             l.template LoadSubController<PageA>(&p, With("load", "laterFail"),
-                                                 [done](PageA* page) { done(page); }, fail);
+             l.template LoadSubController<PageA>(
+                 &p, With("load", "laterFail"), [done](PageA* page) { done(page); }, fail);
          },
          "", 0},
         {"class without a scene",
@@ -112,7 +115,8 @@ TEST_F(ControllerLoaderTest, EveryFailureSaysWhyAndCallsOnErrorOnce) {
         log.Clear();
         int completed = 0;
         int failed = 0;
-        c.load(loader, parent, [&](Controller*) { ++completed; }, [&] { ++failed; });
+        c.load(
+            loader, parent, [&](Controller*) { ++completed; }, [&] { ++failed; });
         runner.RunFrames(2);
         EXPECT_EQ(completed, 0);
         EXPECT_EQ(failed, 1);
@@ -134,10 +138,13 @@ TEST_F(ControllerLoaderTest, TheLoadStepRunsInactiveAndCompletesOnceActive) {
     auto given = With("load", "later");
     PageA* loaded = nullptr;
     bool activeAtCompletion = false;
-    loader.LoadSubController<PageA>(&parent, given, [&](PageA* page) {
-        loaded = page;
-        activeAtCompletion = page->Owner().ActiveSelf();
-    }, nullptr);
+    loader.LoadSubController<PageA>(
+        &parent, given,
+        [&](PageA* page) {
+            loaded = page;
+            activeAtCompletion = page->Owner().ActiveSelf();
+        },
+        nullptr);
     ASSERT_EQ(parent.ChildCount(), 1u);
     EXPECT_FALSE(parent.Child(0).ActiveSelf()) << "inactive while it loads";
     EXPECT_EQ(loaded, nullptr);
@@ -147,8 +154,8 @@ TEST_F(ControllerLoaderTest, TheLoadStepRunsInactiveAndCompletesOnceActive) {
     EXPECT_EQ(loaded->ControllerParameter(), given) << "the caller's dictionary itself";
 
     PageB* withoutParameters = nullptr;
-    loader.LoadSubController<PageB>(&parent, nullptr, [&](PageB* page) { withoutParameters = page; },
-                                    nullptr);
+    loader.LoadSubController<PageB>(
+        &parent, nullptr, [&](PageB* page) { withoutParameters = page; }, nullptr);
     ASSERT_NE(withoutParameters, nullptr);
     ASSERT_NE(withoutParameters->ControllerParameter(), nullptr);
     EXPECT_TRUE(withoutParameters->ControllerParameter()->Empty());
@@ -215,25 +222,29 @@ TEST_F(SceneSwitchTest, ASwitchToASceneWithoutControllerReportsFailure) {
     loader.LoadRootController<SceneOnly>(nullptr, nullptr, [&] { ++failed; });
     runner.RunFrames(6);
     EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot find a root controller in scene: Empty"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "cannot find a root controller in scene: Empty"));
     EXPECT_EQ(Engine::World::Current().Scenes().FindScene("Empty"), nullptr);
 }
 
 TEST_F(SceneSwitchTest, TheImmediateSwitchUninitializesTheOldRootWhenItsSceneGoes) {
     Controller* received = nullptr;
-    loader.LoadLocalSceneController("Next", nullptr, [&](Controller* root) {
-        received = root;
-        Note("onComplete");
-    }, nullptr);
+    loader.LoadLocalSceneController(
+        "Next", nullptr,
+        [&](Controller* root) {
+            received = root;
+            Note("onComplete");
+        },
+        nullptr);
     runner.RunFrames(3);
     ASSERT_NE(received, nullptr);
     NoteSceneLines();
-    EXPECT_THAT(TakeTrace(),
-                ElementsAre("OldRoot.OnWillDisappear", "OldRoot.OnDidDisappear",
-                            "OldRoot.OnDestroy", "NextRoot.OnLoad", "onComplete",
-                            "NextRoot.OnWillAppear", "NextRoot.OnDidAppear",
-                            "SceneUnloaded: Untitled", "ActiveSceneChanged: Untitled -> Next",
-                            "SceneLoaded: Next (Single)"));
+    EXPECT_THAT(
+        TakeTrace(),
+        ElementsAre("OldRoot.OnWillDisappear", "OldRoot.OnDidDisappear", "OldRoot.OnDestroy",
+                    "NextRoot.OnLoad", "onComplete", "NextRoot.OnWillAppear",
+                    "NextRoot.OnDidAppear", "SceneUnloaded: Untitled",
+                    "ActiveSceneChanged: Untitled -> Next", "SceneLoaded: Next (Single)"));
     EXPECT_FALSE(loader.onSceneLoaded);
     EXPECT_FALSE(loader.onSceneUnloaded);
 }
@@ -254,7 +265,8 @@ TEST_F(RootControllerActivatorTest, ParameterTextOtherThanAnObjectGivesAnEmptyDi
         activator.rootViewController = &root;
         activator.controllerParameter = c.text;
         runner.RunFrames(1);
-        EXPECT_THAT(TakeTrace(), ElementsAre("Root.OnLoad", "Root.OnWillAppear", "Root.OnDidAppear"));
+        EXPECT_THAT(TakeTrace(),
+                    ElementsAre("Root.OnLoad", "Root.OnWillAppear", "Root.OnDidAppear"));
         EXPECT_EQ(root.ControllerParameter()->Size(), c.size);
         app.Destroy();
         runner.RunFrames(1);
@@ -274,7 +286,8 @@ TEST_F(RootControllerActivatorTest, AFailingRootIsDestroyedWithAnErrorLine) {
 TEST_F(RootControllerActivatorTest, TheFirstSceneStartsItsRootWithTheParametersItCarries) {
     Engine::World::Current().Scenes().LoadSceneAsync("Start", Engine::LoadSceneMode::Single);
     runner.RunFrames(2);
-    EXPECT_THAT(TakeTrace(), ElementsAre("Shell.OnLoad", "Shell.OnWillAppear", "Shell.OnDidAppear"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("Shell.OnLoad", "Shell.OnWillAppear", "Shell.OnDidAppear"));
     auto* shell = Engine::World::Current().FindAny<SceneRoot>();
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(shell->ControllerParameter()->GetString("ControllerName"), "PageA");

@@ -52,7 +52,9 @@ FrameworkTest::~FrameworkTest() {
     trace.clear();
 }
 
-Trace FrameworkTest::TakeTrace() { return std::exchange(trace, {}); }
+Trace FrameworkTest::TakeTrace() {
+    return std::exchange(trace, {});
+}
 
 Host& CreateHost(const std::string& name) {
     return Engine::SceneObject::Create(name).AddComponent<Host>();

@@ -93,7 +93,9 @@ public:
     bool HasPreviousPage() const override { return B::HasPreviousPage(); }
 
 protected:
-    void Note(const std::string& call) { CurrentTrace().push_back(this->Owner().Name() + "." + call); }
+    void Note(const std::string& call) {
+        CurrentTrace().push_back(this->Owner().Name() + "." + call);
+    }
 
 private:
     static Engine::Task<> AnswerNextFrame(Completion completion, bool loaded) {
@@ -104,15 +106,21 @@ private:
 
 class PageA final : public Recording<Base> {
 public:
-    static void Bind(Engine::ClassBuilder<PageA>& c) { c.Base<Base>().PrefabPath("Prefabs/Test/PageA"); }
+    static void Bind(Engine::ClassBuilder<PageA>& c) {
+        c.Base<Base>().PrefabPath("Prefabs/Test/PageA");
+    }
 };
 class PageB final : public Recording<Base> {
 public:
-    static void Bind(Engine::ClassBuilder<PageB>& c) { c.Base<Base>().PrefabPath("Prefabs/Test/PageB"); }
+    static void Bind(Engine::ClassBuilder<PageB>& c) {
+        c.Base<Base>().PrefabPath("Prefabs/Test/PageB");
+    }
 };
 class PageC final : public Recording<Base> {
 public:
-    static void Bind(Engine::ClassBuilder<PageC>& c) { c.Base<Base>().PrefabPath("Prefabs/Test/PageC"); }
+    static void Bind(Engine::ClassBuilder<PageC>& c) {
+        c.Base<Base>().PrefabPath("Prefabs/Test/PageC");
+    }
 };
 class Dialog final : public Recording<ModalViewController> {
 public:
@@ -130,7 +138,9 @@ public:
 // A dialog backdrop with an opacity a layout can set.
 class Backdrop final : public Engine::CanvasGroup {
 public:
-    static void Bind(Engine::ClassBuilder<Backdrop>& c) { c.Field<float>("alpha", &Backdrop::alpha); }
+    static void Bind(Engine::ClassBuilder<Backdrop>& c) {
+        c.Field<float>("alpha", &Backdrop::alpha);
+    }
 };
 
 // A host with a navigator, made by code; its load notifications are only noted.

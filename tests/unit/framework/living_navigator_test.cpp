@@ -80,8 +80,8 @@ TEST_F(LivingNavigatorTest, AFailingPresentLeavesTheHistoryAndCallsOnFailure) {
     auto parameters = ParameterDictionary::New();
     parameters->Set("load", "fail");
     EXPECT_EQ(Present<PageB>(parameters), nullptr);
-    EXPECT_THAT(TakeTrace(), ElementsAre("PageA.Freeze", "Host.OnWillLoadResources",
-                                         "PageB.OnLoad", "Host.OnDidLoadResources", "onFailure"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("PageA.Freeze", "Host.OnWillLoadResources", "PageB.OnLoad",
+                                         "Host.OnDidLoadResources", "onFailure"));
     EXPECT_EQ(nav.currentPage(), first);
     EXPECT_EQ(nav.pages.size(), 1u);
 }

@@ -103,8 +103,8 @@ TEST_F(ModalTest, FailuresUnfreezeTheOpenerAndLeaveTheBackKeyWithTheOpenDialog) 
     auto failing = ParameterDictionary::New();
     failing->Set("load", "fail");
     EXPECT_EQ(Open<Dialog>(open, failing), nullptr);
-    EXPECT_THAT(TakeTrace(), ElementsAre("Dialog.Freeze", "Dialog.OnLoad", "Dialog.Unfreeze",
-                                         "onError"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("Dialog.Freeze", "Dialog.OnLoad", "Dialog.Unfreeze", "onError"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot load modal view controller"));
 
     log.Clear();
@@ -139,8 +139,8 @@ TEST_F(ModalTest, ADialogPresentsThroughTheShellButNotThroughAPage) {
     ASSERT_NE(overShell, nullptr);
 
     overPage->PresentViewController<PageB>();
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "cannot present view controller (no navigator)."));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "cannot present view controller (no navigator)."));
     PageB* presented = nullptr;
     overShell->PresentViewController<PageB>(true, nullptr, [&](PageB* p) { presented = p; });
     ASSERT_NE(presented, nullptr);

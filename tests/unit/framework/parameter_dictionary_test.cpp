@@ -52,9 +52,9 @@ TEST(ParameterDictionary, JsonTextGivesADictionaryOnlyForAnObject) {
         bool dictionary;
         bool warned;
     };
-    for (const Case& c : {Case{"", false, false}, Case{"[1, 2]", false, false},
-                          Case{"42", false, false}, Case{"{not json", false, true},
-                          Case{"{}", true, false}}) {
+    for (const Case& c :
+         {Case{"", false, false}, Case{"[1, 2]", false, false}, Case{"42", false, false},
+          Case{"{not json", false, true}, Case{"{}", true, false}}) {
         SCOPED_TRACE(c.text);
         Engine::LogCapture log;
         const Parameters parsed = ParseParameterJson(c.text);

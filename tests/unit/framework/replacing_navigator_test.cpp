@@ -44,24 +44,24 @@ TEST_F(ReplacingNavigatorTest, PushPushBackRunsEveryStepInOrderAndRecreatesTheFi
     PageB* second = nullptr;
     first->PresentViewController<PageB>(true, nullptr, [&](PageB* page) { second = page; });
     ASSERT_NE(second, nullptr);
-    EXPECT_THAT(TakeTrace(),
-                ElementsAre("PageA.Freeze", "Host.OnWillLoadResources", "PageB.OnLoad",
-                            "PageA.OnWillDisappear", "PageA.OnDidDisappear", "PageA.OnDestroy",
-                            "Host.OnDidLoadResources", "PageB.HasPreviousPage(true)",
-                            "PageB.Freeze", "PageB.OnWillAppear", "PageB.OnDidAppear",
-                            "PageB.Unfreeze"));
+    EXPECT_THAT(
+        TakeTrace(),
+        ElementsAre("PageA.Freeze", "Host.OnWillLoadResources", "PageB.OnLoad",
+                    "PageA.OnWillDisappear", "PageA.OnDidDisappear", "PageA.OnDestroy",
+                    "Host.OnDidLoadResources", "PageB.HasPreviousPage(true)", "PageB.Freeze",
+                    "PageB.OnWillAppear", "PageB.OnDidAppear", "PageB.Unfreeze"));
     ASSERT_EQ(nav.pages.size(), 1u);
     EXPECT_EQ(nav.pages[0].ControllerType, ControllerClass::Of<PageA>());
     runner.RunFrames(1);
     EXPECT_EQ(host.Owner().ChildCount(), 1u) << "the old page is destroyed";
 
     second->Dismiss();
-    EXPECT_THAT(TakeTrace(),
-                ElementsAre("PageB.AskClose", "PageB.Freeze", "Host.OnWillLoadResources",
-                            "PageA.OnLoad", "PageA.HasPreviousPage(false)",
-                            "Host.OnDidLoadResources", "PageB.OnWillDisappear",
-                            "PageB.OnDidDisappear", "PageB.OnDestroy", "PageA.Freeze",
-                            "PageA.OnWillAppear", "PageA.OnDidAppear", "PageA.Unfreeze"));
+    EXPECT_THAT(
+        TakeTrace(),
+        ElementsAre("PageB.AskClose", "PageB.Freeze", "Host.OnWillLoadResources", "PageA.OnLoad",
+                    "PageA.HasPreviousPage(false)", "Host.OnDidLoadResources",
+                    "PageB.OnWillDisappear", "PageB.OnDidDisappear", "PageB.OnDestroy",
+                    "PageA.Freeze", "PageA.OnWillAppear", "PageA.OnDidAppear", "PageA.Unfreeze"));
     auto* again = dynamic_cast<PageA*>(nav.currentPage.Get());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ControllerParameter(), firstParameters) << "the very same dictionary";
@@ -98,9 +98,9 @@ TEST_F(ReplacingNavigatorTest, AFailingPresentLeavesTheCurrentPageAndCallsOnFail
         parameters->Set("load", how);
         EXPECT_EQ(Present<PageB>(true, parameters), nullptr);
         runner.RunFrames(2);
-        EXPECT_THAT(TakeTrace(), ElementsAre("PageA.Freeze", "Host.OnWillLoadResources",
-                                             "PageB.OnLoad", "Host.OnDidLoadResources",
-                                             "onFailure"));
+        EXPECT_THAT(TakeTrace(),
+                    ElementsAre("PageA.Freeze", "Host.OnWillLoadResources", "PageB.OnLoad",
+                                "Host.OnDidLoadResources", "onFailure"));
         EXPECT_EQ(nav.currentPage.Get(), first);
         EXPECT_TRUE(nav.pages.empty());
         EXPECT_EQ(host.Owner().ChildCount(), 1u) << "the failed page leaves nothing behind";
@@ -115,10 +115,9 @@ TEST_F(ReplacingNavigatorTest, AFailingBackPutsTheEntryBackAndUnfreezesTheCurren
     firstParameters->Set("load", "fail");  // the re-created first page gets this same dictionary
 
     second->Dismiss();
-    EXPECT_THAT(TakeTrace(),
-                ElementsAre("PageB.AskClose", "PageB.Freeze", "Host.OnWillLoadResources",
-                            "PageA.OnLoad", "PageB.Unfreeze", "Host.OnDidLoadResources",
-                            "onFailure"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("PageB.AskClose", "PageB.Freeze",
+                                         "Host.OnWillLoadResources", "PageA.OnLoad",
+                                         "PageB.Unfreeze", "Host.OnDidLoadResources", "onFailure"));
     EXPECT_EQ(nav.currentPage.Get(), second);
     ASSERT_EQ(nav.pages.size(), 1u);
     EXPECT_EQ(nav.pages[0].ControllerParameter, firstParameters);
@@ -145,12 +144,15 @@ TEST_F(ReplacingNavigatorTest, HooksSeeTheDirectionAndTheFirstPageComesInImmedia
         Note("fadeOut " + page.Owner().Name() + (forward ? " forward" : " back"));
         done();
     };
-    nav.fadeInImmediate = [this](Controller& page) { Note("fadeInImmediate " + page.Owner().Name()); };
+    nav.fadeInImmediate = [this](Controller& page) {
+        Note("fadeInImmediate " + page.Owner().Name());
+    };
     auto isHook = [](const std::string& entry) { return entry.rfind("fade", 0) == 0; };
     auto hooks = [&] {
         Trace found;
         for (const auto& entry : TakeTrace()) {
-            if (isHook(entry)) found.push_back(entry);
+            if (isHook(entry))
+                found.push_back(entry);
         }
         return found;
     };

@@ -38,7 +38,8 @@ TEST_F(SubCanvasTest, CoversFadeToTheOpacityOfTheirLayoutAndHideAway) {
         bool hasCamera;
     };
     const Case cases[] = {
-        {"full screen", [](auto& parent) { return BlackCoverView::ShowFullScreen(parent, 12); }, true},
+        {"full screen", [](auto& parent) { return BlackCoverView::ShowFullScreen(parent, 12); },
+         true},
         {"limited", [](auto& parent) { return BlackCoverView::ShowLimited(parent); }, false},
     };
     for (const Case& c : cases) {
@@ -120,7 +121,8 @@ TEST_F(SubCanvasTest, TheNormalStyleWrapperIsAPageAndItsControllerFreezesWithThe
     SubCanvasControllerNormalStyleWrapper::Present<SubPage>(first, nullptr, 4,
                                                             [&](SubPage* sub) { hosted = sub; });
     ASSERT_NE(hosted, nullptr);
-    auto* wrapper = dynamic_cast<SubCanvasControllerNormalStyleWrapper*>(hosted->ParentController());
+    auto* wrapper =
+        dynamic_cast<SubCanvasControllerNormalStyleWrapper*>(hosted->ParentController());
     ASSERT_NE(wrapper, nullptr);
     auto* replacing = static_cast<ReplacingNavigator*>(host.nav.get());
     EXPECT_EQ(replacing->currentPage.Get(), wrapper);

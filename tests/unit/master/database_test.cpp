@@ -62,8 +62,14 @@ TEST(Database, CopiesIndexTheirOwnEntries) {
 
 TEST(Database, RefusesTextThatIsNoDatabase) {
     const char* texts[] = {
-        "", "not json", "[]", "{}", R"({"_assets": {}})", R"({"_assets": [1]})",
-        R"({"_assets": [{"_ids": [1]}]})", R"({"_assets": [{"type": "X"}]})",
+        "",
+        "not json",
+        "[]",
+        "{}",
+        R"({"_assets": {}})",
+        R"({"_assets": [1]})",
+        R"({"_assets": [{"_ids": [1]}]})",
+        R"({"_assets": [{"type": "X"}]})",
         R"({"_assets": [{"type": "X", "_ids": ["1"]}]})",
         R"({"_assets": [{"type": "X", "_ids": [4294967296]}]})",
         R"({"_assets": [{"type": "X", "_ids": [1.5]}]})",

@@ -82,7 +82,8 @@ TEST(DurationForm, PackedDateKinds) {
     tzset();
     const int64_t ticks = At(10).Ticks();
     const int64_t utcKind = ticks | (int64_t{1} << 62);
-    const int64_t utcToLocal = static_cast<int64_t>(static_cast<uint64_t>(ticks) | (uint64_t{1} << 63));
+    const int64_t utcToLocal =
+        static_cast<int64_t>(static_cast<uint64_t>(ticks) | (uint64_t{1} << 63));
     EXPECT_EQ(DurationForm::Unpack(ticks), At(10));
     EXPECT_EQ(DurationForm::Unpack(utcKind), At(10));
     EXPECT_EQ(DurationForm::Unpack(utcToLocal), At(10, 9));

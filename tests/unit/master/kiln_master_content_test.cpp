@@ -33,11 +33,13 @@ std::vector<std::string> ProblemsAfter(const std::string& file, const std::strin
     std::string text = ReadText(folder.Path() / file);
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << file << ": " << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
     std::ofstream(folder.Path() / file, std::ios::binary | std::ios::trunc) << text;
     std::vector<std::string> problems;
     const auto content = KilnMaster::LoadContent(folder.Path(), problems);
-    if (problems.empty()) problems = KilnMaster::CheckContent(content);
+    if (problems.empty())
+        problems = KilnMaster::CheckContent(content);
     return problems;
 }
 
@@ -73,7 +75,8 @@ TEST(KilnMaster, CheckNamesTheFileAndRecordOfEachBrokenRule) {
         {"ranks.yaml", "- {id: 99,", "- {id: 100,", "ranks.yaml: RankForm 99 is missing"},
         {"rewards.yaml", "- {Character: 2, Item: 2", "- {Character: 2, Item: 1",
          "rewards.yaml: no RewardForm for character 2 and item 2"},
-        {"rewards.yaml", "Goodness: 1", "Goodness: 4", "RewardForm 3 has a Goodness outside 1 to 3"},
+        {"rewards.yaml", "Goodness: 1", "Goodness: 4",
+         "RewardForm 3 has a Goodness outside 1 to 3"},
         {"chapters.yaml", "  Character: 1\n", "  Character: 0\n",
          "chapters.yaml: MainForm 1 names no character"},
         {"chapters.yaml", "  Character: 2\n", "  Character: 9\n",
@@ -86,20 +89,23 @@ TEST(KilnMaster, CheckNamesTheFileAndRecordOfEachBrokenRule) {
          "DiaryForm 2 belongs to character 1"},
         {"tutorial.yaml", "- Tutorial: 3", "- Tutorial: 5",
          "tutorial.yaml: tutorial step 3 has no pages"},
-        {"items.yaml", "Price: 100", "Price: lots", "items.yaml: entry 1: \"Price\" must be a whole number"},
+        {"items.yaml", "Price: 100", "Price: lots",
+         "items.yaml: entry 1: \"Price\" must be a whole number"},
         {"items.yaml", "Price: 100", "Price: 3000000000", "does not fit a 32-bit integer"},
         {"items.yaml", "Price: 100", "Prize: 100", "items.yaml: entry 1: unknown key \"Prize\""},
         {"items.yaml", "Price: 100", "crc: abc", "unknown key \"crc\" (the compiler fills it)"},
         {"characters.yaml", "  Name: ギギ", "  Name: [ギギ]", "\"Name\" must be a text"},
         {"diaries.yaml", "- {id: 1", "- [id: 1", "diaries.yaml:"},
-        {"digests.yaml", "- id: 1\n", "first:\n  id: 1\n", "digests.yaml: the top level must be a list"},
+        {"digests.yaml", "- id: 1\n", "first:\n  id: 1\n",
+         "digests.yaml: the top level must be a list"},
     };
     for (const auto& c : cases) {
         const auto problems = ProblemsAfter(c.file, c.from, c.to);
         bool found = false;
-        for (const auto& problem : problems) found |= problem.find(c.fragment) != std::string::npos;
-        EXPECT_TRUE(found) << c.fragment << "\n got: "
-                           << (problems.empty() ? "no problem" : problems.front());
+        for (const auto& problem : problems)
+            found |= problem.find(c.fragment) != std::string::npos;
+        EXPECT_TRUE(found) << c.fragment
+                           << "\n got: " << (problems.empty() ? "no problem" : problems.front());
     }
 }
 
@@ -123,7 +129,8 @@ TEST(KilnMaster, BuildWritesRecordsWithChecksumsAndTheRegistry) {
     EXPECT_EQ(diary.record->crc, Kiln::Master::BinaryUtil::GenerateCheckingSum(
                                      RecordFormat<DiaryForm>::Write(&withoutCrc)));
 
-    const auto database = Kiln::Databases::Database::FromJson(ReadText(assets.Path() / "MasterDatabase.json"));
+    const auto database =
+        Kiln::Databases::Database::FromJson(ReadText(assets.Path() / "MasterDatabase.json"));
     ASSERT_TRUE(database);
     EXPECT_EQ(database->Assets().size(), 10u);
     EXPECT_EQ(database->Get<TutorialForm>()->Ids(), (std::vector<int32_t>{1, 2, 3, 4, 5}));

@@ -20,7 +20,8 @@ public:
     std::optional<std::string> LoadBytes(std::string_view path) const override {
         ++loads[std::string(path)];
         const auto found = files.find(std::string(path));
-        if (found == files.end()) return std::nullopt;
+        if (found == files.end())
+            return std::nullopt;
         return found->second;
     }
     template <class T>
@@ -80,7 +81,8 @@ TEST_F(MasterManagerTest, GetFindsOnlyWhatAFinishedPreloadCached) {
 }
 
 TEST_F(MasterManagerTest, ArrayGetHasNoneWhereMissing) {
-    for (int id : {1, 2}) _resources.Put(id, Record<ItemForm>(id));
+    for (int id : {1, 2})
+        _resources.Put(id, Record<ItemForm>(id));
     const auto all = _manager.Preload<int, ItemForm>(std::vector<int>{1, 2});
     RunFrames();
     ASSERT_TRUE(all->done);
@@ -92,7 +94,8 @@ TEST_F(MasterManagerTest, ArrayGetHasNoneWhereMissing) {
 }
 
 TEST_F(MasterManagerTest, PreloadOfManyKeepsKeyOrderAndEndsWithTheLast) {
-    for (int id : {13, 11, 12}) _resources.Put(id, Record<ItemForm>(id));
+    for (int id : {13, 11, 12})
+        _resources.Put(id, Record<ItemForm>(id));
     const auto all = _manager.Preload<int, ItemForm>(std::vector<int>{13, 11, 12});
     RunFrames();
     ASSERT_TRUE(all->done);
@@ -131,7 +134,9 @@ TEST_F(MasterManagerTest, UnproducibleRecordsEndWithNoneAndAnErrorLine) {
     };
     const Case cases[] = {{30, "MasterManager: RankForm.30 could not be loaded: no such resource"},
                           {31, "MasterManager: RankForm.31 holds no record"},
-                          {32, "MasterManager: RankForm.32 could not be decoded: RankForm: the value of \"id\" is not an integer"}};
+                          {32,
+                           "MasterManager: RankForm.32 could not be decoded: RankForm: the value "
+                           "of \"id\" is not an integer"}};
     for (const auto& c : cases) {
         Engine::LogCapture log;
         const auto preload = _manager.Preload<int, RankForm>(c.id);

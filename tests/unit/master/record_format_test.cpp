@@ -13,7 +13,8 @@ using namespace Kiln::Entities::Forms;
 class Pack {
 public:
     Pack& Raw(std::initializer_list<int> bytes) {
-        for (int b : bytes) _bytes.push_back(static_cast<uint8_t>(b));
+        for (int b : bytes)
+            _bytes.push_back(static_cast<uint8_t>(b));
         return *this;
     }
     Pack& Str(std::string_view text) {
@@ -39,7 +40,8 @@ TEST(RecordWriter, RewardWithOnlyAnIdIsElevenOneByteEntries) {
         expected.Str(key).Raw({0x00});
     }
     expected.Str("id").Raw({0x03});
-    for (auto key : {"displayName", "crc", "baseType"}) expected.Str(key).Raw({0xc0});
+    for (auto key : {"displayName", "crc", "baseType"})
+        expected.Str(key).Raw({0xc0});
     EXPECT_EQ(RecordFormat<RewardForm>::Write(&reward), expected.Get());
 }
 
@@ -89,7 +91,8 @@ TEST(RecordWriter, StringsTakeTheShortestForm) {
         CharacterForm character;
         character.Name = std::string(c.length, 'x');
         const Bytes bytes = RecordFormat<CharacterForm>::Write(&character);
-        const Bytes header(bytes.begin() + 6, bytes.begin() + 6 + static_cast<long>(c.header.size()));
+        const Bytes header(bytes.begin() + 6,
+                           bytes.begin() + 6 + static_cast<long>(c.header.size()));
         EXPECT_EQ(header, c.header) << c.length;
         EXPECT_EQ(RecordFormat<CharacterForm>::Read(bytes).record->Name, character.Name);
     }
@@ -133,22 +136,45 @@ TEST(RecordReader, AcceptsWhatTheRulesAllow) {
     const Case cases[] = {
         {"missing keys keep defaults", Pack().Map(1).Str("id").Raw({0x05}).Get(), 0, 0, 5},
         {"uint 8 and int 64 read alike",
-         Pack().Map(2).Str("TotalExperiencePoint").Raw({0xcc, 0xc8}).Str("Correction")
-             .Raw({0xd3, 0, 0, 0, 0, 0, 0, 0, 0x07}).Get(),
+         Pack()
+             .Map(2)
+             .Str("TotalExperiencePoint")
+             .Raw({0xcc, 0xc8})
+             .Str("Correction")
+             .Raw({0xd3, 0, 0, 0, 0, 0, 0, 0, 0x07})
+             .Get(),
          7, 200, 0},
         {"the later of two equal keys wins",
          Pack().Map(2).Str("id").Raw({0x01}).Str("id").Raw({0x02}).Get(), 0, 0, 2},
         {"unknown keys are skipped whole",
-         Pack().Map(3).Str("extra").Array(2).Map(1).Str("id").Raw({0x09}).Array(1).Raw({0xc3})
-             .Str("id").Raw({0x04}).Str("ID").Raw({0xca, 0, 0, 0, 0}).Get(),
+         Pack()
+             .Map(3)
+             .Str("extra")
+             .Array(2)
+             .Map(1)
+             .Str("id")
+             .Raw({0x09})
+             .Array(1)
+             .Raw({0xc3})
+             .Str("id")
+             .Raw({0x04})
+             .Str("ID")
+             .Raw({0xca, 0, 0, 0, 0})
+             .Get(),
          0, 0, 4},
         {"map 16 header", Pack().Raw({0xde, 0x00, 0x01}).Str("id").Raw({0x06}).Get(), 0, 0, 6},
-        {"bytes after the value are not read", Pack().Map(1).Str("id").Raw({0x01, 0xc1, 0xc1}).Get(),
-         0, 0, 1},
+        {"bytes after the value are not read",
+         Pack().Map(1).Str("id").Raw({0x01, 0xc1, 0xc1}).Get(), 0, 0, 1},
         {"limits of the widths",
-         Pack().Map(3).Str("Correction").Raw({0xd2, 0x80, 0, 0, 0}).Str("id")
-             .Raw({0xce, 0x7f, 0xff, 0xff, 0xff}).Str("TotalExperiencePoint")
-             .Raw({0xcf, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}).Get(),
+         Pack()
+             .Map(3)
+             .Str("Correction")
+             .Raw({0xd2, 0x80, 0, 0, 0})
+             .Str("id")
+             .Raw({0xce, 0x7f, 0xff, 0xff, 0xff})
+             .Str("TotalExperiencePoint")
+             .Raw({0xcf, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff})
+             .Get(),
          INT32_MIN, INT64_MAX, INT32_MAX},
     };
     for (const auto& c : cases) {
@@ -178,7 +204,8 @@ TEST(RecordReader, StringMembersAcceptNil) {
 
 TEST(RecordReader, RefusesMalformedBytes) {
     Bytes deep;
-    for (int i = 0; i < 5000; ++i) deep.push_back(0x91);
+    for (int i = 0; i < 5000; ++i)
+        deep.push_back(0x91);
     deep.push_back(0xc0);
     Bytes deepInSkippedValue = Pack().Map(1).Str("skip").Get();
     deepInSkippedValue.insert(deepInSkippedValue.end(), deep.begin(), deep.end());
@@ -196,7 +223,8 @@ TEST(RecordReader, RefusesMalformedBytes) {
         {"top level integer", {0x05}, "must be a map"},
         {"integer key", Pack().Map(1).Raw({0x01, 0x01}).Get(), "key is not a string"},
         {"map key", Pack().Map(1).Map(0).Raw({0x01}).Get(), "key is not a string"},
-        {"string for an integer", Pack().Map(1).Str("id").Str("1").Get(), "\"id\" is not an integer"},
+        {"string for an integer", Pack().Map(1).Str("id").Str("1").Get(),
+         "\"id\" is not an integer"},
         {"nil for an integer", Pack().Map(1).Str("Correction").Raw({0xc0}).Get(), "not an integer"},
         {"float for an integer", Pack().Map(1).Str("id").Raw({0xca, 0, 0, 0, 0}).Get(),
          "not an integer"},
@@ -206,12 +234,14 @@ TEST(RecordReader, RefusesMalformedBytes) {
         {"uint 32 beyond int 32", Pack().Map(1).Str("id").Raw({0xce, 0x80, 0, 0, 0}).Get(),
          "does not fit a 32-bit integer"},
         {"int 64 below int 32",
-         Pack().Map(1).Str("Correction").Raw({0xd3, 0xff, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff})
+         Pack()
+             .Map(1)
+             .Str("Correction")
+             .Raw({0xd3, 0xff, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff})
              .Get(),
          "does not fit a 32-bit integer"},
         {"uint 64 beyond int 64",
-         Pack().Map(1).Str("TotalExperiencePoint")
-             .Raw({0xcf, 0x80, 0, 0, 0, 0, 0, 0, 0}).Get(),
+         Pack().Map(1).Str("TotalExperiencePoint").Raw({0xcf, 0x80, 0, 0, 0, 0, 0, 0, 0}).Get(),
          "does not fit a 64-bit integer"},
         {"nesting thousands deep", deep, "must be a map"},
         {"nesting thousands deep in a skipped value", deepInSkippedValue, "nested too deeply"},
@@ -294,8 +324,8 @@ TEST(QuestUnion, LengthAndTagRules) {
     };
     const Case cases[] = {
         {"nil", {0xc0}, ""},
-        {"unknown tag skips the second element", Pack().Array(2).Raw({0x09}).Array(1).Raw({0x01}).Get(),
-         ""},
+        {"unknown tag skips the second element",
+         Pack().Array(2).Raw({0x09}).Array(1).Raw({0x01}).Get(), ""},
         {"negative tag", Pack().Array(2).Raw({0xff}).Map(0).Get(), ""},
         {"known tag holding nil", Pack().Array(2).Raw({0x01, 0xc0}).Get(), ""},
         {"one element", Pack().Array(1).Raw({0x00}).Get(), unionError},
@@ -304,7 +334,8 @@ TEST(QuestUnion, LengthAndTagRules) {
         {"huge array", {0xdd, 0xff, 0xff, 0xff, 0xff}, unionError},
         {"string tag", Pack().Array(2).Str("0").Map(0).Get(), "tag is not an integer"},
         {"record of the wrong form", Pack().Array(2).Raw({0x00}).Str("x").Get(), "must be a map"},
-        {"member of the wrong form", Pack().Array(2).Raw({0x00}).Map(1).Str("SlateId").Str("x").Get(),
+        {"member of the wrong form",
+         Pack().Array(2).Raw({0x00}).Map(1).Str("SlateId").Str("x").Get(),
          "Normal: the value of \"SlateId\" is not an integer"},
     };
     for (const auto& c : cases) {

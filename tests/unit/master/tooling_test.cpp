@@ -32,12 +32,13 @@ TEST(BinaryUtil, CompareBytes) {
         size_t lengthA, lengthB;
         bool differAtEnd, expected;
     };
-    const Case cases[] = {{99, 99, false, true},   {100, 100, false, true}, {3, 4, false, false},
-                          {99, 99, true, false},   {100, 100, true, false}, {0, 0, false, true}};
+    const Case cases[] = {{99, 99, false, true}, {100, 100, false, true}, {3, 4, false, false},
+                          {99, 99, true, false}, {100, 100, true, false}, {0, 0, false, true}};
     for (const auto& c : cases) {
         const Bytes a(c.lengthA, 7);
         Bytes b(c.lengthB, 7);
-        if (c.differAtEnd) b.back() = 8;
+        if (c.differAtEnd)
+            b.back() = 8;
         EXPECT_EQ(BinaryUtil::CompareBytes(&a, &b), c.expected) << c.lengthA << " " << c.lengthB;
     }
     const Bytes a(3, 1);

@@ -29,7 +29,8 @@ std::filesystem::path FakeNotifier(const std::filesystem::path& folder) {
 std::string WaitForFile(const std::filesystem::path& file, std::chrono::seconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
-        if (std::ifstream in{file}) return std::string((std::istreambuf_iterator<char>(in)), {});
+        if (std::ifstream in{file})
+            return std::string((std::istreambuf_iterator<char>(in)), {});
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return "";
@@ -39,7 +40,8 @@ std::string WaitForFile(const std::filesystem::path& file, std::chrono::seconds 
 
 TEST(DesktopNotifications, FiresFromADetachedProcessWithTheMessageAsGiven) {
     Testing::TempDir dir;
-    DesktopNotifications notifications(dir.Path() / "pending", FakeNotifier(dir.Path()).string(), false);
+    DesktopNotifications notifications(dir.Path() / "pending", FakeNotifier(dir.Path()).string(),
+                                       false);
     // Quotes and shell syntax in the message must arrive as text.
     const std::string message = "Ｐ！　vevudiduの収録が完了しました！ $(touch x) \"; rm -rf /";
     notifications.SetLocalNotification("", "", message, 1, 1);
@@ -50,7 +52,8 @@ TEST(DesktopNotifications, FiresFromADetachedProcessWithTheMessageAsGiven) {
 
 TEST(DesktopNotifications, CancelledNotificationNeverFires) {
     Testing::TempDir dir;
-    DesktopNotifications notifications(dir.Path() / "pending", FakeNotifier(dir.Path()).string(), false);
+    DesktopNotifications notifications(dir.Path() / "pending", FakeNotifier(dir.Path()).string(),
+                                       false);
     notifications.SetLocalNotification("", "", "first", 1, 2);
     notifications.CancelNotifications(1);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pending" / "1.pid"));

@@ -27,14 +27,16 @@ void CollectTexts(const YAML::Node& node, std::vector<std::string>& texts) {
     if (node.IsScalar()) {
         texts.push_back(node.as<std::string>());
     } else if (node.IsSequence() || node.IsMap()) {
-        for (const auto& child : node) CollectTexts(node.IsMap() ? child.second : child, texts);
+        for (const auto& child : node)
+            CollectTexts(node.IsMap() ? child.second : child, texts);
     }
 }
 
 TEST(ContentWrap, EveryContentTextWrapsByTheRulesAtEveryWidth) {
     std::vector<std::string> texts;
     for (const auto& entry : fs::directory_iterator(KilnTest::SourceDir() / "content/master")) {
-        if (entry.path().extension() == ".yaml") CollectTexts(YAML::LoadFile(entry.path().string()), texts);
+        if (entry.path().extension() == ".yaml")
+            CollectTexts(YAML::LoadFile(entry.path().string()), texts);
     }
     ASSERT_GT(texts.size(), 50u);
 
@@ -51,7 +53,8 @@ TEST(ContentWrap, EveryContentTextWrapsByTheRulesAtEveryWidth) {
     for (const std::string& utf8 : texts) {
         const std::u32string text = Engine::Utf8::Decode(utf8);
         std::vector<float> advances;
-        for (char32_t c : text) advances.push_back(Engine::IsLineFeed(c) ? 0 : font->Advance(c, style));
+        for (char32_t c : text)
+            advances.push_back(Engine::IsLineFeed(c) ? 0 : font->Advance(c, style));
         for (int width = 240; width <= 720; ++width) {
             const auto lines = Engine::WrapLines(text, advances, static_cast<float>(width));
             std::u32string joined;
@@ -59,8 +62,10 @@ TEST(ContentWrap, EveryContentTextWrapsByTheRulesAtEveryWidth) {
                 const auto& line = lines[k];
                 joined += text.substr(line.begin, line.next - line.begin);
                 ASSERT_LE(line.width, static_cast<float>(width)) << utf8 << " at " << width;
-                if (k == 0 || Engine::IsLineFeed(text[line.begin - 1])) continue;
-                ASSERT_TRUE(Engine::Kinsoku::AllowsBreakBetween(text[line.begin - 1], text[line.begin]))
+                if (k == 0 || Engine::IsLineFeed(text[line.begin - 1]))
+                    continue;
+                ASSERT_TRUE(
+                    Engine::Kinsoku::AllowsBreakBetween(text[line.begin - 1], text[line.begin]))
                     << "line " << k << " of " << utf8 << " at " << width;
             }
             ASSERT_EQ(joined, text) << utf8 << " at " << width;

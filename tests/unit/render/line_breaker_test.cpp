@@ -17,7 +17,8 @@ using Engine::Utf8::Encode;
 // Full-width characters advance 2, the rest 1, so widths can be counted by eye.
 std::vector<float> Advances(const std::u32string& text) {
     std::vector<float> advances;
-    for (char32_t c : text) advances.push_back(c < 0x1100 ? 1.0f : 2.0f);
+    for (char32_t c : text)
+        advances.push_back(c < 0x1100 ? 1.0f : 2.0f);
     return advances;
 }
 
@@ -25,7 +26,8 @@ std::vector<std::string> Wrap(const std::string& utf8, float width) {
     const std::u32string text = Decode(utf8);
     std::vector<std::string> lines;
     for (const LineSpan& line : Engine::WrapLines(text, Advances(text), width)) {
-        lines.push_back(Encode(std::u32string_view(text).substr(line.begin, line.end - line.begin)));
+        lines.push_back(
+            Encode(std::u32string_view(text).substr(line.begin, line.end - line.begin)));
     }
     return lines;
 }
@@ -43,13 +45,19 @@ TEST(LineBreaker, JapaneseRules) {
         {"any kana boundary breaks", "あいうえおかきくけこ", 10, {"あいうえお", "かきくけこ"}},
         {"full stop never starts a line", "あいうえお。かきく", 10, {"あいうえ", "お。かきく"}},
         {"comma never starts a line", "あいうえお、かきく", 10, {"あいうえ", "お、かきく"}},
-        {"closing bracket never starts a line", "「あいうえ」かきく", 10,
+        {"closing bracket never starts a line",
+         "「あいうえ」かきく",
+         10,
          {"「あいう", "え」かきく"}},
-        {"closing punctuation run moves with its word", "あいうえ！？かき", 10,
+        {"closing punctuation run moves with its word",
+         "あいうえ！？かき",
+         10,
          {"あいう", "え！？かき"}},
         {"small kana never start a line", "あいうえおっと", 10, {"あいうえ", "おっと"}},
         {"small katakana never start a line", "アイウエオャユ", 10, {"アイウエ", "オャユ"}},
-        {"prolonged sound mark never starts a line", "ラーメンラーメン", 10,
+        {"prolonged sound mark never starts a line",
+         "ラーメンラーメン",
+         10,
          {"ラーメン", "ラーメン"}},
         {"iteration mark never starts a line", "あいうえ人々です", 10, {"あいうえ", "人々です"}},
         {"middle dot never starts a line", "あいうえお・かき", 10, {"あいうえ", "お・かき"}},
@@ -69,7 +77,8 @@ TEST(LineBreaker, JapaneseRules) {
         {"nothing allowed at all: cut at the box", "ーーーーーーー", 10, {"ーーーーー", "ーー"}},
         {"a word longer than the box is cut", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.what;
 }
 
 TEST(LineBreaker, LinesGiveTheTextBackAndNeverExceedTheBox) {
@@ -100,12 +109,13 @@ TEST(Utf8, BrokenBytesBecomeReplacementMarks) {
         std::u32string decoded;
     } cases[] = {
         {"a\xE3\x81\x82z", U"aあz"},
-        {"\xE3\x81", U"\uFFFD\uFFFD"},               // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},               // overlong slash
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},     // surrogate
+        {"\xE3\x81", U"\uFFFD\uFFFD"},            // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong slash
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.decoded) << c.bytes;
+    for (const auto& c : cases)
+        EXPECT_EQ(Decode(c.bytes), c.decoded) << c.bytes;
     EXPECT_EQ(Encode(U"aあ\U0001F600"), "a\xE3\x81\x82\xF0\x9F\x98\x80");
 }
 

@@ -56,7 +56,7 @@ class OffscreenCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Resources::UnmountAll();
-            ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
+        ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
         ASSERT_TRUE(Engine::Resources::MountFolder(KilnTest::SourceDir() / "tests/data/layouts"));
         fs::create_directories("captures");
         world.Reset();
@@ -70,11 +70,13 @@ protected:
     // Shows the showcase layout on an offscreen output of `size` and captures it.
     bool Show(Engine::SizeI size, const fs::path& file) {
         auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
-        if (!renderer) return false;
+        if (!renderer)
+            return false;
         Engine::Graphics::Install(renderer);
         Engine::UiSystems ui(world, renderer.get());
         const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
-        if (!layout) return false;
+        if (!layout)
+            return false;
         Engine::Instantiate(*layout);
         world.RunFrame();
         return ui.Canvas()->CaptureNow(file);
@@ -94,7 +96,8 @@ TEST_F(OffscreenCaptureTest, ShowcaseLayoutDrawsWithoutADisplay) {
     EXPECT_LT(empty.r, 100);
     // Title text drew dark strokes on the light title box.
     int dark = 0;
-    for (int x = 100; x < 650; x += 2) dark += png.At(x, 105).r < 120;
+    for (int x = 100; x < 650; x += 2)
+        dark += png.At(x, 105).r < 120;
     EXPECT_GT(dark, 10);
 }
 
@@ -133,7 +136,8 @@ TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
     world.RunFrame();
     const uint64_t texts = Engine::Text::RenderCount();
     const uint64_t presents = renderer->PresentCount();
-    for (int i = 0; i < 5; ++i) world.RunFrame();
+    for (int i = 0; i < 5; ++i)
+        world.RunFrame();
     EXPECT_EQ(Engine::Text::RenderCount(), texts);
     EXPECT_EQ(renderer->PresentCount(), presents);
 

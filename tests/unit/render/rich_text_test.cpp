@@ -9,7 +9,9 @@ using Engine::ParseRichText;
 using Engine::RichRun;
 using Engine::RichStyle;
 
-RichStyle Colored(const char* hex) { return {Color::FromHex(hex), {}, false, false}; }
+RichStyle Colored(const char* hex) {
+    return {Color::FromHex(hex), {}, false, false};
+}
 
 TEST(RichText, ParsesNestedTagsIntoRuns) {
     const Color red = *Color::FromHex("#ff0000");
@@ -34,18 +36,20 @@ TEST(RichText, ParsesNestedTagsIntoRuns) {
         {"<i>斜</i>", {{"斜", {{}, {}, false, true}}}},
         {"unclosed <b>bold", {{"unclosed ", {}}, {"bold", {{}, {}, true, false}}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseRichText(c.markup), c.runs) << c.markup;
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseRichText(c.markup), c.runs) << c.markup;
 }
 
 TEST(RichText, WhatIsNoTagStaysText) {
     const char* literal[] = {
-        "1 < 2", "a<b", "<unknown>x", "</b>x", "<color=red>x", "<color=#12345>x",
-        "<size=0>x", "<size=abc>x", "<<b>>", "</color>", "a<>b",
+        "1 < 2",     "a<b",         "<unknown>x", "</b>x",    "<color=red>x", "<color=#12345>x",
+        "<size=0>x", "<size=abc>x", "<<b>>",      "</color>", "a<>b",
     };
     for (const char* markup : literal) {
         std::string joined;
         for (const RichRun& run : ParseRichText(markup)) {
-            if (run.style == RichStyle{}) joined += run.text;
+            if (run.style == RichStyle{})
+                joined += run.text;
         }
         // "<<b>>" keeps both outer brackets and bolds nothing in between.
         if (std::string_view(markup) == "<<b>>") {

@@ -25,7 +25,8 @@ TEST(TextLayout, AlignsEachLineWithinTheWidestOne) {
     const struct {
         HorizontalAlign align;
         float secondLineX;
-    } cases[] = {{HorizontalAlign::Left, 0}, {HorizontalAlign::Center, 20}, {HorizontalAlign::Right, 40}};
+    } cases[] = {
+        {HorizontalAlign::Left, 0}, {HorizontalAlign::Center, 20}, {HorizontalAlign::Right, 40}};
     for (const auto& c : cases) {
         const TextBlock block = LayoutText(runs, Size(20), {.align = c.align}, font);
         ASSERT_EQ(block.lines.size(), 2u);

@@ -7,20 +7,30 @@
 using namespace Kiln::Utility;
 
 TEST(ConvertToStringHelper, ExperienceTexts) {
-    const std::pair<int64_t, const char*> cases[] = {
-        {0, "0"},           {9999, "9999"},          {10000, "1万"},        {12345, "1.2万"},
-        {10999, "1万"},     {10500, "1万"},          {999999, "99.9万"},    {1000000, "100万"},
-        {99999999, "9999万"}, {100000000, "1億"},    {123456789, "1.2億"},  {9999999999, "99.9億"},
-        {10000000000, "100億"}, {999999999999, "9999億"}, {-5, "-5"}};
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"},
+                                                     {9999, "9999"},
+                                                     {10000, "1万"},
+                                                     {12345, "1.2万"},
+                                                     {10999, "1万"},
+                                                     {10500, "1万"},
+                                                     {999999, "99.9万"},
+                                                     {1000000, "100万"},
+                                                     {99999999, "9999万"},
+                                                     {100000000, "1億"},
+                                                     {123456789, "1.2億"},
+                                                     {9999999999, "99.9億"},
+                                                     {10000000000, "100億"},
+                                                     {999999999999, "9999億"},
+                                                     {-5, "-5"}};
     for (const auto& [point, text] : cases)
         EXPECT_EQ(ConvertToStringHelper::ConvertExperiencePointToString(point), text) << point;
 }
 
 TEST(ConvertToStringHelper, PriceTexts) {
     const std::pair<int, const char*> cases[] = {
-        {500, "500"},           {15000, "1.5万"},      {10500, "1万"},       {1500000, "150万"},
-        {150000000, "1.5億"},   {100000000, "1億"},    {109999999, "1億"},   {999999999, "9.9億"},
-        {1234567, "123万"}};
+        {500, "500"},       {15000, "1.5万"},     {10500, "1万"},
+        {1500000, "150万"}, {150000000, "1.5億"}, {100000000, "1億"},
+        {109999999, "1億"}, {999999999, "9.9億"}, {1234567, "123万"}};
     for (const auto& [price, text] : cases)
         EXPECT_EQ(ConvertToStringHelper::ConvertPriceToString(price), text) << price;
 }
@@ -29,7 +39,8 @@ TEST(RankHelper, NamesOfTheEighteenRanks) {
     const std::pair<int, const char*> cases[] = {
         {1, "スライム級"}, {2, "ゴブリン級"}, {7, "ハーピィ級"}, {17, "ドラゴン級"},
         {18, "魔王級"},    {0, "なし"},       {19, "なし"},      {-1, "なし"}};
-    for (const auto& [id, name] : cases) EXPECT_EQ(RankHelper::GetRankName(id), name) << id;
+    for (const auto& [id, name] : cases)
+        EXPECT_EQ(RankHelper::GetRankName(id), name) << id;
 }
 
 TEST(PicturePaths, IdsArePaddedToTheirMinimumWidth) {

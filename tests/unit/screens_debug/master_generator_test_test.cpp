@@ -44,7 +44,8 @@ protected:
         Engine::Resources::UnmountAll();
         WriteAssets();
         const char* source = std::getenv("KILN_SOURCE_DIR");
-        EXPECT_TRUE(Engine::Resources::MountFolder(std::filesystem::path(source) / "content/layouts"));
+        EXPECT_TRUE(
+            Engine::Resources::MountFolder(std::filesystem::path(source) / "content/layouts"));
         EXPECT_TRUE(Engine::Resources::MountFolder(assets.Path()));
         auto& container = Engine::Container::App();
         container.Clear();
@@ -77,7 +78,8 @@ protected:
         T* opened = nullptr;
         ControllerLoader::Instance()->LoadSubController<T>(
             nullptr, nullptr, [&](T* screen) { opened = screen; }, nullptr);
-        if (opened) opened->OnWillAppear();
+        if (opened)
+            opened->OnWillAppear();
         return opened;
     }
 
@@ -100,7 +102,8 @@ TEST_F(MasterDebugScreens, TheIdStepsWithoutBoundsFromOne) {
     Press(*screen, "IncrementButton");
     Press(*screen, "IncrementButton");
     EXPECT_EQ(Shown(*screen, "IdField"), "3");
-    for (int i = 0; i < 4; ++i) Press(*screen, "DecrementButton");
+    for (int i = 0; i < 4; ++i)
+        Press(*screen, "DecrementButton");
     EXPECT_EQ(Shown(*screen, "IdField"), "-1");
     EXPECT_EQ(screen->Id(), -1);
 }

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
         GameData::DropInstance();
-        clock = std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
+        clock =
+            std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
         Engine::Time::Install(clock);
         plugin = std::make_shared<Engine::Platform::RecordingNotificationPlugin>();
         Engine::Platform::Notifications::Install(plugin);
@@ -48,8 +49,9 @@ TEST_F(PushNotificationManagerTest, SetSchedulesAndLogsTheCall) {
     Engine::LogCapture capture;
     manager.Set(LocalNotificationType::Broadcast, kMessage, 600.0);
     manager.Set(LocalNotificationType::Broadcast, kMessage, 30.0, std::string("題"));
-    EXPECT_EQ(plugin->calls, (std::vector<Call>{Scheduled(1, 600),
-                                               {"setLocalNotification", "題", "題", kMessage, 1, 30}}));
+    EXPECT_EQ(plugin->calls,
+              (std::vector<Call>{Scheduled(1, 600),
+                                 {"setLocalNotification", "題", "題", kMessage, 1, 30}}));
     ASSERT_EQ(manager.Entries().size(), 1u);
     EXPECT_EQ(manager.Entries().at(LocalNotificationType::Broadcast).title, "題");
     EXPECT_TRUE(capture.Contains("SetLocalPush id:1, title:, message:" + kMessage + ", delay:600"));
@@ -76,6 +78,7 @@ TEST_F(PushNotificationManagerTest, DisableKeepsEntriesAndEnableReschedulesWithT
     manager.Enable();
     manager.Cancel(LocalNotificationType::Broadcast);
     EXPECT_TRUE(manager.Entries().empty());
-    EXPECT_EQ(plugin->calls, (std::vector<Call>{Scheduled(1, 600), Cancelled(1), Cancelled(2),
-                                               Scheduled(1, 499), Scheduled(1, -500), Cancelled(1)}));
+    EXPECT_EQ(plugin->calls,
+              (std::vector<Call>{Scheduled(1, 600), Cancelled(1), Cancelled(2), Scheduled(1, 499),
+                                 Scheduled(1, -500), Cancelled(1)}));
 }

@@ -37,7 +37,8 @@ TEST_F(ShellTest, ComingBackFromTheBackgroundStartsTheAdServiceOnlyWhenNeeded) {
         ads->supported = c.supported;
         ads->initialized = c.initialized;
         ads->calls.clear();
-        for (bool paused : c.pauses) Engine::Platform::AppLifecycle::PauseChanged().Emit(paused);
+        for (bool paused : c.pauses)
+            Engine::Platform::AppLifecycle::PauseChanged().Emit(paused);
         EXPECT_EQ(ads->calls, c.calls) << c.name;
     }
 }

@@ -76,8 +76,10 @@ TEST_F(ExperiencePointTest, ATotalAcrossTwoRanksCountsUpRankByRankToTheExactTota
         ConvertToStringHelper::ConvertExperiencePointToString(Threshold(fourth) - total));
     for (int frame = 0; frame < 600 && Missing() != finalText; ++frame) {
         runner.RunFrames(1);
-        if (Label() != labels.back()) labels.push_back(Label());
-        if (View().Rank() != ranks.back()) ranks.push_back(View().Rank());
+        if (Label() != labels.back())
+            labels.push_back(Label());
+        if (View().Rank() != ranks.back())
+            ranks.push_back(View().Rank());
         fillRoseWithinARank = fillRoseWithinARank || (Fill() > lastFill && Fill() < 1);
         lastFill = Fill();
     }

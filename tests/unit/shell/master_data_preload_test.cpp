@@ -40,7 +40,8 @@ std::vector<std::string> TypesInOrder(const std::vector<std::string>& paths) {
     std::vector<std::string> types;
     for (const auto& path : paths) {
         const std::string type = path.substr(0, path.find('.'));
-        if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+        if (std::find(types.begin(), types.end(), type) == types.end())
+            types.push_back(type);
     }
     return types;
 }

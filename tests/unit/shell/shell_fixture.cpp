@@ -24,7 +24,9 @@ namespace Testing {
 
 namespace {
 
-std::filesystem::path AssetsFolder() { return KILN_TEST_ASSETS_DIR; }
+std::filesystem::path AssetsFolder() {
+    return KILN_TEST_ASSETS_DIR;
+}
 
 std::filesystem::path TestData() {
     return std::filesystem::path(KILN_TEST_SOURCE_DIR) / "tests/data/shell";
@@ -73,7 +75,8 @@ void ShellTest::StartGame() {
     Engine::World::Current().Scenes().LoadSceneAsync("Main", Engine::LoadSceneMode::Single);
     runner.RunUntil([this] { return Shell() != nullptr; }, 10);
     std::string lines;
-    for (const auto& line : log.Lines()) lines += "\n  " + line.text;
+    for (const auto& line : log.Lines())
+        lines += "\n  " + line.text;
     ASSERT_NE(Shell(), nullptr) << "the scene Main did not load:" << lines;
 }
 

@@ -29,7 +29,8 @@ protected:
     // Every visible label's laid-out text lies inside its rectangle.
     void ExpectLabelsFit(const std::string& where) {
         for (auto* text : Engine::World::Current().FindAll<Engine::Text>()) {
-            if (text->text.empty()) continue;
+            if (text->text.empty())
+                continue;
             const Engine::Vector2 box = Engine::UiGeometry::Size(text->Owner());
             const Engine::Vector2 needed = text->PreferredSize();
             EXPECT_LE(needed.x, box.x + 0.5f) << where << ": \"" << text->text << "\" is too wide";

@@ -13,7 +13,9 @@ namespace {
 
 using Kiln::Controllers::Main::Title;
 
-double AppTime() { return Engine::Time::Current().AppTime(); }
+double AppTime() {
+    return Engine::Time::Current().AppTime();
+}
 
 // The title page exists from the start of its load, while its object is still inactive.
 Title* AnyTitle() {

@@ -36,7 +36,8 @@ protected:
 TEST_F(TapEffectTest, SixQuickTapsLeaveFiveEffectsTheFirstMovedToTheSixthTap) {
     const Engine::Vector2 taps[] = {{100, 100}, {200, 200}, {300, 300},
                                     {400, 400}, {500, 500}, {600, 650}};
-    for (const auto& at : taps) Tap(at);
+    for (const auto& at : taps)
+        Tap(at);
     ASSERT_EQ(effect->EffectCount(), TapEffect::MaxEffectCount);
     EXPECT_EQ(EffectObjects(), TapEffect::MaxEffectCount + 1)
         << "five effects and the preloaded one";

@@ -24,7 +24,8 @@ namespace {
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, int report) {
     std::string error;
     auto store = Engine::PreferenceStore::OpenFolder(folder, error);
-    if (!store) _exit(3);
+    if (!store)
+        _exit(3);
     Engine::Preferences::Install(std::move(store));
     GameData::DropInstance();
     auto& player = GameData::Instance().PlayerParameter();
@@ -34,7 +35,8 @@ namespace {
         // A growing list makes the document, and the time each write takes, vary.
         player.BroadcastedItems().push_back(next);
         dprintf(report, "b %d\n", next);
-        if (!GameData::Instance().Save()) _exit(4);
+        if (!GameData::Instance().Save())
+            _exit(4);
         dprintf(report, "d %d\n", next);
     }
 }

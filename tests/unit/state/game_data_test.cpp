@@ -96,7 +96,8 @@ TEST_F(StateTest, UnsetTimesStayUnsetAndZeroTimeRoundTrips) {
 }
 
 TEST_F(StateTest, MissingMembersAndSubRecordsKeepTheirDefaults) {
-    Store().SetString("gameData", R"({"_playerParameter":{"_level":5,"_unknown":[1,2]},"_extra":{}})");
+    Store().SetString("gameData",
+                      R"({"_playerParameter":{"_level":5,"_unknown":[1,2]},"_extra":{}})");
     auto& game = Game();
     EXPECT_EQ(game.PlayerParameter().Level(), 5);
     EXPECT_EQ(game.PlayerParameter().Items(), std::vector<int>{1});

@@ -34,9 +34,9 @@ TEST(PlayerParameter, DerivedFlagsFollowTheLevel) {
         int level;
         bool maxLevel, cleared, clearedLevel;
     };
-    const Case cases[] = {{1, false, false, false},  {48, false, false, false},
-                          {49, false, true, true},   {50, false, true, false},
-                          {98, false, true, false},  {99, true, true, false}};
+    const Case cases[] = {{1, false, false, false}, {48, false, false, false},
+                          {49, false, true, true},  {50, false, true, false},
+                          {98, false, true, false}, {99, true, true, false}};
     for (const auto& c : cases) {
         PlayerParameter player;
         player.Level(c.level);

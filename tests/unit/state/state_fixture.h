@@ -11,7 +11,8 @@ class StateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
-        clock = std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
+        clock =
+            std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
         Engine::Time::Install(clock);
         Kiln::SaveData::GameData::DropInstance();
     }

@@ -37,7 +37,8 @@ TEST_F(EventSystemTest, CoversRaycastersAndGroupsDecideWhatATapReaches) {
         int pageClicks;
     };
     const Case cases[] = {
-        {"nothing over the button", [](SceneObject&, SceneObject& cover) { cover.SetActive(false); }, 1},
+        {"nothing over the button",
+         [](SceneObject&, SceneObject& cover) { cover.SetActive(false); }, 1},
         {"a cover on a deeper canvas takes the tap", [](SceneObject&, SceneObject&) {}, 0},
         {"a cover that is no hit target lets it through",
          [](SceneObject&, SceneObject& cover) {
@@ -103,10 +104,16 @@ TEST_F(EventSystemTest, ClickNeedsDownAndUpOnTheSameButtonAndNoDrag) {
         {"small wobble is still a tap", true, {{150, 140}, {154, 143}, {150, 140}}, 1, 0},
         {"released on the other button", false, {{150, 140}, {450, 140}}, 0, 0},
         {"pressed beside, released on it", false, {{450, 140}, {150, 140}}, 0, 0},
-        {"slid off and back without a drag handler still clicks", false,
-         {{150, 140}, {450, 140}, {150, 140}}, 1, 0},
-        {"a drag of the list under the button is no click", true,
-         {{150, 140}, {150, 160}, {150, 200}, {150, 140}}, 0, 1},
+        {"slid off and back without a drag handler still clicks",
+         false,
+         {{150, 140}, {450, 140}, {150, 140}},
+         1,
+         0},
+        {"a drag of the list under the button is no click",
+         true,
+         {{150, 140}, {150, 160}, {150, 200}, {150, 140}},
+         0,
+         1},
     };
     for (const Case& c : cases) {
         world.Reset();
@@ -119,7 +126,8 @@ TEST_F(EventSystemTest, ClickNeedsDownAndUpOnTheSameButtonAndNoDrag) {
         MakeButton(list, "Other", 400, 100, 200, 80, otherClicks);
 
         Press(c.path.front());
-        for (size_t i = 1; i < c.path.size(); ++i) MoveTo(c.path[i]);
+        for (size_t i = 1; i < c.path.size(); ++i)
+            MoveTo(c.path[i]);
         Release(c.path.back());
         EXPECT_EQ(clicks, c.clicks) << c.what;
         EXPECT_EQ(recorder.begins, c.drags) << c.what;
@@ -133,7 +141,8 @@ TEST_F(EventSystemTest, DragVelocityFollowsThePointer) {
     canvas.Child(0).AddComponent<Engine::Image>();
     Press({100, 600});
     // 10 units a frame at 60 frames a second: 600 units a second once smoothed in.
-    for (int i = 1; i <= 12; ++i) MoveTo({100.0f + 10.0f * static_cast<float>(i), 600});
+    for (int i = 1; i <= 12; ++i)
+        MoveTo({100.0f + 10.0f * static_cast<float>(i), 600});
     EXPECT_EQ(recorder.begins, 1);
     EXPECT_NEAR(recorder.lastVelocity.x, 600, 1);
     EXPECT_NEAR(recorder.lastVelocity.y, 0, 1e-3);

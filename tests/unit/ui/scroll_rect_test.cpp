@@ -6,8 +6,8 @@
 
 namespace {
 
-using Engine::ScrollRect;
 using Engine::SceneObject;
+using Engine::ScrollRect;
 
 class ScrollRectTest : public KilnTest::UiFixture {
 protected:
@@ -26,7 +26,8 @@ protected:
     // Drags upwards by `distance` over ten frames and lets go.
     void Flick(float distance) {
         Press({300, 500});
-        for (int i = 1; i <= 10; ++i) MoveTo({300, 500 + distance * static_cast<float>(i) / 10});
+        for (int i = 1; i <= 10; ++i)
+            MoveTo({300, 500 + distance * static_cast<float>(i) / 10});
         Release({300, 500 + distance});
     }
 };
@@ -37,9 +38,9 @@ TEST_F(ScrollRectTest, DragMovesTheContentAndInertiaCarriesItOn) {
         ScrollRect::MovementType movement;
         bool inertia;
         float drag;
-        float atRelease;   // content y right after letting go
-        float settled;     // after five seconds
-        bool glides;       // moved on after the release
+        float atRelease;  // content y right after letting go
+        float settled;    // after five seconds
+        bool glides;      // moved on after the release
     };
     using M = ScrollRect::MovementType;
     const Case cases[] = {
@@ -62,7 +63,8 @@ TEST_F(ScrollRectTest, DragMovesTheContentAndInertiaCarriesItOn) {
         } else {
             EXPECT_NEAR(released, c.atRelease, 25) << c.what;
         }
-        for (int i = 0; i < 300; ++i) Frame();
+        for (int i = 0; i < 300; ++i)
+            Frame();
         EXPECT_NEAR(ContentY(scroll), c.settled, 1) << c.what;
         EXPECT_EQ(std::abs(ContentY(scroll) - released) > 1, c.glides) << c.what;
         EXPECT_FLOAT_EQ(scroll.Velocity().y, 0) << c.what;
@@ -74,7 +76,8 @@ TEST_F(ScrollRectTest, VelocityIsMeasuredWhileDraggingAndStopMovementEndsIt) {
     scroll.movementType = ScrollRect::MovementType::Unrestricted;
     Press({300, 500});
     // 20 units a frame at 60 frames a second: 1200 units a second.
-    for (int i = 1; i <= 30; ++i) MoveTo({300, 500 + 20.0f * static_cast<float>(i)});
+    for (int i = 1; i <= 30; ++i)
+        MoveTo({300, 500 + 20.0f * static_cast<float>(i)});
     EXPECT_NEAR(scroll.Velocity().y, 1200, 60);
     EXPECT_FLOAT_EQ(scroll.Velocity().x, 0);
     Release({300, 1100});
@@ -90,7 +93,8 @@ TEST_F(ScrollRectTest, LayoutGroupsLineChildrenUpWithSpacing) {
     auto& group = row.AddComponent<Engine::HorizontalLayoutGroup>();
     group.spacing = 20;
     group.padding = {10, 0, 5, 0};
-    for (const char* name : {"A", "B", "C"}) Box(row, name, 0, 0, 100, 50);
+    for (const char* name : {"A", "B", "C"})
+        Box(row, name, 0, 0, 100, 50);
     row.Child(1).SetActive(false);
     Frame();
     const Engine::RectF rowRect = Engine::UiGeometry::WorldRect(row);

@@ -82,8 +82,8 @@ protected:
     }
     static Engine::InputState& input() { return Engine::Input::Current(); }
 
-    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
-        *Engine::DateTime::FromCivil({2026, 1, 1}));
+    std::shared_ptr<Engine::VirtualClock> clock =
+        std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 1, 1}));
     Engine::World& world = Engine::World::Current();
     Engine::UiSystems ui{world, nullptr};
 };

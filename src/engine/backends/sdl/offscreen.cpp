@@ -14,7 +14,8 @@ std::shared_ptr<SdlRenderer> CreateOffscreenRenderer(SizeI size) {
     if (!renderer) {
         Log::Error(fmt::format("cannot make an offscreen renderer of {}x{}: {}", size.w, size.h,
                                SDL_GetError()));
-        if (surface) SDL_FreeSurface(surface);
+        if (surface)
+            SDL_FreeSurface(surface);
         return nullptr;
     }
     return std::make_shared<SdlRenderer>(renderer, nullptr, surface);

@@ -28,13 +28,15 @@ SdlFont::SdlFont(std::string name, std::string mainBytes, std::string fallbackBy
 
 SdlFont::~SdlFont() {
     for (auto& [key, face] : _faces) {
-        if (face) TTF_CloseFont(face);
+        if (face)
+            TTF_CloseFont(face);
     }
 }
 
 TTF_Font* SdlFont::Face(bool fallback, const TextStyle& style) {
     const FaceKey key{fallback, PixelSize(style), StyleBits(style)};
-    if (const auto found = _faces.find(key); found != _faces.end()) return found->second;
+    if (const auto found = _faces.find(key); found != _faces.end())
+        return found->second;
     const std::string& bytes = fallback ? _fallbackBytes : _mainBytes;
     TTF_Font* face = nullptr;
     if (!bytes.empty()) {
@@ -55,7 +57,8 @@ TTF_Font* SdlFont::Face(bool fallback, const TextStyle& style) {
 
 TTF_Font* SdlFont::FaceFor(char32_t c, const TextStyle& style) {
     TTF_Font* main = Face(false, style);
-    if (main && TTF_GlyphIsProvided32(main, c)) return main;
+    if (main && TTF_GlyphIsProvided32(main, c))
+        return main;
     if (TTF_Font* fallback = Face(true, style); fallback && TTF_GlyphIsProvided32(fallback, c)) {
         return fallback;
     }
@@ -65,7 +68,8 @@ TTF_Font* SdlFont::FaceFor(char32_t c, const TextStyle& style) {
 float SdlFont::Advance(char32_t c, const TextStyle& style) {
     const uint64_t key = (static_cast<uint64_t>(PixelSize(style)) << 40) |
                          (static_cast<uint64_t>(StyleBits(style)) << 32) | c;
-    if (const auto found = _advances.find(key); found != _advances.end()) return found->second;
+    if (const auto found = _advances.find(key); found != _advances.end())
+        return found->second;
     float advance = 0;
     if (TTF_Font* face = FaceFor(c, style)) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, value = 0;
@@ -79,8 +83,10 @@ float SdlFont::Advance(char32_t c, const TextStyle& style) {
 
 LineMetrics SdlFont::Line(const TextStyle& style) {
     TTF_Font* face = Face(false, style);
-    if (!face) face = Face(true, style);
-    if (!face) return {style.size * 0.8f, style.size * 1.2f};
+    if (!face)
+        face = Face(true, style);
+    if (!face)
+        return {style.size * 0.8f, style.size * 1.2f};
     return {static_cast<float>(TTF_FontAscent(face)), static_cast<float>(TTF_FontLineSkip(face))};
 }
 

@@ -26,8 +26,10 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 SurfacePtr AsArgb(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return SurfacePtr(surface);
+    if (!surface)
+        return nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return SurfacePtr(surface);
     SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
     SDL_FreeSurface(surface);
     return converted;
@@ -38,25 +40,31 @@ SurfacePtr AsArgb(SDL_Surface* surface) {
 void Compose(SDL_Surface& target, const SDL_Surface& glyphs, int left, int top, float opacity) {
     for (int y = 0; y < glyphs.h; ++y) {
         const int ty = top + y;
-        if (ty < 0 || ty >= target.h) continue;
+        if (ty < 0 || ty >= target.h)
+            continue;
         const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) +
                                                           y * glyphs.pitch);
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + ty * target.pitch);
+        auto* dst =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + ty * target.pitch);
         for (int x = 0; x < glyphs.w; ++x) {
             const int tx = left + x;
-            if (tx < 0 || tx >= target.w) continue;
+            if (tx < 0 || tx >= target.w)
+                continue;
             const Uint32 s = src[x];
             const float sa = static_cast<float>(s >> 24) / 255.0f * opacity;
-            if (sa <= 0) continue;
+            if (sa <= 0)
+                continue;
             const Uint32 d = dst[tx];
             const float da = static_cast<float>(d >> 24) / 255.0f;
             const float oa = sa + da * (1 - sa);
             auto mix = [&](int shift) {
                 const float sc = static_cast<float>((s >> shift) & 0xFF);
                 const float dc = static_cast<float>((d >> shift) & 0xFF);
-                return static_cast<Uint32>(std::lround((sc * sa + dc * da * (1 - sa)) / oa)) << shift;
+                return static_cast<Uint32>(std::lround((sc * sa + dc * da * (1 - sa)) / oa))
+                       << shift;
             };
-            dst[tx] = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | mix(16) | mix(8) | mix(0);
+            dst[tx] =
+                (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | mix(16) | mix(8) | mix(0);
         }
     }
 }
@@ -71,10 +79,12 @@ void DrawSegment(SDL_Surface& target, SdlFont& font, const TextStyle& style,
     while (begin < segment.text.size()) {
         TTF_Font* face = font.FaceFor(segment.text[begin], style);
         size_t end = begin + 1;
-        while (end < segment.text.size() && font.FaceFor(segment.text[end], style) == face) ++end;
+        while (end < segment.text.size() && font.FaceFor(segment.text[end], style) == face)
+            ++end;
         const std::u32string_view piece(segment.text.data() + begin, end - begin);
         float width = 0;
-        for (char32_t c : piece) width += font.Advance(c, style);
+        for (char32_t c : piece)
+            width += font.Advance(c, style);
         if (face) {
             const std::string utf8 = Utf8::Encode(piece);
             if (SurfacePtr glyphs = AsArgb(TTF_RenderUTF8_Blended(face, utf8.c_str(), color))) {
@@ -111,7 +121,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SDL_Window> win
 
 SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(_renderer);
-    if (_surface) SDL_FreeSurface(_surface);
+    if (_surface)
+        SDL_FreeSurface(_surface);
 }
 
 SizeI SdlRenderer::OutputSize() const {
@@ -130,10 +141,12 @@ void SdlRenderer::Clear(Color color) {
 void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF& dest, Color tint,
                        float rotation) {
     SDL_Texture* handle = static_cast<const SdlTexture&>(texture).Handle();
-    if (!handle || dest.IsEmpty() || tint.a <= 0) return;
+    if (!handle || dest.IsEmpty() || tint.a <= 0)
+        return;
     SDL_SetTextureColorMod(handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(handle, Channel(tint.a));
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                       static_cast<int>(std::lround(source.y)),
                        std::max(1, static_cast<int>(std::lround(source.w))),
                        std::max(1, static_cast<int>(std::lround(source.h)))};
     const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
@@ -141,7 +154,8 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
 }
 
 void SdlRenderer::Fill(const RectF& dest, Color color) {
-    if (dest.IsEmpty() || color.a <= 0) return;
+    if (dest.IsEmpty() || color.a <= 0)
+        return;
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
     const SDL_FRect rect{dest.x, dest.y, dest.w, dest.h};
@@ -191,9 +205,11 @@ std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name, std::string m
 std::shared_ptr<Texture> SdlRenderer::RenderText(Font& font, const TextBlock& block) {
     const int w = static_cast<int>(std::ceil(block.width)) + 2;
     const int h = static_cast<int>(std::ceil(block.height)) + 2;
-    if (block.width <= 0 || block.height <= 0) return nullptr;
+    if (block.width <= 0 || block.height <= 0)
+        return nullptr;
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!target) return nullptr;
+    if (!target)
+        return nullptr;
     SDL_FillRect(target.get(), nullptr, 0);
     auto& sdlFont = static_cast<SdlFont&>(font);
     for (const TextLine& line : block.lines) {
@@ -203,14 +219,16 @@ std::shared_ptr<Texture> SdlRenderer::RenderText(Font& font, const TextBlock& bl
         }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, target.get());
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return std::make_shared<SdlTexture>(texture, SizeI{w, h}, std::string());
 }
 
 bool SdlRenderer::CaptureToPng(const std::filesystem::path& file) {
     const SizeI size = OutputSize();
-    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!pixels || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
                                         pixels->pitch) != 0) {
         Log::Error(fmt::format("cannot read the screen for {}: {}", file.string(), SDL_GetError()));
@@ -227,7 +245,8 @@ bool SdlRenderer::SaveTextureToPng(const Texture& texture, const std::filesystem
     const std::string& bytes = static_cast<const SdlTexture&>(texture).SourceBytes();
     SurfacePtr decoded;
     if (!bytes.empty()) {
-        decoded.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        decoded.reset(
+            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     }
     SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
                             : nullptr);

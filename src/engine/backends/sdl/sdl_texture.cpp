@@ -5,6 +5,8 @@ namespace Engine::Sdl {
 SdlTexture::SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes)
     : _texture(texture), _size(size), _sourceBytes(std::move(sourceBytes)) {}
 
-SdlTexture::~SdlTexture() { SDL_DestroyTexture(_texture); }
+SdlTexture::~SdlTexture() {
+    SDL_DestroyTexture(_texture);
+}
 
 }  // namespace Engine::Sdl

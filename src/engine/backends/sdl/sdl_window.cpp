@@ -19,21 +19,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    SDL_Window* raw = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* raw =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                         size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!raw) {
         Log::Error(fmt::format("cannot open the window: {}", SDL_GetError()));
         return nullptr;
     }
     std::shared_ptr<SDL_Window> window(raw, SDL_DestroyWindow);
     SDL_Renderer* renderer = SDL_CreateRenderer(raw, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(raw, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(raw, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(fmt::format("cannot make a renderer for the window: {}", SDL_GetError()));
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(fmt::format("renderer: {}", info.name));
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(fmt::format("renderer: {}", info.name));
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window));
     opened->_renderer = std::make_shared<SdlRenderer>(renderer, window, nullptr);
     SDL_StopTextInput();
@@ -43,7 +46,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size)
 SdlWindow::SdlWindow(std::shared_ptr<SDL_Window> window) : _window(std::move(window)) {}
 
 SdlWindow::~SdlWindow() {
-    if (_textInputOn) SDL_StopTextInput();
+    if (_textInputOn)
+        SDL_StopTextInput();
 }
 
 Vector2 SdlWindow::ToCanvas(float windowX, float windowY) const {
@@ -61,16 +65,20 @@ bool SdlWindow::PumpEvents(int timeoutMs, InputState& input, TextInputState& tex
     SDL_Event event;
     if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)) {
         Feed(event, input, text);
-        while (SDL_PollEvent(&event)) Feed(event, input, text);
+        while (SDL_PollEvent(&event))
+            Feed(event, input, text);
     }
     return !_closed;
 }
 
 void SdlWindow::FollowTextInput(const TextInputState& text) {
-    if (text.wanted && !_textInputOn) SDL_StartTextInput();
-    if (!text.wanted && _textInputOn) SDL_StopTextInput();
+    if (text.wanted && !_textInputOn)
+        SDL_StartTextInput();
+    if (!text.wanted && _textInputOn)
+        SDL_StopTextInput();
     _textInputOn = text.wanted;
-    if (!text.wanted) return;
+    if (!text.wanted)
+        return;
     int pointsW = 1, pointsH = 1;
     SDL_GetWindowSize(_window.get(), &pointsW, &pointsH);
     const SizeI pixels = _renderer->OutputSize();
@@ -83,14 +91,23 @@ void SdlWindow::FollowTextInput(const TextInputState& text) {
 
 void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& text) {
     switch (event.type) {
-        case SDL_QUIT: _closed = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: Platform::AppLifecycle::PauseChanged().Emit(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: Platform::AppLifecycle::PauseChanged().Emit(false); break;
+        case SDL_QUIT:
+            _closed = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Platform::AppLifecycle::PauseChanged().Emit(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Platform::AppLifecycle::PauseChanged().Emit(false);
+            break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) _closed = true;
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                _closed = true;
             // A minimised desktop window is the app in the background.
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Platform::AppLifecycle::PauseChanged().Emit(true);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) Platform::AppLifecycle::PauseChanged().Emit(false);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Platform::AppLifecycle::PauseChanged().Emit(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+                Platform::AppLifecycle::PauseChanged().Emit(false);
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 _needsRedraw = true;
@@ -98,16 +115,19 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                input.PointerPressed(ToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                input.PointerPressed(ToCanvas(static_cast<float>(event.button.x),
+                                              static_cast<float>(event.button.y)));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                input.PointerReleased(ToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                input.PointerReleased(ToCanvas(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
-            input.PointerMoved(ToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            input.PointerMoved(
+                ToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -117,21 +137,26 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             SDL_GetWindowSize(_window.get(), &pointsW, &pointsH);
             const Vector2 at = ToCanvas(event.tfinger.x * static_cast<float>(pointsW),
                                         event.tfinger.y * static_cast<float>(pointsH));
-            if (event.type == SDL_FINGERDOWN) input.PointerPressed(at);
-            if (event.type == SDL_FINGERUP) input.PointerReleased(at);
-            if (event.type == SDL_FINGERMOTION) input.PointerMoved(at);
+            if (event.type == SDL_FINGERDOWN)
+                input.PointerPressed(at);
+            if (event.type == SDL_FINGERUP)
+                input.PointerReleased(at);
+            if (event.type == SDL_FINGERMOTION)
+                input.PointerMoved(at);
             break;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat) break;
+            if (event.key.repeat)
+                break;
             if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                 event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 input.BackPressed();
             } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE &&
                        text.composition.empty()) {
                 ++text.backspaces;
-            } else if (_textInputOn && (event.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                                        event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+            } else if (_textInputOn &&
+                       (event.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                        event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                        text.composition.empty()) {
                 text.submitted = true;
             }
@@ -140,8 +165,11 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             text.typed += event.text.text;
             text.composition.clear();
             break;
-        case SDL_TEXTEDITING: text.composition = event.edit.text; break;
-        default: break;
+        case SDL_TEXTEDITING:
+            text.composition = event.edit.text;
+            break;
+        default:
+            break;
     }
 }
 

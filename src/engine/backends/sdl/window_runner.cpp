@@ -26,13 +26,16 @@ void WindowRunner::Run(const WindowRunOptions& options) {
         const uint64_t now = SDL_GetTicks64();
         const double elapsed = static_cast<double>(now - frameStart) / 1000.0;
         const int waitMs = static_cast<int>(std::ceil(std::max(0.0, budget - elapsed) * 1000.0));
-        if (!_window.PumpEvents(waitMs, input, TextInput::Current())) return;
-        if (_window.TakeNeedsRedraw() && _ui.Canvas()) _ui.Canvas()->Invalidate();
+        if (!_window.PumpEvents(waitMs, input, TextInput::Current()))
+            return;
+        if (_window.TakeNeedsRedraw() && _ui.Canvas())
+            _ui.Canvas()->Invalidate();
         frameStart = SDL_GetTicks64();
         _world.RunFrame();
         ++_frames;
         busy = _ui.LastFramePresented();
-        if (busy && _window.Renderer()->PresentCount() == 1) Log::Info("Window: first frame shown");
+        if (busy && _window.Renderer()->PresentCount() == 1)
+            Log::Info("Window: first frame shown");
         if (options.runSeconds > 0 &&
             static_cast<double>(SDL_GetTicks64() - start) / 1000.0 >= options.runSeconds) {
             return;
