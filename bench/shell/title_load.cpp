@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_classes.h"
 #include "engine/assets/resources.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/world.h"
@@ -18,14 +17,11 @@
 #include "engine/layout/layout_instantiator.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/ui/ui_classes.h"
 #include "engine/ui/ui_systems.h"
-#include "framework/framework_classes.h"
 #include "master/master_manager.h"
-#include "screens/home/home_classes.h"
+#include "screens/game_classes.h"
 #include "screens/shell/manager_installer.h"
 #include "screens/shell/navigation.h"
-#include "screens/shell/shell_classes.h"
 #include "screens/shell/title.h"
 #include "state/game_data.h"
 
@@ -88,11 +84,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no assets at %s\n", assets.c_str());
         return 1;
     }
-    Engine::RegisterUiClasses();
-    Engine::RegisterAnimationClasses();
-    RegisterFrameworkClasses();
-    Kiln::Controllers::Main::RegisterShellClasses();
-    Kiln::Controllers::Main::RegisterHomeClasses();
+    Kiln::Controllers::Main::RegisterGameClasses();
     Engine::World::Current().Scenes().SetSceneBuilder(
         Engine::LayoutSceneBuilder(&Engine::Container::App()));
 

@@ -6,19 +6,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/animation_classes.h"
 #include "engine/assets/resources.h"
 #include "engine/di/container.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
-#include "engine/ui/ui_classes.h"
-#include "framework/framework_classes.h"
 #include "screens/broadcast/coin_spread.h"
-#include "screens/debug/debug_classes.h"
-#include "screens/home/home_classes.h"
+#include "screens/game_classes.h"
 #include "screens/shell/manager_installer.h"
-#include "screens/shell/shell_classes.h"
 #include "state/game_data.h"
 
 namespace Kiln::App {
@@ -29,16 +24,6 @@ std::filesystem::path ExecutableFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
-}
-
-// Every component class a layout may name, registered before the first layout is read.
-void RegisterClasses() {
-    Engine::RegisterUiClasses();
-    Engine::RegisterAnimationClasses();
-    RegisterFrameworkClasses();
-    Controllers::Main::RegisterShellClasses();
-    Controllers::Main::RegisterDebugClasses();
-    Controllers::Main::RegisterHomeClasses();
 }
 
 }  // namespace
@@ -79,7 +64,7 @@ GameSession::~GameSession() {
 void GameSession::Start() {
     if (_running)
         return;
-    RegisterClasses();
+    Controllers::Main::RegisterGameClasses();
     auto& container = Engine::Container::App();
     Installers::ManagerInstaller::InstallBindings(container);
     container.Start();

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/base.h"
 #include "master/asset_info.h"
-#include "screens/shell/master_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
 
 namespace Kiln::Controllers::Main {
 

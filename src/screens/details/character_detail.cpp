@@ -1,7 +1,7 @@
 #include "screens/details/character_detail.h"
 
-#include "screens/details/picture_loader.h"
-#include "screens/details/picture_paths.h"
+#include "screens/common/utility/picture_loader.h"
+#include "screens/common/utility/picture_paths.h"
 #include "screens/shell/main_controller_class.h"
 
 namespace Kiln::Controllers::Main {

@@ -4,8 +4,8 @@
 
 #include "engine/assets/resource_load.h"
 #include "engine/di/container.h"
-#include "screens/details/picture_loader.h"
-#include "screens/details/picture_paths.h"
+#include "screens/common/utility/picture_loader.h"
+#include "screens/common/utility/picture_paths.h"
 
 namespace Kiln::Views {
 

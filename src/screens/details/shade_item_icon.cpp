@@ -1,7 +1,7 @@
 #include "screens/details/shade_item_icon.h"
 
-#include "screens/details/picture_loader.h"
-#include "screens/details/picture_paths.h"
+#include "screens/common/utility/picture_loader.h"
+#include "screens/common/utility/picture_paths.h"
 
 namespace Kiln::Views {
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/pictures.h"
 #include "engine/ui/image.h"
-#include "screens/details/picture_paths.h"
+#include "screens/common/utility/picture_paths.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views::Home {

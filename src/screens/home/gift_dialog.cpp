@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/time/clock.h"
-#include "screens/broadcast/convert_to_string_helper.h"
+#include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/home/time_bonus.h"
 #include "state/game_data.h"
 

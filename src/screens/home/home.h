@@ -11,7 +11,7 @@
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "framework/base.h"
-#include "screens/shell/master_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
 
 namespace Kiln::Controllers::Main {
 

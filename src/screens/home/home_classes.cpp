@@ -7,7 +7,6 @@
 #include "screens/home/bonus.h"
 #include "screens/home/channel_name.h"
 #include "screens/home/character.h"
-#include "screens/home/coin.h"
 #include "screens/home/gift_dialog.h"
 #include "screens/home/home.h"
 
@@ -24,7 +23,6 @@ void RegisterHomeClasses() {
         Engine::RegisterClass<GiftDialog>("Kiln.Controllers.Main.GiftDialog");
         Engine::RegisterClass<Kiln::Views::Home::Bonus>("Kiln.Views.Home.Bonus");
         Engine::RegisterClass<Kiln::Views::Home::Character>("Kiln.Views.Home.Character");
-        Engine::RegisterClass<Kiln::Views::Coin>("Kiln.Views.Coin");
         Engine::RegisterClass<Kiln::Views::ChannelName>("Kiln.Views.ChannelName");
         return true;
     }();

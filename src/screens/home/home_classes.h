@@ -1,5 +1,5 @@
 #pragma once
-// Puts the home page, its views, the header's coin and channel-name views and the gift dialog in
+// Puts the home page, its views, the channel-name view and the gift dialog in
 // the class registry, so that layouts and the main scene can create them. Safe to call more
 // than once.
 

@@ -1,6 +1,6 @@
 #include "screens/shell/header.h"
 
-#include "screens/broadcast/rank_helper.h"
+#include "screens/common/utility/rank_helper.h"
 
 namespace Kiln::Views {
 

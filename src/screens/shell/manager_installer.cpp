@@ -1,9 +1,9 @@
 #include "screens/shell/manager_installer.h"
 
 #include "framework/controller_loader.h"
-#include "screens/shell/master_manager_component.h"
-#include "screens/shell/push_notification_manager_component.h"
-#include "screens/shell/resource_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
+#include "screens/common/services/push_notification_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
 
 namespace Kiln::Installers {
 

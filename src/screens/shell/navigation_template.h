@@ -5,9 +5,9 @@
 #include "engine/async/task.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
-#include "screens/shell/master_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
 #include "screens/shell/navigation.h"
-#include "screens/shell/resource_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
 
 namespace Kiln::Controllers::Main {
 

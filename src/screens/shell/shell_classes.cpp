@@ -1,7 +1,6 @@
 #include "screens/shell/shell_classes.h"
 
 #include "engine/reflect/class_builder.h"
-#include "screens/broadcast/experience_point.h"
 #include "screens/shell/header.h"
 #include "screens/shell/menu.h"
 #include "screens/shell/navigation_template.h"
@@ -22,7 +21,6 @@ void RegisterShellClasses() {
         Engine::RegisterClass<Splash>("Kiln.Controllers.Main.Splash");
         Engine::RegisterClass<Title>("Kiln.Controllers.Main.Title");
         Engine::RegisterClass<Kiln::Views::Header>("Kiln.Views.Header");
-        Engine::RegisterClass<Kiln::Views::ExperiencePoint>("Kiln.Views.ExperiencePoint");
         return true;
     }();
     (void)registered;

@@ -7,8 +7,8 @@
 #include "engine/reflect/class_builder.h"
 #include "framework/base.h"
 #include "screens/shell/header.h"
-#include "screens/shell/master_manager_component.h"
-#include "screens/shell/resource_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
 
 namespace Kiln::Controllers::Main {
 

@@ -20,8 +20,8 @@
 #include "master/character_form.h"
 #include "master/item_form.h"
 #include "master/main_form.h"
-#include "screens/home/home_classes.h"
-#include "screens/shell/resource_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
+#include "screens/game_classes.h"
 
 namespace HomeTesting {
 
@@ -76,7 +76,7 @@ HomeTest::HomeTest() : ui(std::make_unique<Engine::UiSystems>(Engine::World::Cur
         << "the assets folder is built";
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("content/layouts")));
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("tests/unit/home/layouts")));
-    Kiln::Controllers::Main::RegisterHomeClasses();
+    Kiln::Controllers::Main::RegisterGameClasses();
 
     auto& container = Engine::Container::App();
     container.Clear();

@@ -19,7 +19,7 @@
 #include "framework/hit_testing.h"
 #include "framework/modal_view_controller.h"
 #include "framework/replacing_navigator.h"
-#include "screens/shell/master_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
 #include "state/game_data.h"
 
 namespace HomeTesting {

@@ -12,18 +12,15 @@
 #include "engine/di/container.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_classes.h"
 #include "framework/controller_loader.h"
-#include "framework/framework_classes.h"
 #include "master/master_cache.h"
 #include "master/message_pack_util.h"
 #include "master/rank_form.h"
-#include "screens/debug/debug_classes.h"
+#include "screens/common/master/master_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
 #include "screens/debug/game_data_test.h"
 #include "screens/debug/master_generator_test.h"
-#include "screens/shell/master_manager_component.h"
-#include "screens/shell/resource_manager_component.h"
-#include "screens/shell/shell_classes.h"
+#include "screens/game_classes.h"
 #include "support/temp_dir.h"
 
 using Kiln::Controllers::Main::GameDataTest;
@@ -36,10 +33,7 @@ class MasterDebugScreens : public ::testing::Test {
 protected:
     MasterDebugScreens() {
         Engine::Log::SetStderrEnabled(false);
-        Engine::RegisterUiClasses();
-        RegisterFrameworkClasses();
-        Kiln::Controllers::Main::RegisterShellClasses();
-        Kiln::Controllers::Main::RegisterDebugClasses();
+        Kiln::Controllers::Main::RegisterGameClasses();
         Engine::World::Current().Reset();
         Engine::Resources::UnmountAll();
         WriteAssets();

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/anim/animation_classes.h"
 #include "engine/assets/resources.h"
 #include "engine/di/container.h"
 #include "engine/input/input_state.h"
@@ -11,13 +10,10 @@
 #include "engine/reflect/class_builder.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/ui_classes.h"
 #include "engine/ui/ui_geometry.h"
-#include "framework/framework_classes.h"
-#include "screens/home/home_classes.h"
+#include "screens/game_classes.h"
 #include "screens/shell/main_controller_class.h"
 #include "screens/shell/manager_installer.h"
-#include "screens/shell/shell_classes.h"
 #include "state/game_data.h"
 
 namespace Testing {
@@ -45,11 +41,7 @@ ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
     Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
     Kiln::SaveData::GameData::DropInstance();
     Engine::Platform::Ads::Install(ads);
-    Engine::RegisterUiClasses();
-    Engine::RegisterAnimationClasses();
-    RegisterFrameworkClasses();
-    Kiln::Controllers::Main::RegisterShellClasses();
-    Kiln::Controllers::Main::RegisterHomeClasses();
+    Kiln::Controllers::Main::RegisterGameClasses();
     if (!Engine::ClassRegistry::Find<ShellPage>())
         Engine::RegisterClass<ShellPage>("Testing.ShellPage");
     Engine::Container::App().Clear();

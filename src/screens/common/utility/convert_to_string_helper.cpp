@@ -1,4 +1,4 @@
-#include "screens/broadcast/convert_to_string_helper.h"
+#include "screens/common/utility/convert_to_string_helper.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "screens/details/picture_loader.h"
+#include "screens/common/utility/picture_loader.h"
 
 #include "engine/async/awaitables.h"
 #include "engine/render/pictures.h"

@@ -1,6 +1,6 @@
-#include "screens/home/coin.h"
+#include "screens/common/views/coin.h"
 
-#include "screens/broadcast/convert_to_string_helper.h"
+#include "screens/common/utility/convert_to_string_helper.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views {

@@ -1,4 +1,4 @@
-#include "screens/details/picture_paths.h"
+#include "screens/common/utility/picture_paths.h"
 
 #include <cstdlib>
 

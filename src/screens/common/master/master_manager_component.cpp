@@ -1,4 +1,4 @@
-#include "screens/shell/master_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
 
 namespace Kiln::Master {
 

@@ -1,4 +1,4 @@
-#include "screens/broadcast/rank_helper.h"
+#include "screens/common/utility/rank_helper.h"
 
 #include <array>
 

@@ -15,8 +15,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "master/main_form.h"
-#include "screens/shell/master_manager_component.h"
-#include "screens/shell/resource_manager_component.h"
+#include "screens/common/master/master_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
 
 namespace Kiln::Views {
 

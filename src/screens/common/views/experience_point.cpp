@@ -1,4 +1,4 @@
-#include "screens/broadcast/experience_point.h"
+#include "screens/common/views/experience_point.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "engine/render/pictures.h"
 #include "master/rank_form.h"
 #include "master/record_layouts.h"
-#include "screens/broadcast/convert_to_string_helper.h"
-#include "screens/details/picture_paths.h"
+#include "screens/common/utility/convert_to_string_helper.h"
+#include "screens/common/utility/picture_paths.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views {

@@ -1,0 +1,20 @@
+#include "screens/common/common_classes.h"
+
+#include "engine/reflect/class_builder.h"
+#include "screens/common/views/coin.h"
+#include "screens/common/views/experience_point.h"
+
+namespace Kiln::Controllers::Main {
+
+// Called at start-up: a class registered only by a static initialiser in a static library
+// vanishes when nothing else links its object file.
+void RegisterCommonClasses() {
+    static const bool registered = [] {
+        Engine::RegisterClass<Kiln::Views::Coin>("Kiln.Views.Coin");
+        Engine::RegisterClass<Kiln::Views::ExperiencePoint>("Kiln.Views.ExperiencePoint");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Kiln::Controllers::Main

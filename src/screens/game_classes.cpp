@@ -1,0 +1,27 @@
+#include "screens/game_classes.h"
+
+#include "engine/anim/animation_classes.h"
+#include "engine/ui/ui_classes.h"
+#include "framework/framework_classes.h"
+#include "screens/common/common_classes.h"
+#include "screens/debug/debug_classes.h"
+#include "screens/details/details_classes.h"
+#include "screens/home/home_classes.h"
+#include "screens/shell/shell_classes.h"
+#include "widgets/widget_classes.h"
+
+namespace Kiln::Controllers::Main {
+
+void RegisterGameClasses() {
+    Engine::RegisterUiClasses();
+    Engine::RegisterAnimationClasses();
+    RegisterFrameworkClasses();
+    Kiln::Utility::UI::RegisterWidgetClasses();
+    RegisterCommonClasses();
+    RegisterShellClasses();
+    RegisterDebugClasses();
+    RegisterDetailClasses();
+    RegisterHomeClasses();
+}
+
+}  // namespace Kiln::Controllers::Main
