@@ -1,127 +1,108 @@
-// kiln-layout-viewer [--assets DIR]... [--size WxH] [--offscreen] [--screenshot FILE]
-//                    [--seconds N] LAYOUT
-// Opens the layout at a resource path ("Prefabs/Test/Showcase") in a window, or with --offscreen
-// draws it once with the software renderer. --screenshot writes the first drawn frame as a PNG.
+// kiln-layout-viewer: one game layout at phone size, in a window that shows it again whenever a
+// layout, a picture, the theme or the save changes on disk; or drawn offscreen to a PNG.
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/assets/resource_load.h"
+#include <fmt/format.h>
+
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
-#include "engine/layout/layout_instantiator.h"
+#include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
 #include "engine/render/graphics.h"
-#include "engine/ui/screen_capture.h"
-#include "engine/ui/ui_classes.h"
 #include "engine/ui/ui_systems.h"
+#include "layout-viewer/file_watch.h"
+#include "layout-viewer/viewer_options.h"
+#include "layout-viewer/viewer_stage.h"
 
 namespace {
 
-struct Options {
-    std::vector<std::string> assets;
-    Engine::SizeI size{450, 800};
-    bool offscreen = false;
-    std::string screenshot;
-    double seconds = 0;
-    std::string layout;
-};
+using Kiln::LayoutViewer::Options;
+using Kiln::LayoutViewer::Stage;
 
-bool ParseSize(const std::string& text, Engine::SizeI& size) {
-    return std::sscanf(text.c_str(), "%dx%d", &size.w, &size.h) == 2 && size.w > 0 && size.h > 0;
-}
+constexpr Engine::SizeI kCanvasSize{750, 1334};
+// Long enough for the master data and any controller to load on the virtual clock.
+constexpr int kMaxLoadFrames = 60 * 60;
+// Dialogs open over 0.2 s; this lets every opening animation end before the picture.
+constexpr double kSettleSeconds = 1;
 
-bool Parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--assets" && hasValue) {
-            options.assets.push_back(argv[++i]);
-        } else if (arg == "--size" && hasValue) {
-            if (!ParseSize(argv[++i], options.size))
-                return false;
-        } else if (arg == "--offscreen") {
-            options.offscreen = true;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else if (arg == "--seconds" && hasValue) {
-            options.seconds = std::atof(argv[++i]);
-        } else if (!arg.starts_with("--") && options.layout.empty()) {
-            options.layout = arg;
+int RunOffscreen(const Options& options) {
+    Engine::HeadlessRunner frames;
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer(kCanvasSize);
+    if (!renderer)
+        return 1;
+    // Pictures load through the renderer in use, so it comes before any layout.
+    Engine::Graphics::Install(renderer);
+    int status = 1;
+    {
+        std::string error;
+        auto stage = Stage::Open(options, error);
+        if (!stage) {
+            Engine::Log::Error(fmt::format("layout viewer: {}", error));
         } else {
-            return false;
+            Engine::UiSystems ui(Engine::World::Current(), renderer.get());
+            stage->Start();
+            frames.RunUntil([&stage] { return stage->Current() != Stage::State::Preparing; },
+                            kMaxLoadFrames);
+            frames.RunFor(kSettleSeconds);
+            if (stage->Current() == Stage::State::Shown &&
+                ui.Canvas()->CaptureNow(options.screenshot))
+                status = 0;
         }
     }
-    return !options.layout.empty();
+    Engine::Graphics::Install(nullptr);
+    return status;
 }
 
-bool Show(const std::string& path) {
-    const auto layout = Engine::Resources::Load<Engine::Layout>(path);
-    if (!layout)
-        return false;
-    Engine::Instantiate(*layout);
-    return true;
+int RunWindow(const Options& options) {
+    auto window =
+        Engine::Sdl::SdlWindow::Open(fmt::format("{} - Kiln", options.layout), options.windowSize);
+    if (!window)
+        return 1;
+    Engine::Graphics::Install(window->Renderer());
+    int status = 1;
+    {
+        std::string error;
+        auto stage = Stage::Open(options, error);
+        if (!stage) {
+            Engine::Log::Error(fmt::format("layout viewer: {}", error));
+        } else {
+            // The theme file lives among the layouts, so the layouts' tree covers it, even when it
+            // is added later.
+            Kiln::LayoutViewer::FileWatch watch({".json", ".png"});
+            watch.WatchTree(options.layouts);
+            watch.WatchTree(options.assets);
+            if (!options.save.empty())
+                watch.WatchFile(options.save);
+            Engine::World& world = Engine::World::Current();
+            Engine::UiSystems ui(world, window->Renderer().get());
+            const auto reload = world.AddSystem(Engine::FrameStep::Input, [&watch, &stage] {
+                if (watch.TakeChanged())
+                    stage->Reload();
+            });
+            stage->Start();
+            Engine::Sdl::WindowRunOptions run;
+            run.runSeconds = options.seconds;
+            Engine::Sdl::WindowRunner(world, *window, ui).Run(run);
+            status = 0;
+        }
+    }
+    Engine::Graphics::Install(nullptr);
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: kiln-layout-viewer [--assets DIR]... [--size WxH] [--offscreen] "
-                     "[--screenshot FILE] [--seconds N] LAYOUT\n");
+    const auto parsed = Kiln::LayoutViewer::ParseCommandLine(
+        std::vector<std::string>(argv + 1, argv + argc), KILN_ASSETS_DIR, KILN_LAYOUTS_DIR);
+    if (!parsed.error.empty()) {
+        fmt::print(stderr, "kiln-layout-viewer: {}\n\n{}", parsed.error,
+                   Kiln::LayoutViewer::UsageText());
         return 2;
     }
-    if (!Engine::Resources::MountAssets(KILN_ASSETS_DIR))
-        return 1;
-    for (const auto& folder : options.assets) {
-        if (!Engine::Resources::MountFolder(folder))
-            return 1;
-    }
-    Engine::RegisterUiClasses();
-    Engine::World& world = Engine::World::Current();
-
-    if (options.offscreen) {
-        auto renderer = Engine::Sdl::CreateOffscreenRenderer(options.size);
-        if (!renderer)
-            return 1;
-        Engine::Graphics::Install(renderer);
-        Engine::UiSystems ui(world, renderer.get());
-        if (!Show(options.layout))
-            return 1;
-        world.RunFrame();
-        const bool written =
-            options.screenshot.empty() || ui.Canvas()->CaptureNow(options.screenshot);
-        world.Reset();
-        Engine::Graphics::Install(nullptr);
-        return written ? 0 : 1;
-    }
-
-    auto window = Engine::Sdl::SdlWindow::Open("Kiln layout viewer", options.size);
-    if (!window)
-        return 1;
-    Engine::Graphics::Install(window->Renderer());
-    int status = 0;
-    {
-        Engine::UiSystems ui(world, window->Renderer().get());
-        if (!Show(options.layout))
-            return 1;
-        if (!options.screenshot.empty()) {
-            Engine::ScreenCapture::Capture(options.screenshot, [&status](bool written) {
-                if (!written)
-                    status = 1;
-            });
-        }
-        Engine::Sdl::WindowRunner runner(world, *window, ui);
-        Engine::Sdl::WindowRunOptions run;
-        run.runSeconds = options.seconds;
-        runner.Run(run);
-        world.Reset();
-    }
-    Engine::Graphics::Install(nullptr);
-    return status;
+    return parsed.options.screenshot.empty() ? RunWindow(parsed.options)
+                                             : RunOffscreen(parsed.options);
 }
