@@ -85,17 +85,16 @@ Engine::Task<> PreloadMaster(bool& loaded, std::function<void()> then) {
 
 std::unique_ptr<Stage> Stage::Open(const Options& options, std::string& error) {
     std::unique_ptr<Stage> stage(new Stage(options));
-    if (!Engine::Resources::MountAssets(options.assets)) {
+    // The loose folders rather than the pack: pictures rebuilt into the assets folder show
+    // without packing again, and the layouts mounted last win over the built copies.
+    if (!Engine::Resources::MountFolder(options.assets)) {
         error = fmt::format("the game's assets are not in {} (give --assets DIR)",
                             options.assets.string());
         return nullptr;
     }
-    // Loose files over the pack: pictures rebuilt into the assets folder and edited layouts show
-    // without packing again.
-    if (!Engine::Resources::MountFolder(options.assets) ||
-        !Engine::Resources::MountFolder(options.layouts)) {
-        error = fmt::format("cannot mount the layouts in {} (give --layouts DIR)",
-                            options.layouts.string());
+    if (!Engine::Resources::MountFolder(options.layouts)) {
+        error =
+            fmt::format("the layouts are not in {} (give --layouts DIR)", options.layouts.string());
         return nullptr;
     }
     Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
@@ -140,6 +139,7 @@ void Stage::Start() {
 }
 
 void Stage::Reload() {
+    // Before the master data is in, the first Show is still to come and reads the files then.
     if (!_masterLoaded)
         return;
     Engine::Log::Info(fmt::format("layout viewer: showing {} again", _options.layout));
@@ -177,7 +177,7 @@ void Stage::Show() {
 void Stage::ShowView(const Engine::Layout& layout) {
     Engine::InstantiateOptions where;
     where.parent = &_host->Owner();
-    Showed(Engine::Container::App().Instantiate(layout, where));
+    Showed(Engine::Container::App().Instantiate(layout, where), Replaced::Here);
 }
 
 void Stage::ShowController(const ControllerClass& type) {
@@ -196,26 +196,27 @@ void Stage::ShowController(const ControllerClass& type) {
                                              type.PrefabPath().value_or("(none)")));
         ModalViewController::ShowModal(
             type, _host, nullptr, std::move(parameters), nullptr,
-            [this](ModalViewController* dialog) { Showed(dialog->Owner()); }, nullptr, failed);
+            [this](ModalViewController* dialog) { Showed(dialog->Owner(), Replaced::Here); },
+            nullptr, failed);
         return;
     }
     ControllerLoader::Instance()->LoadLocalPrefabController(
         _options.layout, &_host->Owner(), std::move(parameters),
         [this](Controller* page) {
-            Showed(page->Owner());
+            // A page the navigator shows replaces the page before it the way the game does.
+            const Controller* before = _host->navigator->currentPage.Get();
+            const bool pageBefore = before && &before->Owner() == _shown.Get();
+            Showed(page->Owner(), pageBefore ? Replaced::ByNavigator : Replaced::Here);
             _host->navigator->PresentLoadedViewController(*page, false, nullptr);
         },
         failed);
 }
 
-void Stage::Showed(Engine::SceneObject& shown) {
-    // A page before it is replaced by the navigator, a dialog closes, anything else goes.
-    if (auto* old = _shown.Get(); old && old != &shown) {
-        auto* dialog = old->GetComponent<ModalViewController>();
-        auto* controller = old->GetComponent<Controller>();
-        if (dialog)
+void Stage::Showed(Engine::SceneObject& shown, Replaced replaced) {
+    if (auto* old = _shown.Get(); old && old != &shown && replaced == Replaced::Here) {
+        if (auto* dialog = old->GetComponent<ModalViewController>())
             dialog->Dismiss();
-        else if (!controller || controller != _host->navigator->currentPage.Get())
+        else
             old->Destroy();
     }
     _shown = &shown;

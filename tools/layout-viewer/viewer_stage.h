@@ -23,7 +23,7 @@ class Stage {
 public:
     enum class State { Preparing, Shown, Failed };
 
-    // Mounts the assets with the loose layouts over them, puts the save in an in-memory store
+    // Mounts the assets folder with the loose layouts over it, puts the save in an in-memory store
     // and fills the app's container as the game does. None, with the reason, when that fails.
     static std::unique_ptr<Stage> Open(const Options& options, std::string& error);
     ~Stage();
@@ -43,7 +43,9 @@ private:
     explicit Stage(Options options) : _options(std::move(options)) {}
     bool ReadSave(std::string& error) const;
     void Show();
-    void Showed(Engine::SceneObject& shown);
+    // Who takes what showed before off the screen: a dialog closes, anything else goes.
+    enum class Replaced { Here, ByNavigator };
+    void Showed(Engine::SceneObject& shown, Replaced replaced);
     void Failed(const std::string& why);
     void ShowView(const Engine::Layout& layout);
     void ShowController(const ControllerClass& type);
