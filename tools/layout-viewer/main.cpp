@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
                    Kiln::LayoutViewer::UsageText());
         return 2;
     }
+    if (parsed.options.help) {
+        fmt::print("{}", Kiln::LayoutViewer::UsageText());
+        return 0;
+    }
     return parsed.options.screenshot.empty() ? RunWindow(parsed.options)
                                              : RunOffscreen(parsed.options);
 }

@@ -33,6 +33,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments,
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
+        if (arg == "--help") {
+            options.help = true;
+            return result;
+        }
         if (arg.starts_with("--") && !hasValue) {
             result.error = fmt::format("{} needs a value", arg);
             return result;
@@ -72,7 +76,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string UsageText() {
-    return "usage: kiln-layout-viewer [--assets DIR] [--layouts DIR] [--save FILE]\n"
+    return "usage: kiln-layout-viewer [--help] [--assets DIR] [--layouts DIR] [--save FILE]\n"
            "                          [--param Key=Value]... [--size WxH] [--seconds N]\n"
            "                          [--screenshot FILE] LAYOUT\n"
            "Shows the layout at a resource path (Prefabs/Main/HomeController) in a window and\n"

@@ -20,6 +20,7 @@ struct Options {
     Engine::SizeI windowSize{375, 667};
     std::filesystem::path screenshot;  // offscreen, no display: draw once, write, exit
     double seconds = 0;                // a window closes by itself after this long; 0 never
+    bool help = false;
 };
 
 struct ParseResult {
