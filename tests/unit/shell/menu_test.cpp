@@ -11,16 +11,20 @@ namespace {
 using Kiln::Controllers::Main::Menu;
 namespace Screens = Kiln::Controllers::Main::Screens;
 
-// Stands in for a screen the menu leads to, from "Prefabs/Test/<name>", for the test's life.
-template <class T>
-std::unique_ptr<Engine::ClassRegistry::Override> StandIn(const Screens::Entry& screen) {
-    return Engine::OverrideClass<T>(screen.QualifiedName(),
-                                    "Prefabs/Test/" + std::string(screen.name));
-}
-
 class MenuTest : public ShellTest {
 protected:
     void SetUp() override { ReachPlainPage(); }
+    // The stand-ins' objects go before their classes do.
+    void TearDown() override { Engine::World::Current().Reset(); }
+    // T answers for the screen the menu leads to until the test ends, from `layout` (by default
+    // "Prefabs/Test/<name>").
+    template <class T>
+    void StandIn(const Screens::Entry& screen, std::string layout = "") {
+        if (layout.empty())
+            layout = "Prefabs/Test/" + std::string(screen.name);
+        standIns.push_back(Engine::OverrideClass<T>(screen.QualifiedName(), std::move(layout)));
+    }
+    std::vector<std::unique_ptr<Engine::ClassRegistry::Override>> standIns;
     bool TapMenuButton() { return TapButtonBoundTo(runner, "OnClickMenu"); }
     static Menu* OpenMenu() { return Engine::World::Current().FindAny<Menu>(); }
 };
@@ -57,10 +61,10 @@ TEST_F(MenuTest, TheDiaryEntryAppearsFromLevel49WithinAFrame) {
 }
 
 TEST_F(MenuTest, EachEntryOpensItsScreenAndClosesTheMenu) {
-    const auto overrides = {StandIn<Testing::StandInPage<0>>(Screens::Setting),
-                            StandIn<Testing::StandInDialog<0>>(Screens::HelpDialog),
-                            StandIn<Testing::StandInDialog<1>>(Screens::FAQ),
-                            StandIn<Testing::StandInPage<1>>(Screens::Diary)};
+    StandIn<Testing::StandInPage<0>>(Screens::Setting);
+    StandIn<Testing::StandInDialog<0>>(Screens::HelpDialog);
+    StandIn<Testing::StandInDialog<1>>(Screens::FAQ);
+    StandIn<Testing::StandInPage<1>>(Screens::Diary);
     struct Entry {
         const Screens::Entry& screen;
         void (Menu::*handler)();
@@ -94,10 +98,8 @@ TEST_F(MenuTest, EachEntryOpensItsScreenAndClosesTheMenu) {
 
 TEST_F(MenuTest, AnEntryWhoseScreenCannotLoadClosesTheMenuAndLeavesThePage) {
     // Classes without a layout stand for any screen that cannot load.
-    const auto overrides = {Engine::OverrideClass<Testing::StandInPage<0>>(
-                                Screens::Setting.QualifiedName(), "Prefabs/Test/Nowhere"),
-                            Engine::OverrideClass<Testing::StandInDialog<0>>(
-                                Screens::HelpDialog.QualifiedName(), "Prefabs/Test/Nowhere")};
+    StandIn<Testing::StandInPage<0>>(Screens::Setting, "Prefabs/Test/Nowhere");
+    StandIn<Testing::StandInDialog<0>>(Screens::HelpDialog, "Prefabs/Test/Nowhere");
     struct Entry {
         void (Menu::*handler)();
         const char* logged;
@@ -124,7 +126,7 @@ TEST_F(MenuTest, AnEntryWhoseScreenCannotLoadClosesTheMenuAndLeavesThePage) {
 }
 
 TEST_F(MenuTest, SettingsOpenAsAPageWithHistoryUnlessTheyAreAlreadyShown) {
-    const auto setting = StandIn<Testing::StandInPage<0>>(Screens::Setting);
+    StandIn<Testing::StandInPage<0>>(Screens::Setting);
     Player().IsTutorialDone(true);
     for (int round = 0; round < 2; ++round) {
         Shell()->OnClickMenu();
