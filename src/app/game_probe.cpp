@@ -43,14 +43,35 @@ std::string ShownText(const Engine::Text& label) {
         shown += run.text;
     return shown;
 }
-}  // namespace
 
-bool ShowsText(Engine::World& world, std::string_view text) {
-    for (auto* label : world.FindAll<Engine::Text>()) {
-        if (label->IsActiveAndEnabled() && ShownText(*label) == text)
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string joined(text);
+    std::erase(joined, '\n');
+    return joined;
+}
+
+bool IsUnder(const Engine::SceneObject& object, const Engine::SceneObject* scope) {
+    for (const Engine::SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == scope)
             return true;
     }
     return false;
+}
+}  // namespace
+
+const Engine::Text* FindLabel(Engine::World& world, std::string_view text,
+                              const Engine::SceneObject* scope) {
+    const std::string wanted = WithoutLineBreaks(text);
+    for (auto* label : world.FindAll<Engine::Text>()) {
+        if (label->IsActiveAndEnabled() && (!scope || IsUnder(label->Owner(), scope)) &&
+            WithoutLineBreaks(ShownText(*label)) == wanted)
+            return label;
+    }
+    return nullptr;
+}
+
+bool ShowsText(Engine::World& world, std::string_view text, const Engine::SceneObject* scope) {
+    return FindLabel(world, text, scope) != nullptr;
 }
 
 namespace {
@@ -68,6 +89,16 @@ std::optional<std::string> CurrentPage(Engine::World& world) {
     if (!page)
         return std::nullopt;
     return ClassName(*page);
+}
+
+const Engine::SceneObject* ScreenObject(Engine::World& world, std::string_view className) {
+    for (auto* dialog : world.FindAll<ModalViewController>()) {
+        if (dialog->IsActiveAndEnabled() && ClassName(*dialog) == className)
+            return &dialog->Owner();
+    }
+    auto* shell = world.FindAny<Controllers::Main::Navigation>();
+    auto* page = shell && shell->nav ? shell->nav->currentPage.Get() : nullptr;
+    return page && ClassName(*page) == className ? &page->Owner() : nullptr;
 }
 
 std::vector<std::string> OpenDialogs(Engine::World& world) {

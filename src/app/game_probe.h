@@ -8,14 +8,24 @@
 
 #include "engine/core/vectors.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 
 namespace Kiln::App::GameProbe {
 
 // The centres, in canvas units, of the visible, interactable buttons whose click is bound to
 // `handler`, in hierarchy order.
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler);
-// True when an active label shows exactly this text (markup removed).
-bool ShowsText(Engine::World& world, std::string_view text);
+// True when an active label shows exactly this text (markup removed), under `scope` when one is
+// given. Line breaks count as nothing on both sides, so a label broken over two lines matches the
+// text written on one.
+bool ShowsText(Engine::World& world, std::string_view text,
+               const Engine::SceneObject* scope = nullptr);
+// The label that ShowsText finds; none when there is none.
+const Engine::Text* FindLabel(Engine::World& world, std::string_view text,
+                              const Engine::SceneObject* scope = nullptr);
+// The object of an open dialog, else of the shell's current page, of that class (short name);
+// none when neither is open.
+const Engine::SceneObject* ScreenObject(Engine::World& world, std::string_view className);
 // The class name (without namespace) of the shell's current page; none before there is one.
 std::optional<std::string> CurrentPage(Engine::World& world);
 // The class names of the open dialogs, oldest first.

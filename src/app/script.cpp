@@ -12,7 +12,16 @@ namespace {
 using Kind = ScriptStep::Kind;
 
 // What follows the step's name on its line.
-enum class Arguments { None, Word, WordAndIndex, Rest, Number, TwoNumbers, WordAndRest };
+enum class Arguments {
+    None,
+    Word,
+    WordAndIndex,
+    Rest,
+    Number,
+    TwoNumbers,
+    WordAndRest,
+    ScopeAndRest
+};
 
 struct Grammar {
     Kind kind;
@@ -35,6 +44,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"expect-button", {Kind::ExpectButton, Arguments::Word}},
         {"expect-no-button", {Kind::ExpectNoButton, Arguments::Word}},
         {"expect-text", {Kind::ExpectText, Arguments::Rest}},
+        {"expect-text-in", {Kind::ExpectTextIn, Arguments::ScopeAndRest}},
         {"expect-log", {Kind::ExpectLog, Arguments::Rest}},
         {"set-save", {Kind::SetSave, Arguments::WordAndRest}},
         {"screenshot", {Kind::Screenshot, Arguments::Word}},
@@ -106,6 +116,12 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
             if (step.text.empty() || step.text[0] != '/')
                 return "needs a JSON pointer such as /_playerParameter/_level";
             return step.value.empty() ? "needs a value after the pointer" : "";
+        case Arguments::ScopeAndRest:
+            step.value = NextWord(rest);
+            step.text = rest;
+            if (step.value.empty())
+                return "needs the class of a dialog or page";
+            return step.text.empty() ? "needs a text after the class" : "";
     }
     return "";
 }

@@ -24,6 +24,7 @@ struct ScriptStep {
         ExpectButton,    // expect-button HANDLER
         ExpectNoButton,  // expect-no-button HANDLER
         ExpectText,      // expect-text TEXT
+        ExpectTextIn,    // expect-text-in CLASS TEXT
         ExpectLog,       // expect-log TEXT
         SetSave,         // set-save POINTER VALUE
         Screenshot,      // screenshot NAME
@@ -32,7 +33,7 @@ struct ScriptStep {
     Kind kind = Kind::Back;
     int line = 0;
     std::string text;    // handler, class, pointer, text or name
-    std::string value;   // the VALUE of expect-save and set-save
+    std::string value;   // the VALUE of expect-save and set-save, the CLASS of expect-text-in
     double number = 0;   // seconds, or X
     double number2 = 0;  // Y
     int index = 1;       // N of tap, counted from 1

@@ -106,6 +106,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return ExpectButton(step, false);
         case Kind::ExpectText:
             return {GameProbe::ShowsText(world, step.text), ""};
+        case Kind::ExpectTextIn: {
+            const auto* scope = GameProbe::ScreenObject(world, step.value);
+            if (!scope)
+                return {false, "no open " + step.value};
+            return {GameProbe::ShowsText(world, step.text, scope), ""};
+        }
         case Kind::ExpectLog:
             return {_log.Contains(step.text), ""};
         case Kind::Screenshot:

@@ -1,5 +1,6 @@
 #include "framework/controller_class.h"
 
+#include "engine/log/log.h"
 #include "framework/controller.h"
 
 std::optional<ControllerClass> ControllerClass::FindByName(std::string_view qualifiedName) {
@@ -7,6 +8,13 @@ std::optional<ControllerClass> ControllerClass::FindByName(std::string_view qual
     if (!info || !info->IsA(typeid(Controller)))
         return std::nullopt;
     return ControllerClass(info, info->Type());
+}
+
+ControllerClass ControllerClass::Named(std::string_view qualifiedName) {
+    if (auto found = FindByName(qualifiedName))
+        return *found;
+    Engine::Log::Warning("no screen class " + std::string(qualifiedName) + " in this build");
+    return Missing(std::string(qualifiedName));
 }
 
 ControllerClass ControllerClass::OfObject(const Controller& controller) {

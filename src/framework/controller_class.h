@@ -21,6 +21,8 @@ public:
     }
     // The registered controller class with that qualified name ("Kiln.Controllers.Main.Home").
     static std::optional<ControllerClass> FindByName(std::string_view qualifiedName);
+    // The registered class of that name, else (with a warning that names it) a Missing one.
+    static ControllerClass Named(std::string_view qualifiedName);
     // The class of a live controller's actual type.
     static ControllerClass OfObject(const Controller& controller);
     // A class known only by its name, which this build does not have: every load of it fails

@@ -33,15 +33,21 @@ void FadeBackground(Engine::SceneObject& background, float opacity) {
 void ModalViewController::Bind(Engine::ClassBuilder<ModalViewController>& c) {
     c.Base<Controller>()
         .Field("_dialogWindow", &ModalViewController::_dialogWindow)
-        .Field("_background", &ModalViewController::_background);
+        .Field("_background", &ModalViewController::_background)
+        .Handler("OnClickClose", &ModalViewController::OnClickClose);
 }
 
-void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
-                                    Engine::SceneObject* parentObject,
-                                    Parameters controllerParameter,
-                                    std::function<bool(Controller&)> isRequested,
-                                    DialogCallback onLoad, DialogCallback onComplete,
-                                    ErrorCallback onError) {
+void ModalViewController::ShowModal(std::string_view qualifiedName, Options options) {
+    ShowModal(ControllerClass::Named(qualifiedName), std::move(options),
+              [name = std::string(qualifiedName)](Controller& loaded) {
+                  return loaded.Class().FullName() == name;
+              });
+}
+
+void ModalViewController::ShowModal(ControllerClass type, Options options,
+                                    std::function<bool(Controller&)> isRequested) {
+    Controller* parent = options.parent;
+    Engine::SceneObject* parentObject = options.parentObject;
     if (!parent)
         parent = Controller::GetRootController();
     if (!parentObject && parent)
@@ -50,7 +56,7 @@ void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
         parent->Freeze();
     Engine::Weak<Controller> opener = parent;
 
-    auto failed = [opener, onError] {
+    auto failed = [opener, onError = std::move(options.onError)] {
         Engine::Log::Error(LoadError);
         if (opener)
             opener->Unfreeze();
@@ -61,8 +67,8 @@ void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
         failed();
         return;
     }
-    auto loaded = [opener, isRequested = std::move(isRequested), onLoad = std::move(onLoad),
-                   onComplete = std::move(onComplete)](Controller* controller) {
+    auto loaded = [opener, isRequested = std::move(isRequested), onLoad = std::move(options.onLoad),
+                   onComplete = std::move(options.onComplete)](Controller* controller) {
         auto* dialog = dynamic_cast<ModalViewController*>(controller);
         if (!dialog || (isRequested && !isRequested(*dialog))) {
             Engine::Log::Error(LoadError);
@@ -79,7 +85,7 @@ void ModalViewController::ShowModal(ControllerClass type, Controller* parent,
         CallIfSet(onLoad, dialog);
         dialog->Appear();
     };
-    loader->LoadSubController(type, parentObject, std::move(controllerParameter), std::move(loaded),
+    loader->LoadSubController(type, parentObject, std::move(options.parameters), std::move(loaded),
                               std::move(failed));
 }
 

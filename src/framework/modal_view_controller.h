@@ -11,17 +11,33 @@
 #include "engine/reflect/class_builder.h"
 #include "framework/controller.h"
 
+class ModalViewController;
+
+// Where a dialog opens and who hears of it; every member may stay empty.
+struct ModalOptions {
+    // None: the app's root controller.
+    Controller* parent = nullptr;
+    // None: the parent's own object.
+    Engine::SceneObject* parentObject = nullptr;
+    Parameters parameters;
+    // After the dialog has loaded and before it appears.
+    std::function<void(ModalViewController*)> onLoad;
+    // When it has closed; with none when the layout's controller is not of the class asked
+    // for.
+    std::function<void(ModalViewController*)> onComplete;
+    // When it failed to load.
+    ErrorCallback onError;
+};
+
 class ModalViewController : public Controller {
 public:
     static constexpr double AnimationSeconds = 0.2;
     static constexpr float HiddenScale = 0.01f;
 
     using DialogCallback = std::function<void(ModalViewController*)>;
+    using Options = ModalOptions;
 
-    // Opens a `T` over `parent` (none: the app's root controller), created under `parentObject`
-    // (none: the parent's own object). `onLoad` runs after the dialog has loaded and before it
-    // appears, `onComplete` when it has closed (with none when the layout's controller is not a
-    // `T`), `onError` when it failed to load.
+    // Opens a `T` over `parent`, created under `parentObject`; see Options.
     template <class T>
     static void ShowModal(Controller* parent = nullptr, Engine::SceneObject* parentObject = nullptr,
                           Parameters controllerParameter = nullptr,
@@ -30,16 +46,21 @@ public:
                           ErrorCallback onError = nullptr) {
         static_assert(std::is_base_of_v<ModalViewController, T>);
         ShowModal(
-            ControllerClass::Of<T>(), parent, parentObject, std::move(controllerParameter),
-            [](Controller& loaded) { return dynamic_cast<T*>(&loaded) != nullptr; },
-            Typed(std::move(onLoad)), Typed(std::move(onComplete)), std::move(onError));
+            ControllerClass::Of<T>(),
+            Options{parent, parentObject, std::move(controllerParameter), Typed(std::move(onLoad)),
+                    Typed(std::move(onComplete)), std::move(onError)},
+            [](Controller& loaded) { return dynamic_cast<T*>(&loaded) != nullptr; });
     }
+    // The dialog registered under that qualified name. One this build does not have logs a
+    // warning and then fails to load the usual way (onError runs, the opener is usable again).
+    static void ShowModal(std::string_view qualifiedName, Options options = {});
     // The same for a class known at run time; `isRequested` tells whether the loaded controller
     // is of the class asked for.
-    static void ShowModal(ControllerClass type, Controller* parent,
-                          Engine::SceneObject* parentObject, Parameters controllerParameter,
-                          std::function<bool(Controller&)> isRequested, DialogCallback onLoad,
-                          DialogCallback onComplete, ErrorCallback onError);
+    static void ShowModal(ControllerClass type, Options options,
+                          std::function<bool(Controller&)> isRequested);
+
+    // The close button of every dialog: Dismiss.
+    void OnClickClose() { Dismiss(); }
 
     // True when the layout sets the window or the background.
     virtual bool DoesAnimation() const;

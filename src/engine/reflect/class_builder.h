@@ -21,6 +21,8 @@
 // static initializer: the linker drops an object file of a static library that nothing else
 // refers to, and its initializer with it.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -197,6 +199,21 @@ const ClassInfo* RegisterClass(std::string qualifiedName) {
     if constexpr (requires { T::Bind(builder); })
         T::Bind(builder);
     return ClassRegistry::Add(std::move(info));
+}
+
+// For tests: T answers for `qualifiedName` (a real class of the game, or one not built yet)
+// while the returned override lives, optionally from a layout of the test's own.
+template <class T>
+std::unique_ptr<ClassRegistry::Override> OverrideClass(
+    std::string qualifiedName, std::optional<std::string> prefabPath = std::nullopt) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto info = std::make_unique<ClassInfo>(std::move(qualifiedName), std::type_index(typeid(T)));
+    ClassBuilder<T> builder(*info);
+    if constexpr (requires { T::Bind(builder); })
+        T::Bind(builder);
+    if (prefabPath)
+        builder.PrefabPath(std::move(*prefabPath));
+    return std::make_unique<ClassRegistry::Override>(std::move(info));
 }
 
 }  // namespace Engine

@@ -49,4 +49,26 @@ const ClassInfo* ClassOf(const Component& component) {
     return Find(typeid(component));
 }
 
+Override::Override(std::unique_ptr<ClassInfo> info) : _info(std::move(info)) {
+    Tables& tables = Registry();
+    if (const auto it = tables.byName.find(_info->QualifiedName()); it != tables.byName.end())
+        _replaced = it->second;
+    if (const auto it = tables.byType.find(_info->Type()); it != tables.byType.end())
+        _replacedOfType = it->second;
+    tables.byName[_info->QualifiedName()] = _info.get();
+    tables.byType[_info->Type()] = _info.get();
+}
+
+Override::~Override() {
+    Tables& tables = Registry();
+    if (_replacedOfType)
+        tables.byType[_info->Type()] = _replacedOfType;
+    else
+        tables.byType.erase(_info->Type());
+    if (_replaced)
+        tables.byName[_info->QualifiedName()] = _replaced;
+    else
+        tables.byName.erase(_info->QualifiedName());
+}
+
 }  // namespace Engine::ClassRegistry

@@ -23,6 +23,24 @@ const ClassInfo* Find() {
 // The class of a live component (its most derived type); none when it is not registered.
 const ClassInfo* ClassOf(const Component& component);
 
+// For tests: `info` answers for its name (and its own type) until the override is destroyed,
+// then the class registered before under that name, if any, answers again. A test stands a
+// class in for a real screen this way, without leaving it in the process-wide registry.
+class Override {
+public:
+    explicit Override(std::unique_ptr<ClassInfo> info);
+    ~Override();
+    Override(const Override&) = delete;
+    Override& operator=(const Override&) = delete;
+
+    const ClassInfo& Info() const { return *_info; }
+
+private:
+    std::unique_ptr<ClassInfo> _info;
+    const ClassInfo* _replaced = nullptr;
+    const ClassInfo* _replacedOfType = nullptr;
+};
+
 }  // namespace ClassRegistry
 
 }  // namespace Engine

@@ -2,14 +2,9 @@
 
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/shell/main_controller_class.h"
+#include "screens/screen_list.h"
 
 namespace Kiln::Controllers::Main {
-
-namespace {
-// The archive's own key for the character it is filtered on.
-constexpr std::string_view ArchiveCharacterForm = "CharacterForm";
-}  // namespace
 
 void CharacterDetail::OnLoad(Completion completion) {
     const auto& parameters = ControllerParameter();
@@ -51,15 +46,11 @@ void CharacterDetail::OnWillAppear() {
         description->text = _characterForm->Description.value_or("");
 }
 
-void CharacterDetail::OnClickClose() {
-    Dismiss();
-}
-
 void CharacterDetail::OnClickStory() {
     auto parameters = ParameterDictionary::New();
     if (_characterForm)
-        parameters->Set(ArchiveCharacterForm, _characterForm);
-    PresentViewController(MainControllerClass("Archive"), true, parameters, nullptr);
+        parameters->Set(Screens::ArchiveKey::CharacterForm, _characterForm);
+    PresentViewController(Screens::ClassOf(Screens::Archive), true, parameters, nullptr);
     Dismiss();
 }
 

@@ -34,14 +34,12 @@ public:
             .Field("_name", &CharacterDetail::_name)
             .Field("_favoriteField", &CharacterDetail::_favoriteField)
             .Field("_description", &CharacterDetail::_description)
-            .Handler("OnClickClose", &CharacterDetail::OnClickClose)
             .Handler("OnClickStory", &CharacterDetail::OnClickStory)
             .PrefabPath("Prefabs/Main/CharacterDetailController");
     }
 
     void OnLoad(Completion completion) override;
     void OnWillAppear() override;
-    void OnClickClose();
     void OnClickStory();
 
     const std::shared_ptr<const Kiln::Entities::Forms::CharacterForm>& Character() const {

@@ -31,8 +31,4 @@ void ItemDetail::SetItem() {
         review->Set(*_itemForm);
 }
 
-void ItemDetail::OnClickClose() {
-    Dismiss();
-}
-
 }  // namespace Kiln::Controllers::Main

@@ -28,13 +28,11 @@ public:
             .Field("_description", &ItemDetail::_description)
             .Field("_itemIcon", &ItemDetail::_itemIcon)
             .Field("_review", &ItemDetail::_review)
-            .Handler("OnClickClose", &ItemDetail::OnClickClose)
             .PrefabPath("Prefabs/Main/ItemDetailController");
     }
 
     void OnLoad(Completion completion) override;
     void SetItem();
-    void OnClickClose();
 
     const std::shared_ptr<const Kiln::Entities::Forms::ItemForm>& Item() const { return _itemForm; }
 

@@ -41,8 +41,4 @@ void GiftDialog::OnWillAppear() {
     game.Save();
 }
 
-void GiftDialog::OnClickClose() {
-    Dismiss();
-}
-
 }  // namespace Kiln::Controllers::Main

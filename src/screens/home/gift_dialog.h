@@ -17,12 +17,10 @@ public:
     static void Bind(Engine::ClassBuilder<GiftDialog>& c) {
         c.Base<ModalViewController>()
             .Field("_messsage", &GiftDialog::_messsage)
-            .Handler("OnClickClose", &GiftDialog::OnClickClose)
             .PrefabPath("Prefabs/Main/GiftDialogController");
     }
 
     void OnWillAppear() override;
-    void OnClickClose();
 
     // The coins granted when the dialog appeared.
     int Gift() const { return _gift; }

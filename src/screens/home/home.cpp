@@ -7,7 +7,7 @@
 #include "master/main_form.h"
 #include "screens/details/character_detail.h"
 #include "screens/home/gift_dialog.h"
-#include "screens/shell/main_controller_class.h"
+#include "screens/screen_list.h"
 #include "state/game_data.h"
 #include "widgets/tap_effect.h"
 
@@ -15,15 +15,6 @@ namespace Kiln::Controllers::Main {
 
 using Kiln::Entities::Forms::CharacterForm;
 using Kiln::Entities::Forms::MainForm;
-
-namespace {
-
-void ShowDialog(Controller* parent, std::string_view shortName, Parameters parameters = nullptr) {
-    ModalViewController::ShowModal(MainControllerClass(shortName), parent, nullptr,
-                                   std::move(parameters), nullptr, nullptr, nullptr, nullptr);
-}
-
-}  // namespace
 
 void Home::Bind(Engine::ClassBuilder<Home>& c) {
     c.Base<Base>()
@@ -50,7 +41,7 @@ void Home::OnDidAppear() {
     auto& player = game.PlayerParameter();
     // Not exclusive of the others: this dialog and another may open one over the other.
     if (player.IsOpenedDiary()) {
-        ShowDialog(nullptr, "OpenDiaryDialog");
+        Screens::ShowDialog(Screens::OpenDiaryDialog);
         player.IsOpenedDiary(false);
         game.Save();
     }
@@ -59,12 +50,12 @@ void Home::OnDidAppear() {
     if (!player.IsTutorialDone()) {
         if (auto* mask = _tutorialMask.Get())
             mask->SetActive(true);
-        ShowDialog(nullptr, "TutorialDialog");
+        Screens::ShowDialog(Screens::TutorialDialog);
         return;
     }
     const auto& broadcast = game.BroadcastParameter();
     if (broadcast.IsWaiting() && broadcast.EndTime() < Engine::Time::Now()) {
-        ShowDialog(nullptr, "FinishBroadcastDialog");
+        Screens::ShowDialog(Screens::FinishBroadcastDialog);
     }
 }
 
@@ -78,8 +69,8 @@ bool Home::AnnounceChapter() {
     parameters->Remove(ParameterKey::MainForm);
     if (chapter && chapter->Character != 0) {
         auto effect = ParameterDictionary::New();
-        effect->Set(ParameterKey::MainForm, chapter);
-        ShowDialog(nullptr, "AddCharacterEffect", effect);
+        effect->Set(Screens::AddCharacterEffectKey::MainForm, chapter);
+        Screens::ShowDialog(Screens::AddCharacterEffect, effect);
     }
     return true;
 }
@@ -92,11 +83,11 @@ void Home::RemoveMask() {
 }
 
 void Home::OnClickItemList() {
-    PresentViewController(MainControllerClass("ItemList"), true, nullptr, nullptr);
+    PresentViewController(Screens::ClassOf(Screens::ItemList), true, nullptr, nullptr);
 }
 
 void Home::OnClickArchive() {
-    PresentViewController(MainControllerClass("Archive"), true, nullptr, nullptr);
+    PresentViewController(Screens::ClassOf(Screens::Archive), true, nullptr, nullptr);
 }
 
 void Home::OnClickBonus() {
@@ -108,17 +99,17 @@ void Home::OnClickShare() {
 }
 
 void Home::OnClickDiary() {
-    PresentViewController(MainControllerClass("Diary"), true, nullptr, nullptr);
+    PresentViewController(Screens::ClassOf(Screens::Diary), true, nullptr, nullptr);
 }
 
 void Home::OnClickStudio() {
     const bool onAir = Kiln::SaveData::GameData::Instance().BroadcastParameter().IsWaiting();
-    PresentViewController(MainControllerClass(onAir ? "Broadcast" : "Studio"), true, nullptr,
-                          nullptr);
+    PresentViewController(Screens::ClassOf(onAir ? Screens::Broadcast : Screens::Studio), true,
+                          nullptr, nullptr);
 }
 
 void Home::OnClickShop() {
-    PresentViewController(MainControllerClass("Shop"), true, nullptr, nullptr);
+    PresentViewController(Screens::ClassOf(Screens::Shop), true, nullptr, nullptr);
 }
 
 void Home::OnClickCharacter(int character) {

@@ -1,8 +1,6 @@
 #include "screens/shell/menu.h"
 
-#include <string>
-
-#include "screens/shell/main_controller_class.h"
+#include "screens/screen_list.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -19,44 +17,30 @@ void Menu::Update() {
     }
 }
 
-void Menu::OnClickClose() {
-    Dismiss();
-}
-
 void Menu::OnClickSetting() {
-    PresentPageOnce("Setting");
+    PresentPageOnce(Screens::Setting);
     Dismiss();
 }
 
 void Menu::OnClickHelp() {
-    ShowDialog("HelpDialog");
+    Screens::ShowDialog(Screens::HelpDialog);
     Dismiss();
 }
 
 void Menu::OnClickFAQ() {
-    ShowDialog("FAQ");
+    Screens::ShowDialog(Screens::FAQ);
     Dismiss();
 }
 
 void Menu::OnClickDiary() {
-    PresentPageOnce("Diary");
+    PresentPageOnce(Screens::Diary);
     Dismiss();
 }
 
-void Menu::PresentPageOnce(std::string_view shortName) {
-    if (IsControllerActive(shortName))
+void Menu::PresentPageOnce(const Screens::Entry& page) {
+    if (Screens::IsActive(page))
         return;
-    PresentViewController(MainControllerClass(shortName), true, nullptr, nullptr);
-}
-
-void Menu::ShowDialog(std::string_view shortName) {
-    const ControllerClass type = MainControllerClass(shortName);
-    ModalViewController::ShowModal(
-        type, nullptr, nullptr, nullptr,
-        [name = QualifiedControllerName(shortName)](Controller& loaded) {
-            return loaded.Class().FullName() == name;
-        },
-        nullptr, nullptr, nullptr);
+    PresentViewController(Screens::ClassOf(page), true, nullptr, nullptr);
 }
 
 }  // namespace Kiln::Controllers::Main

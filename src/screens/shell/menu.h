@@ -1,12 +1,11 @@
 #pragma once
 // The menu dialog: settings, help, FAQ and, once the main story is cleared, the diaries.
 
-#include <string_view>
-
 #include "engine/core/scene_object.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "framework/modal_view_controller.h"
+#include "screens/screen_list.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -14,7 +13,6 @@ class Menu final : public ModalViewController {
 public:
     struct ParameterKey {};
 
-    void OnClickClose();
     void OnClickSetting();
     void OnClickHelp();
     void OnClickFAQ();
@@ -23,7 +21,6 @@ public:
     static void Bind(Engine::ClassBuilder<Menu>& c) {
         c.Base<ModalViewController>()
             .Field("_diary", &Menu::_diary)
-            .Handler("OnClickClose", &Menu::OnClickClose)
             .Handler("OnClickSetting", &Menu::OnClickSetting)
             .Handler("OnClickHelp", &Menu::OnClickHelp)
             .Handler("OnClickFAQ", &Menu::OnClickFAQ)
@@ -37,8 +34,7 @@ protected:
 
 private:
     // A page opened through the shell's navigator, unless one of its class is already shown.
-    void PresentPageOnce(std::string_view shortName);
-    void ShowDialog(std::string_view shortName);
+    void PresentPageOnce(const Screens::Entry& page);
 
     Engine::Weak<Engine::SceneObject> _diary;
 };

@@ -5,7 +5,7 @@
 #include "engine/platform/app_lifecycle.h"
 #include "framework/controller_loader.h"
 #include "framework/hit_testing.h"
-#include "screens/shell/main_controller_class.h"
+#include "screens/screen_list.h"
 #include "screens/shell/menu.h"
 #include "state/game_data.h"
 
@@ -17,6 +17,19 @@ constexpr bool DevelopmentBuild = false;
 #else
 constexpr bool DevelopmentBuild = true;
 #endif
+
+// The first page a scene names in its parameters; none (with the reason logged) when it names
+// no screen of the game or one this build does not have, so the scene's own page shows.
+std::optional<ControllerClass> FindInitialPage(std::string_view name) {
+    const Screens::Entry* screen = Screens::Find(name);
+    if (!screen) {
+        Engine::Log::Error("the scene names '" + std::string(name) +
+                           "', which is not in the screen list");
+        return std::nullopt;
+    }
+    const ControllerClass type = Screens::ClassOf(*screen);
+    return type.Info() ? std::optional(type) : std::nullopt;
+}
 }  // namespace
 
 void Navigation::Bind(Engine::ClassBuilder<Navigation>& c) {
@@ -43,7 +56,7 @@ void Navigation::OnLoad(Completion completion) {
     const Parameters& parameters = ControllerParameter();
     if (const auto name = parameters ? parameters->GetString(ParameterKey::InitialControllerName)
                                      : std::nullopt) {
-        if (const auto type = FindMainControllerClass(*name)) {
+        if (const auto type = FindInitialPage(*name)) {
             Parameters pageParameters =
                 parameters->GetDictionary(ParameterKey::InitialControllerParameter);
             if (placeholder)

@@ -5,7 +5,7 @@
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
-#include "screens/shell/main_controller_class.h"
+#include "screens/screen_list.h"
 #include "screens/shell/master_data_preload.h"
 #include "screens/shell/navigation.h"
 
@@ -52,7 +52,7 @@ void Title::Update() {
     auto* shell = dynamic_cast<Navigation*>(ParentController());
     if (shell && shell->IsLoadingPage())
         return;
-    PresentViewController(MainControllerClass("Home"), false, nullptr, nullptr);
+    PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
 }
 
 void Title::OnDidDisappear() {

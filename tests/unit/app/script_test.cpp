@@ -19,9 +19,10 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
         "expect-text 累計 1099人まで\n"
         "expect-log cannot instantiate controller\n"
         "set-save /_playerParameter/_name \"新しい チャンネル\"\n"
-        "screenshot home");
+        "screenshot home\n"
+        "expect-text-in GiftDialog 事務所の みんなから");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
-    ASSERT_EQ(script.steps.size(), 18u);
+    ASSERT_EQ(script.steps.size(), 19u);
     const auto& s = script.steps;
     EXPECT_EQ(s[0].kind, Kind::Tap);
     EXPECT_EQ(s[0].text, "OnClickStudio");
@@ -39,6 +40,9 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
     EXPECT_EQ(s[14].text, "累計 1099人まで");
     EXPECT_EQ(s[16].value, "\"新しい チャンネル\"");
     EXPECT_EQ(s[17].kind, Kind::Screenshot);
+    EXPECT_EQ(s[18].kind, Kind::ExpectTextIn);
+    EXPECT_EQ(s[18].value, "GiftDialog");
+    EXPECT_EQ(s[18].text, "事務所の みんなから");
 }
 
 TEST(Script, EveryBadLineIsReportedWithItsNumber) {
@@ -53,10 +57,12 @@ TEST(Script, EveryBadLineIsReportedWithItsNumber) {
         "expect-save /_level\n"
         "expect-text\n"
         "jump 3\n"
+        "expect-text-in GiftDialog\n"
         "restart");
-    ASSERT_EQ(script.errors.size(), 10u);
+    ASSERT_EQ(script.errors.size(), 11u);
     EXPECT_EQ(script.errors[0], "line 1: tap needs a handler name");
     EXPECT_EQ(script.errors[9], "line 10: unknown step \"jump\"");
     ASSERT_EQ(script.steps.size(), 1u);
-    EXPECT_EQ(script.steps[0].line, 11);
+    EXPECT_EQ(script.errors[10], "line 11: expect-text-in needs a text after the class");
+    EXPECT_EQ(script.steps[0].line, 12);
 }

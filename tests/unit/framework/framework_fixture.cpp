@@ -3,6 +3,7 @@
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
+#include "support/global_reset.h"
 
 namespace Testing {
 
@@ -31,24 +32,17 @@ Trace& CurrentTrace() {
 }
 
 FrameworkTest::FrameworkTest() {
-    Engine::Log::SetStderrEnabled(false);
+    ResetGlobals();
     Engine::RegisterUiClasses();
     RegisterFrameworkClasses();
-    Engine::World::Current().Reset();
-    Engine::EventSystem::Current().Reset();
-    Engine::Input::Current().Reset();
-    Engine::Resources::UnmountAll();
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("content/layouts")));
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("tests/data/framework")));
-    Engine::Container::App().Clear();
     Engine::Container::App().Bind<ControllerLoader>();
     trace.clear();
 }
 
 FrameworkTest::~FrameworkTest() {
-    Engine::Container::App().Clear();
-    Engine::World::Current().Reset();
-    Engine::Resources::UnmountAll();
+    ResetGlobals();
     trace.clear();
 }
 

@@ -33,7 +33,7 @@ class DetailsTest : public HomeTest {
 protected:
     DetailsTest() {
         Player().IsTutorialDone(true);
-        Present("Kiln.Controllers.Main.Home");
+        Present(Screens::Home);
     }
     Parameters CharacterParameters(std::shared_ptr<const CharacterForm> form, const char* isHome) {
         auto parameters = ParameterDictionary::New();

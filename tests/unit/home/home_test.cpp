@@ -23,8 +23,6 @@ using Kiln::Controllers::Main::GiftDialog;
 using Kiln::Controllers::Main::Home;
 using Kiln::Entities::Forms::MainForm;
 
-constexpr const char* HomeClass = "Kiln.Controllers.Main.Home";
-
 Parameters ComingBackFrom(int chapterId) {
     auto chapter = std::make_shared<MainForm>();
     chapter->id = chapterId;
@@ -94,7 +92,7 @@ TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
         Player().IsTutorialDone(c.tutorialDone);
         if (c.broadcastSecondsLeft != 0)
             StartBroadcast(1, c.broadcastSecondsLeft);
-        Controller* home = Present(HomeClass, c.chapter ? ComingBackFrom(c.chapter) : nullptr);
+        Controller* home = Present(Screens::Home, c.chapter ? ComingBackFrom(c.chapter) : nullptr);
         ASSERT_TRUE(home);
         EXPECT_EQ(Dialogs(), c.dialogs);
         EXPECT_FALSE(Kiln::SaveData::GameData::Instance().PlayerParameter().IsOpenedDiary());
@@ -109,20 +107,20 @@ TEST_F(HomePageTest, AppearingSwitchesTheTapEffectBackOn) {
         Engine::SceneObject::Create("TapEffect").AddComponent<Kiln::Utility::UI::TapEffect>();
     runner.RunFrames(1);
     tapEffect.SetEnabled(false);
-    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Present(Screens::Home));
     EXPECT_TRUE(tapEffect.Enabled());
 }
 
 TEST_F(HomePageTest, TheDiaryAnnouncementIsSavedAsShown) {
     Player().IsOpenedDiary(true);
-    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Present(Screens::Home));
     Kiln::SaveData::GameData::DropInstance();
     EXPECT_FALSE(Player().IsOpenedDiary()) << "read back from the store";
 }
 
 TEST_F(HomePageTest, TheTutorialMaskGoesOnlyOnceTheTutorialIsDone) {
     Player().IsTutorialDone(false);
-    auto* home = dynamic_cast<Home*>(Present(HomeClass));
+    auto* home = dynamic_cast<Home*>(Present(Screens::Home));
     ASSERT_TRUE(home);
     home->RemoveMask();
     EXPECT_TRUE(MaskOf(*home)->ActiveSelf());
@@ -134,7 +132,7 @@ TEST_F(HomePageTest, TheTutorialMaskGoesOnlyOnceTheTutorialIsDone) {
 TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
     Player().Characters({1, 3, 16});
     StartBroadcast(3, 300);
-    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Present(Screens::Home));
     std::vector<int> shown;
     for (auto* figure : Engine::World::Current().FindAll<Kiln::Views::Home::Character>(true)) {
         if (figure->Owner().Find("Figure")->ActiveSelf())
@@ -150,7 +148,7 @@ TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
 }
 
 TEST_F(HomePageTest, TappingAFigureOpensItsDetailWithTheStoryButton) {
-    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Present(Screens::Home));
     ASSERT_TRUE(Tap("OnClickCharacter"));
     Settle();
     auto* detail = FindDialog<CharacterDetail>();
@@ -162,7 +160,7 @@ TEST_F(HomePageTest, TappingAFigureOpensItsDetailWithTheStoryButton) {
 }
 
 TEST_F(HomePageTest, TheBonusButtonShowsAMinuteAfterTheLastGift) {
-    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Present(Screens::Home));
     ASSERT_TRUE(Player().BonusResetTime()) << "the first showing starts the first period";
     EXPECT_EQ(*Player().BonusResetTime(), Engine::Time::Now().ToText());
     EXPECT_FALSE(HasButton("OnClickBonus"));
@@ -185,7 +183,7 @@ TEST_F(HomePageTest, TheBonusButtonShowsAMinuteAfterTheLastGift) {
 }
 
 TEST_F(HomePageTest, TheStudioButtonLeadsToTheRunningBroadcast) {
-    ASSERT_TRUE(Present(HomeClass));
+    ASSERT_TRUE(Present(Screens::Home));
     ASSERT_TRUE(Tap("OnClickStudio"));
     ASSERT_TRUE(CurrentPage());
     EXPECT_EQ(ShortName(*CurrentPage()), "Studio");
@@ -198,16 +196,38 @@ TEST_F(HomePageTest, TheStudioButtonLeadsToTheRunningBroadcast) {
     EXPECT_EQ(ShortName(*CurrentPage()), "Broadcast");
 }
 
-TEST_F(HomePageTest, ScreensNotInTheGameYetFailToLoadAndHomeStays) {
-    ASSERT_TRUE(Present(HomeClass));
-    for (const char* handler : {"OnClickShop", "OnClickItemList", "OnClickDiary"}) {
+TEST_F(HomePageTest, TheBottomButtonsOpenTheirPagesWithHistory) {
+    StandIn<Testing::StandInPage<3>>(Screens::Shop);
+    StandIn<Testing::StandInPage<4>>(Screens::ItemList);
+    StandIn<Testing::StandInPage<5>>(Screens::Diary);
+    const std::pair<const char*, const Screens::Entry*> cases[] = {
+        {"OnClickShop", &Screens::Shop},
+        {"OnClickItemList", &Screens::ItemList},
+        {"OnClickDiary", &Screens::Diary},
+        {"OnClickArchive", &Screens::Archive},
+    };
+    ASSERT_TRUE(Present(Screens::Home));
+    for (const auto& [handler, screen] : cases) {
         SCOPED_TRACE(handler);
-        const int failures = host->failures;
         ASSERT_TRUE(Tap(handler));
-        EXPECT_EQ(host->failures, failures + 1);
+        ASSERT_TRUE(CurrentPage());
+        EXPECT_EQ(ShortName(*CurrentPage()), screen->name);
+        EXPECT_TRUE(CurrentPage()->ControllerParameter()->Empty());
+        host->nav->DismissCurrentViewController();
+        runner.RunFrames(2);
         EXPECT_EQ(ShortName(*CurrentPage()), "Home");
         EXPECT_TRUE(HasButton("OnClickStudio")) << "home is usable again";
     }
+}
+
+TEST_F(HomePageTest, AScreenThatFailsToLoadLeavesHomeUsable) {
+    // A page class without a layout stands for any screen that cannot load.
+    StandIn<Testing::StandInPage<3>>(Screens::Shop, "Prefabs/Test/Nowhere");
+    ASSERT_TRUE(Present(Screens::Home));
+    ASSERT_TRUE(Tap("OnClickShop"));
+    EXPECT_EQ(host->failures, 1);
+    EXPECT_EQ(ShortName(*CurrentPage()), "Home");
+    EXPECT_TRUE(HasButton("OnClickStudio")) << "home is usable again";
 }
 
 class GiftTest : public HomeTest {};
@@ -234,11 +254,13 @@ TEST_F(GiftTest, GrantsCoinsForTheTimeSinceTheLastGift) {
         auto* dialog = Open<GiftDialog>(nullptr);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->Gift(), c.gift);
-        const auto* message = dialog->Owner().Find("Window/Message")->GetComponent<Engine::Text>();
+        const std::string shown =
+            std::string("事務所のみんなから") + c.shown + "コインのプレゼント！";
+        const Engine::Text* message = Label(shown, dialog);
+        ASSERT_TRUE(message) << shown;
         EXPECT_NE(message->text.find(std::string("<color=#ff1276>") + c.shown + "</color>"),
                   std::string::npos)
             << message->text;
-        EXPECT_EQ(message->text.find("#VALUE"), std::string::npos);
         EXPECT_EQ(Player().Coin(), std::min(c.coinBefore + c.gift, 999'999'999));
         EXPECT_EQ(*Player().BonusResetTime(), now.ToText());
         dialog->OnClickClose();

@@ -7,17 +7,13 @@
 
 #include "home_fixture.h"
 
-#include "engine/render/fonts.h"
-#include "engine/render/rich_text.h"
-#include "engine/render/text_layout.h"
 #include "engine/ui/canvas_renderer.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui_scene.h"
 #include "master/character_form.h"
 #include "master/item_form.h"
 #include "screens/details/character_detail.h"
 #include "screens/details/item_detail.h"
 #include "screens/home/gift_dialog.h"
+#include "support/label_fit.h"
 
 namespace HomeTesting {
 
@@ -40,32 +36,8 @@ protected:
         Player().Level(30);
     }
 
-    // Every visible label whose text, wrapped at its box's width, is taller or wider than the box.
     std::vector<std::string> Overflowing() {
-        std::vector<std::string> overflowing;
-        for (const auto& visible :
-             Engine::UiScene::Collect(Engine::World::Current(), canvas.Viewport())) {
-            auto* label = dynamic_cast<Engine::Text*>(visible.graphic);
-            if (!label || label->text.empty())
-                continue;
-            const auto box = visible.context.placement.Rect();
-            const auto font = Engine::Fonts::Load(label->font);
-            if (!font)
-                return {"no font " + label->font};
-            Engine::TextStyle style;
-            style.size = label->fontSize;
-            style.bold = label->bold;
-            Engine::TextLayoutOptions options;
-            options.maxWidth = box.w;
-            options.lineSpacing = label->lineSpacing;
-            const auto runs = label->richText ? Engine::ParseRichText(label->text)
-                                              : std::vector<Engine::RichRun>{{label->text, {}}};
-            const auto block = Engine::LayoutText(runs, style, options, *font);
-            if (block.height > box.h + 0.5f || block.width > box.w + 0.5f) {
-                overflowing.push_back(label->Owner().Name() + ": " + label->text);
-            }
-        }
-        return overflowing;
+        return Testing::LabelsThatDoNotFit(Engine::World::Current(), canvas.Viewport());
     }
 
     static const char* CaptureFolder() { return std::getenv("KILN_CAPTURE_DIR"); }
@@ -95,7 +67,7 @@ TEST_F(LayoutFitTest, HomeWithEveryCharacterAndTheBonus) {
     Player().Characters(everyone);
     Player().Name("まったり魔物ちゃんねる公式");
     Player().Coin(123456789);
-    ASSERT_TRUE(Present("Kiln.Controllers.Main.Home"));
+    ASSERT_TRUE(Present(Screens::Home));
     runner.RunFor(61);
     EXPECT_TRUE(HasButton("OnClickBonus"));
     EXPECT_EQ(Overflowing(), std::vector<std::string>{});
@@ -110,7 +82,7 @@ TEST_F(LayoutFitTest, HomeWithEveryCharacterAndTheBonus) {
 }
 
 TEST_F(LayoutFitTest, CharacterDetailOfEveryCharacter) {
-    ASSERT_TRUE(Present("Kiln.Controllers.Main.Home"));
+    ASSERT_TRUE(Present(Screens::Home));
     for (int id = 1; id <= 16; ++id) {
         SCOPED_TRACE(id);
         auto parameters = ParameterDictionary::New();
@@ -127,7 +99,7 @@ TEST_F(LayoutFitTest, CharacterDetailOfEveryCharacter) {
 }
 
 TEST_F(LayoutFitTest, ItemDetailOfEveryItem) {
-    ASSERT_TRUE(Present("Kiln.Controllers.Main.Home"));
+    ASSERT_TRUE(Present(Screens::Home));
     for (int id = 1; id <= 24; ++id) {
         SCOPED_TRACE(id);
         auto parameters = ParameterDictionary::New();

@@ -1,39 +1,42 @@
 // The header's menu button, the menu's diary entry and its handlers.
 
 #include "screens/shell/menu.h"
-#include "screens/shell/main_controller_class.h"
+#include "screens/screen_list.h"
 #include "shell_fixture.h"
+#include "support/screen_test.h"
 
 namespace Testing {
 namespace {
 
 using Kiln::Controllers::Main::Menu;
-
-// Stands in for the settings page, which another screen group builds, under its class name.
-class SettingStandIn final : public Base {
-public:
-    static void Bind(Engine::ClassBuilder<SettingStandIn>& c) {
-        c.Base<Base>().PrefabPath("Prefabs/Test/SettingStandIn");
-    }
-};
+namespace Screens = Kiln::Controllers::Main::Screens;
 
 class MenuTest : public ShellTest {
 protected:
     void SetUp() override { ReachPlainPage(); }
-    Engine::SceneObject& MenuButton() {
-        return *Shell()->Owner().Find("Header/Wrapper/MenuButton");
+    // The stand-ins' objects go before their classes do.
+    void TearDown() override { Engine::World::Current().Reset(); }
+    // T answers for the screen the menu leads to until the test ends, from `layout` (by default
+    // "Prefabs/Test/<name>").
+    template <class T>
+    void StandIn(const Screens::Entry& screen, std::string layout = "") {
+        if (layout.empty())
+            layout = "Prefabs/Test/" + std::string(screen.name);
+        standIns.push_back(Engine::OverrideClass<T>(screen.QualifiedName(), std::move(layout)));
     }
+    std::vector<std::unique_ptr<Engine::ClassRegistry::Override>> standIns;
+    bool TapMenuButton() { return TapButtonBoundTo(runner, "OnClickMenu"); }
     static Menu* OpenMenu() { return Engine::World::Current().FindAny<Menu>(); }
 };
 
 TEST_F(MenuTest, TheMenuButtonDoesNothingDuringTheTutorial) {
     Player().IsTutorialDone(false);
-    TapOn(MenuButton());
+    ASSERT_TRUE(TapMenuButton());
     runner.RunFor(0.5);
     EXPECT_EQ(OpenMenu(), nullptr);
 
     Player().IsTutorialDone(true);
-    TapOn(MenuButton());
+    ASSERT_TRUE(TapMenuButton());
     EXPECT_NE(OpenMenu(), nullptr);
     EXPECT_EQ(OpenMenu()->ParentController(), Shell()) << "opened over the shell";
 }
@@ -57,33 +60,73 @@ TEST_F(MenuTest, TheDiaryEntryAppearsFromLevel49WithinAFrame) {
     }
 }
 
-TEST_F(MenuTest, EntriesToScreensNotInThisBuildCloseTheMenuAndLogTheFailure) {
+TEST_F(MenuTest, EachEntryOpensItsScreenAndClosesTheMenu) {
+    StandIn<Testing::StandInPage<0>>(Screens::Setting);
+    StandIn<Testing::StandInDialog<0>>(Screens::HelpDialog);
+    StandIn<Testing::StandInDialog<1>>(Screens::FAQ);
+    StandIn<Testing::StandInPage<1>>(Screens::Diary);
     struct Entry {
-        const char* screen;
+        const Screens::Entry& screen;
         void (Menu::*handler)();
+        bool page;
     };
     Player().IsTutorialDone(true);
-    for (const Entry entry :
-         {Entry{"Setting", &Menu::OnClickSetting}, Entry{"HelpDialog", &Menu::OnClickHelp},
-          Entry{"FAQ", &Menu::OnClickFAQ}, Entry{"Diary", &Menu::OnClickDiary}}) {
-        if (Kiln::Controllers::Main::FindMainControllerClass(entry.screen))
-            continue;  // built by now
+    for (const Entry entry : {Entry{Screens::Setting, &Menu::OnClickSetting, true},
+                              Entry{Screens::HelpDialog, &Menu::OnClickHelp, false},
+                              Entry{Screens::FAQ, &Menu::OnClickFAQ, false},
+                              Entry{Screens::Diary, &Menu::OnClickDiary, true}}) {
+        SCOPED_TRACE(entry.screen.name);
+        Shell()->OnClickMenu();
+        ASSERT_NE(OpenMenu(), nullptr);
+        (OpenMenu()->*entry.handler)();
+        runner.RunFor(0.5);
+        EXPECT_EQ(OpenMenu(), nullptr);
+        if (entry.page) {
+            EXPECT_EQ(CurrentPageName(), entry.screen.name);
+            PressBack();
+            runner.RunFor(0.5);
+            EXPECT_EQ(CurrentPageName(), "ShellPage") << "with history";
+        } else {
+            auto* dialog = Engine::World::Current().FindAny<ModalViewController>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(Testing::ShortName(*dialog), entry.screen.name);
+            dialog->Dismiss();
+            runner.RunFor(0.5);
+        }
+    }
+}
+
+TEST_F(MenuTest, AnEntryWhoseScreenCannotLoadClosesTheMenuAndLeavesThePage) {
+    // Classes without a layout stand for any screen that cannot load.
+    StandIn<Testing::StandInPage<0>>(Screens::Setting, "Prefabs/Test/Nowhere");
+    StandIn<Testing::StandInDialog<0>>(Screens::HelpDialog, "Prefabs/Test/Nowhere");
+    struct Entry {
+        void (Menu::*handler)();
+        const char* logged;
+    };
+    Player().IsTutorialDone(true);
+    for (const Entry entry : {Entry{&Menu::OnClickSetting, "ロードに失敗しました"},
+                              Entry{&Menu::OnClickHelp, "cannot load modal view controller"}}) {
+        SCOPED_TRACE(entry.logged);
         log.Clear();
         Shell()->OnClickMenu();
         ASSERT_NE(OpenMenu(), nullptr);
         (OpenMenu()->*entry.handler)();
         runner.RunFor(0.5);
-        EXPECT_EQ(OpenMenu(), nullptr) << entry.screen;
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no screen class")) << entry.screen;
-        EXPECT_EQ(CurrentPageName(), "ShellPage") << entry.screen << ": the page stays";
-        EXPECT_FALSE(Shell()->IsLoadingPage()) << entry.screen;
+        EXPECT_EQ(OpenMenu(), nullptr);
+        EXPECT_TRUE(log.Contains(entry.logged));
+        EXPECT_EQ(CurrentPageName(), "ShellPage") << "the page stays";
+        EXPECT_FALSE(Shell()->IsLoadingPage());
+        EXPECT_TRUE(TapButtonBoundTo(runner, "OnClickMenu")) << "the shell is usable";
+        runner.RunFor(0.5);
+        if (Menu* menu = OpenMenu())
+            menu->Dismiss();
+        runner.RunFor(0.5);
     }
 }
 
 TEST_F(MenuTest, SettingsOpenAsAPageWithHistoryUnlessTheyAreAlreadyShown) {
-    if (!Engine::ClassRegistry::FindByName("Kiln.Controllers.Main.Setting")) {
-        Engine::RegisterClass<SettingStandIn>("Kiln.Controllers.Main.Setting");
-    }
+    StandIn<Testing::StandInPage<0>>(Screens::Setting);
     Player().IsTutorialDone(true);
     for (int round = 0; round < 2; ++round) {
         Shell()->OnClickMenu();
@@ -102,7 +145,7 @@ TEST_F(MenuTest, SettingsOpenAsAPageWithHistoryUnlessTheyAreAlreadyShown) {
 
 TEST_F(MenuTest, TheBackKeyClosesTheMenuAndLeavesThePage) {
     Player().IsTutorialDone(true);
-    TapOn(MenuButton());
+    ASSERT_TRUE(TapMenuButton());
     ASSERT_NE(OpenMenu(), nullptr);
     PressBack();
     runner.RunFor(0.5);

@@ -12,9 +12,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_geometry.h"
 #include "screens/game_classes.h"
-#include "screens/shell/main_controller_class.h"
 #include "screens/shell/manager_installer.h"
 #include "state/game_data.h"
+#include "support/global_reset.h"
+#include "support/screen_test.h"
 
 namespace Testing {
 
@@ -31,20 +32,13 @@ std::filesystem::path TestData() {
 }  // namespace
 
 ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
-    Engine::Log::SetStderrEnabled(false);
-    Engine::World::Current().Reset();
-    Engine::EventSystem::Current().Reset();
-    Engine::Input::Current().Reset();
-    Engine::Resources::UnmountAll();
+    ResetGlobals();
     EXPECT_TRUE(Engine::Resources::MountFolder(AssetsFolder()));
     EXPECT_TRUE(Engine::Resources::MountFolder(TestData()));
-    Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
-    Kiln::SaveData::GameData::DropInstance();
     Engine::Platform::Ads::Install(ads);
     Kiln::Controllers::Main::RegisterGameClasses();
     if (!Engine::ClassRegistry::Find<ShellPage>())
         Engine::RegisterClass<ShellPage>("Testing.ShellPage");
-    Engine::Container::App().Clear();
     Kiln::Installers::ManagerInstaller::InstallBindings(Engine::Container::App());
     Engine::Container::App().Start();
     Engine::World::Current().Scenes().SetSceneBuilder(
@@ -54,13 +48,8 @@ ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
 }
 
 ShellTest::~ShellTest() {
-    Engine::World::Current().Reset();
+    ResetGlobals();
     ui.reset();
-    Engine::Graphics::Install(nullptr);
-    Engine::Container::App().Clear();
-    Engine::Resources::UnmountAll();
-    Engine::Platform::Ads::Install(nullptr);
-    Kiln::SaveData::GameData::DropInstance();
 }
 
 void ShellTest::StartGame() {
@@ -106,16 +95,8 @@ Kiln::SaveData::PlayerParameter& ShellTest::Player() {
     return Kiln::SaveData::GameData::Instance().PlayerParameter();
 }
 
-void ShellTest::TapOn(Engine::SceneObject& object) {
-    const auto rect = Engine::UiGeometry::WorldRect(object);
-    TapAt({rect.x + rect.w / 2, rect.y + rect.h / 2});
-}
-
 void ShellTest::TapAt(Engine::Vector2 canvasPoint) {
-    Engine::Input::Current().PointerPressed(canvasPoint);
-    runner.RunFrames(1);
-    Engine::Input::Current().PointerReleased(canvasPoint);
-    runner.RunFrames(1);
+    Testing::TapAt(runner, canvasPoint);
 }
 
 void ShellTest::PressBack() {

@@ -46,8 +46,6 @@ protected:
     Kiln::Views::Header* Header() { return Kiln::Views::Header::Instance(); }
     Kiln::SaveData::PlayerParameter& Player();
 
-    // A press and release on the centre of the object, through the event system.
-    void TapOn(Engine::SceneObject& object);
     void TapAt(Engine::Vector2 canvasPoint);
     void PressBack();
 

@@ -6,10 +6,9 @@
 
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/ui/canvas_renderer.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui_geometry.h"
 #include "screens/shell/menu.h"
 #include "shell_fixture.h"
+#include "support/label_fit.h"
 
 namespace Testing {
 namespace {
@@ -26,16 +25,11 @@ protected:
         ASSERT_NE(ui->Canvas(), nullptr);
         EXPECT_TRUE(ui->Canvas()->CaptureNow(file)) << name;
     }
-    // Every visible label's laid-out text lies inside its rectangle.
     void ExpectLabelsFit(const std::string& where) {
-        for (auto* text : Engine::World::Current().FindAll<Engine::Text>()) {
-            if (text->text.empty())
-                continue;
-            const Engine::Vector2 box = Engine::UiGeometry::Size(text->Owner());
-            const Engine::Vector2 needed = text->PreferredSize();
-            EXPECT_LE(needed.x, box.x + 0.5f) << where << ": \"" << text->text << "\" is too wide";
-            EXPECT_LE(needed.y, box.y + 0.5f) << where << ": \"" << text->text << "\" is too tall";
-        }
+        ASSERT_NE(ui->Canvas(), nullptr);
+        EXPECT_EQ(Testing::LabelsThatDoNotFit(Engine::World::Current(), ui->Canvas()->Viewport()),
+                  std::vector<std::string>{})
+            << where;
     }
 };
 

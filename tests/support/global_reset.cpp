@@ -1,0 +1,30 @@
+#include "support/global_reset.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/world.h"
+#include "engine/di/container.h"
+#include "engine/input/input_state.h"
+#include "engine/log/log.h"
+#include "engine/platform/ad_service.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/event_system.h"
+#include "state/game_data.h"
+
+namespace Testing {
+
+void ResetGlobals() {
+    Engine::Log::SetStderrEnabled(false);
+    // The container's managers live on scene objects: gone before the world is.
+    Engine::Container::App().Clear();
+    Engine::World::Current().Reset();
+    Engine::EventSystem::Current().Reset();
+    Engine::Input::Current().Reset();
+    Engine::Resources::UnmountAll();
+    Engine::Graphics::Install(nullptr);
+    Engine::Platform::Ads::Install(nullptr);
+    Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
+    Kiln::SaveData::GameData::DropInstance();
+}
+
+}  // namespace Testing

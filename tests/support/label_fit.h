@@ -1,0 +1,17 @@
+#pragma once
+// The one label-fit check of the tests: every visible label's text, laid out as it is drawn
+// (wrapped at its box's width when it wraps), lies inside its box.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/canvas_viewport.h"
+
+namespace Testing {
+
+// "<object>: <text> (needs W x H, has W x H)" for each label that does not fit.
+std::vector<std::string> LabelsThatDoNotFit(Engine::World& world,
+                                            const Engine::CanvasViewport& viewport);
+
+}  // namespace Testing
