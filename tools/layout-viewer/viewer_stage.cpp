@@ -194,10 +194,14 @@ void Stage::ShowController(const ControllerClass& type) {
         if (type.PrefabPath() != _options.layout)
             Engine::Log::Warning(fmt::format("{} opens from its own layout {}", type.FullName(),
                                              type.PrefabPath().value_or("(none)")));
-        ModalViewController::ShowModal(
-            type, _host, nullptr, std::move(parameters), nullptr,
-            [this](ModalViewController* dialog) { Showed(dialog->Owner(), Replaced::Here); },
-            nullptr, failed);
+        ModalOptions options;
+        options.parent = _host;
+        options.parameters = std::move(parameters);
+        options.onLoad = [this](ModalViewController* dialog) {
+            Showed(dialog->Owner(), Replaced::Here);
+        };
+        options.onError = failed;
+        ModalViewController::ShowModal(type, std::move(options), [](Controller&) { return true; });
         return;
     }
     ControllerLoader::Instance()->LoadLocalPrefabController(
