@@ -132,6 +132,11 @@ void SdlWindow::ToggleFullscreen() {
         Log::Warning(fmt::format("full screen cannot be switched: {}", SDL_GetError()));
         return;
     }
+    // Not every desktop gives the window its old place back by itself.
+    if (leaving && _beforeFullscreen) {
+        SDL_SetWindowSize(_window.get(), _beforeFullscreen->w, _beforeFullscreen->h);
+        SDL_SetWindowPosition(_window.get(), _beforeFullscreen->x, _beforeFullscreen->y);
+    }
     Log::Info(leaving ? "Window: full screen off" : "Window: full screen on");
     _needsRedraw = true;
 }
