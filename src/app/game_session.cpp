@@ -9,11 +9,13 @@
 #include "engine/assets/resources.h"
 #include "engine/di/container.h"
 #include "engine/log/log.h"
+#include "engine/platform/system_bar.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
 #include "screens/broadcast/coin_spread.h"
 #include "screens/game_classes.h"
 #include "screens/shell/manager_installer.h"
+#include "services/status_bar_hidden.h"
 #include "state/game_data.h"
 
 namespace Kiln::App {
@@ -68,6 +70,8 @@ void GameSession::Start() {
     auto& container = Engine::Container::App();
     Installers::ManagerInstaller::InstallBindings(container);
     container.Start();
+    if (const auto statusBar = Services::StatusBarHidden::Load())
+        statusBar->OnEnable(Engine::Platform::SystemBars::Current());
     World().Scenes().LoadSceneAsync("Main", Engine::LoadSceneMode::Single);
     _running = true;
     Engine::Log::Info("Kiln started");

@@ -13,16 +13,23 @@
 #include "app/game_session.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_output.h"
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_audio_device.h"
+#include "engine/backends/sdl/sdl_clipboard.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
+#include "engine/platform/desktop_share.h"
+#include "engine/platform/window_placement.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_systems.h"
+#include "screens/common/utility/share_toast_text.h"
+#include "screens/common/views/toast.h"
 
 namespace {
 
@@ -57,10 +64,47 @@ int RunHeadless(const Options& options, GameSession& session) {
     return runner.Run(Kiln::App::ParseScript(text.str()), std::cout) == 0 ? 0 : 1;
 }
 
+// The window's title: the game's name as the player reads it.
+constexpr const char* kWindowTitle = "ヌエキャスト";
+constexpr const char* kIconPicture = "Images/UI/Icon/app_icon";
+
+std::string IconPng() {
+    using Engine::Resources::ResourceKind;
+    const auto path = Engine::Resources::FindResource(kIconPicture, ResourceKind::Picture);
+    return path ? Engine::Resources::ReadFile(*path).value_or("") : "";
+}
+
+// Sharing in the window: the picture kept in the player's pictures, the text on the clipboard,
+// the web share page in the browser, and a toast that says so.
+void InstallDesktopShare() {
+    Engine::Platform::DesktopShareOptions options;
+    options.picturesFolder = Engine::Platform::DesktopTwitterShare::DefaultPicturesFolder();
+    options.copyText = Engine::Sdl::CopyToClipboard;
+    auto share = std::make_shared<Engine::Platform::DesktopTwitterShare>(std::move(options));
+    share->onShared = [](const Engine::Platform::ShareReport& report) {
+        Kiln::Views::Toast::Show(Kiln::Utility::ShareToastText(report));
+    };
+    Engine::Platform::Share::Install(std::move(share));
+}
+
 int RunWindow(GameSession& session) {
-    auto window = Engine::Sdl::SdlWindow::Open("Kiln", {450, 800});
+    using Engine::Sdl::SdlWindow;
+    using Engine::Sdl::VideoStart;
+    const auto started = SdlWindow::StartVideo();
+    if (started == VideoStart::NoDisplay) {
+        fmt::print(stderr, "kiln: no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless\n");
+        return 1;
+    }
+    if (started != VideoStart::Started)
+        return 1;
+    auto& store = Engine::Preferences::Current();
+    Engine::Sdl::WindowOptions windowOptions{kWindowTitle, {450, 800, {}, {}}, IconPng()};
+    if (auto remembered = Engine::Platform::LoadWindowPlacement(store, SdlWindow::Screens()))
+        windowOptions.placement = *remembered;
+    auto window = SdlWindow::Open(windowOptions);
     if (!window)
         return 1;
+    InstallDesktopShare();
     Engine::Graphics::Install(window->Renderer());
     Engine::UiSystems ui(session.World(), window->Renderer().get());
     // The sound device opens once the first frame is shown: opening it can take a tenth of a
@@ -76,6 +120,7 @@ int RunWindow(GameSession& session) {
     });
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
+    Engine::Platform::SaveWindowPlacement(store, window->WindowedRect());
     return 0;
 }
 

@@ -1,18 +1,16 @@
 #include "engine/platform/desktop_notifications.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
+#include "engine/platform/process.h"
 
 namespace Engine::Platform {
 
@@ -28,19 +26,6 @@ constexpr const char* kWaitThenNotify =
     "done\n"
     "exec \"$4\" --app-name=Kiln -- \"$2\" \"$3\"\n";
 
-bool FindInPath(const std::string& program) {
-    if (program.find('/') != std::string::npos)
-        return ::access(program.c_str(), X_OK) == 0;
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "/usr/bin:/bin");
-    std::string folder;
-    while (std::getline(folders, folder, ':')) {
-        if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool HasSessionBus() {
     if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
         return true;
@@ -55,51 +40,6 @@ std::vector<std::string> CommandLineOf(pid_t pid) {
     while (std::getline(in, argument, '\0'))
         arguments.push_back(argument);
     return arguments;
-}
-
-// Starts the waiting process detached from the game (own session and process group) and returns
-// its pid, or -1.
-pid_t SpawnDetached(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
-        return -1;
-    const pid_t middle = ::fork();
-    if (middle < 0) {
-        ::close(report[0]);
-        ::close(report[1]);
-        return -1;
-    }
-    if (middle == 0) {
-        ::setsid();
-        const pid_t waiter = ::fork();
-        if (waiter == 0) {
-            ::setpgid(0, 0);
-            const int null = ::open("/dev/null", O_RDWR);
-            ::dup2(null, 0);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        [[maybe_unused]] auto written = ::write(report[1], &waiter, sizeof waiter);
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    pid_t waiter = -1;
-    if (::read(report[0], &waiter, sizeof waiter) != static_cast<ssize_t>(sizeof waiter))
-        waiter = -1;
-    // The pipe reaches its end once the waiter has exec'd (close-on-exec): from then on its
-    // command line names it, which is what a cancel checks.
-    char rest = 0;
-    while (::read(report[0], &rest, 1) > 0) {
-    }
-    ::close(report[0]);
-    ::waitpid(middle, nullptr, 0);
-    return waiter;
 }
 
 }  // namespace

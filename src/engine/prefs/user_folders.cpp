@@ -35,4 +35,8 @@ std::filesystem::path State() {
     return XdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
+std::filesystem::path Cache() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 }  // namespace Engine::UserFolders

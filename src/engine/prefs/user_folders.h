@@ -11,5 +11,7 @@ namespace Engine::UserFolders {
 std::filesystem::path Data(const std::optional<std::filesystem::path>& override = std::nullopt);
 // The log file's folder: $XDG_STATE_HOME/kiln, else ~/.local/state/kiln.
 std::filesystem::path State();
+// Files that may be thrown away: $XDG_CACHE_HOME/kiln, else ~/.cache/kiln.
+std::filesystem::path Cache();
 
 }  // namespace Engine::UserFolders

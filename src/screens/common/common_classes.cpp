@@ -3,6 +3,8 @@
 #include "engine/reflect/class_builder.h"
 #include "screens/common/views/coin.h"
 #include "screens/common/views/experience_point.h"
+#include "screens/common/views/toast.h"
+#include "services/screen_shot_manager.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -12,6 +14,8 @@ void RegisterCommonClasses() {
     static const bool registered = [] {
         Engine::RegisterClass<Kiln::Views::Coin>("Kiln.Views.Coin");
         Engine::RegisterClass<Kiln::Views::ExperiencePoint>("Kiln.Views.ExperiencePoint");
+        Engine::RegisterClass<Kiln::Views::Toast>("Kiln.Views.Toast");
+        Engine::RegisterClass<Kiln::Services::ScreenShotManager>("Kiln.ScreenShotManager");
         return true;
     }();
     (void)registered;

@@ -5,9 +5,12 @@
 #include "framework/modal_view_controller.h"
 #include "master/character_form.h"
 #include "master/main_form.h"
+#include "screens/common/utility/rank_helper.h"
 #include "screens/details/character_detail.h"
 #include "screens/home/gift_dialog.h"
 #include "screens/screen_list.h"
+#include "screens/shell/header.h"
+#include "services/twitter_text_helper.h"
 #include "state/game_data.h"
 #include "widgets/tap_effect.h"
 
@@ -19,6 +22,7 @@ using Kiln::Entities::Forms::MainForm;
 void Home::Bind(Engine::ClassBuilder<Home>& c) {
     c.Base<Base>()
         .Inject("_masterManager", &Home::_masterManager)
+        .Inject("_twitterShareManager", &Home::_twitterShareManager)
         .Field("_tutorialMask", &Home::_tutorialMask)
         .Handler("OnClickItemList", &Home::OnClickItemList)
         .Handler("OnClickArchive", &Home::OnClickArchive)
@@ -95,7 +99,29 @@ void Home::OnClickBonus() {
 }
 
 void Home::OnClickShare() {
-    Engine::Log::Warning("Home: sharing is not available in this build");
+    if (_sharing)
+        return;
+    if (!_twitterShareManager) {
+        Engine::Log::Error("Home: there is no share manager; nothing is shared");
+        return;
+    }
+    _sharing = true;
+    StartRoutine(Share());
+}
+
+Engine::Task<> Home::Share() {
+    const auto* header = Kiln::Views::Header::Instance();
+    const auto text = Kiln::Services::TwitterTextHelper::HomeText(
+        Kiln::SaveData::GameData::Instance().PlayerParameter().Name(),
+        header ? header->Rank() : Kiln::Utility::RankHelper::GetRankName(0));
+    // The ripple of the tap on the button must not be in the picture.
+    if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
+        tapEffect->SetEnabled(false);
+    if (auto* manager = _twitterShareManager.Get())
+        co_await manager->TweetCapture(text, "home.png");
+    if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
+        tapEffect->SetEnabled(true);
+    _sharing = false;
 }
 
 void Home::OnClickDiary() {

@@ -7,11 +7,13 @@
 
 #include <string_view>
 
+#include "engine/async/task.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "framework/base.h"
 #include "screens/common/master/master_manager_component.h"
+#include "services/twitter_share_manager.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -42,8 +44,12 @@ public:
 private:
     // True when a chapter was handed over: the tutorial and the finished broadcast wait.
     bool AnnounceChapter();
+    // The screenshot share, with the tap effect hidden until it is done.
+    Engine::Task<> Share();
 
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
+    Engine::Weak<Kiln::Services::TwitterShareManager> _twitterShareManager;
+    bool _sharing = false;
     Engine::Weak<Engine::SceneObject> _tutorialMask;
 };
 

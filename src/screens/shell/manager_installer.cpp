@@ -2,8 +2,9 @@
 
 #include "framework/controller_loader.h"
 #include "screens/common/master/master_manager_component.h"
-#include "screens/common/services/push_notification_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/common/services/push_notification_manager_component.h"
+#include "services/twitter_share_manager.h"
 
 namespace Kiln::Installers {
 
@@ -12,6 +13,7 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Kiln::Master::ResourceManagerComponent>(Creation::OnFirstRequest);
     container.Bind<Kiln::Master::MasterManagerComponent>(Creation::OnFirstRequest);
     container.Bind<Kiln::Services::PushNotificationManagerComponent>(Creation::OnFirstRequest);
+    container.Bind<Kiln::Services::TwitterShareManager>(Creation::OnFirstRequest);
     container.Bind<ControllerLoader>(Creation::OnFirstRequest);
 }
 

@@ -1,27 +1,74 @@
 #include "engine/backends/sdl/sdl_window.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/log/log.h"
 #include "engine/platform/app_lifecycle.h"
 
 namespace Engine::Sdl {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size) {
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+VideoStart SdlWindow::StartVideo() {
+    // A driver asked for by name (tests, benchmarks) is the caller's choice.
+    const bool driverChosen = IsSet("SDL_VIDEODRIVER");
+    if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
+        return VideoStart::NoDisplay;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(fmt::format("cannot start the video: {}", SDL_GetError()));
-        return nullptr;
+        return VideoStart::Failed;
     }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return VideoStart::NoDisplay;
+    }
+    return VideoStart::Started;
+}
+
+std::vector<Platform::WindowRect> SdlWindow::Screens() {
+    std::vector<Platform::WindowRect> screens;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+            screens.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return screens;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size) {
+    const auto started = StartVideo();
+    if (started == VideoStart::NoDisplay)
+        Log::Error("cannot start the video: there is no display");
+    if (started != VideoStart::Started)
+        return nullptr;
+    return Open(WindowOptions{title, {size.w, size.h, std::nullopt, std::nullopt}, ""});
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     EnsureLibrariesStarted();
     // Touches arrive as finger events; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    const auto& place = options.placement;
     SDL_Window* raw =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                         size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(options.title.c_str(), place.x.value_or(SDL_WINDOWPOS_CENTERED),
+                         place.y.value_or(SDL_WINDOWPOS_CENTERED), place.width, place.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!raw) {
         Log::Error(fmt::format("cannot open the window: {}", SDL_GetError()));
         return nullptr;
@@ -38,6 +85,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size)
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Log::Info(fmt::format("renderer: {}", info.name));
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window));
+    opened->SetIcon(options.iconPng);
     opened->_renderer = std::make_shared<SdlRenderer>(renderer, window, nullptr);
     SDL_StopTextInput();
     return opened;
@@ -48,6 +96,49 @@ SdlWindow::SdlWindow(std::shared_ptr<SDL_Window> window) : _window(std::move(win
 SdlWindow::~SdlWindow() {
     if (_textInputOn)
         SDL_StopTextInput();
+}
+
+void SdlWindow::SetIcon(const std::string& png) {
+    if (png.empty())
+        return;
+    SDL_Surface* icon =
+        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    if (!icon) {
+        Log::Warning(fmt::format("the window's icon cannot be read: {}", IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(_window.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Platform::WindowRect SdlWindow::WindowedRect() const {
+    if (_beforeFullscreen && IsFullscreen())
+        return *_beforeFullscreen;
+    Platform::WindowRect rect;
+    SDL_GetWindowPosition(_window.get(), &rect.x, &rect.y);
+    SDL_GetWindowSize(_window.get(), &rect.w, &rect.h);
+    return rect;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool leaving = IsFullscreen();
+    if (!leaving)
+        _beforeFullscreen = WindowedRect();
+    if (SDL_SetWindowFullscreen(_window.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(fmt::format("full screen cannot be switched: {}", SDL_GetError()));
+        return;
+    }
+    // Not every desktop gives the window its old place back by itself.
+    if (leaving && _beforeFullscreen) {
+        SDL_SetWindowSize(_window.get(), _beforeFullscreen->w, _beforeFullscreen->h);
+        SDL_SetWindowPosition(_window.get(), _beforeFullscreen->x, _beforeFullscreen->y);
+    }
+    Log::Info(leaving ? "Window: full screen off" : "Window: full screen on");
+    _needsRedraw = true;
 }
 
 Vector2 SdlWindow::ToCanvas(float windowX, float windowY) const {
@@ -148,8 +239,10 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
         case SDL_KEYDOWN:
             if (event.key.repeat)
                 break;
-            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+                ToggleFullscreen();
+            } else if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                       event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 input.BackPressed();
             } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE &&
                        text.composition.empty()) {

@@ -1,0 +1,131 @@
+#include "engine/platform/process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+namespace Engine::Platform {
+
+bool FindInPath(const std::string& program) {
+    if (program.find('/') != std::string::npos)
+        return ::access(program.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// What the middle process reports through the pipe: the started pid, or the exec's errno.
+struct Report {
+    pid_t pid = -1;
+    int error = 0;
+};
+
+}  // namespace
+
+pid_t SpawnDetached(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t middle = ::fork();
+    if (middle < 0) {
+        const int error = errno;
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        errno = error;
+        return -1;
+    }
+    if (middle == 0) {
+        ::setsid();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setpgid(0, 0);
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, 0);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execvp(argv[0], argv.data());
+            const Report failed{-1, errno};
+            [[maybe_unused]] auto written = ::write(pipeEnds[1], &failed, sizeof failed);
+            ::_exit(127);
+        }
+        const Report started{child, child < 0 ? errno : 0};
+        [[maybe_unused]] auto written = ::write(pipeEnds[1], &started, sizeof started);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    Report started;
+    if (::read(pipeEnds[0], &started, sizeof started) != static_cast<ssize_t>(sizeof started))
+        started = {-1, EIO};
+    // The pipe reaches its end once the child has exec'd (close-on-exec) or failed; a failure
+    // writes its errno first.
+    Report failed;
+    if (started.pid > 0 &&
+        ::read(pipeEnds[0], &failed, sizeof failed) == static_cast<ssize_t>(sizeof failed)) {
+        started = {-1, failed.error};
+    }
+    ::close(pipeEnds[0]);
+    ::waitpid(middle, nullptr, 0);
+    if (started.pid <= 0) {
+        errno = started.error != 0 ? started.error : EIO;
+        return -1;
+    }
+    return started.pid;
+}
+
+std::optional<std::string> OutputOf(const std::vector<std::string>& arguments) {
+    if (arguments.empty())
+        return std::nullopt;
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 0);
+        ::dup2(pipeEnds[1], 1);
+        ::dup2(null, 2);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    std::string output;
+    char buffer[512];
+    ssize_t count = 0;
+    while ((count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, static_cast<size_t>(count));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return output;
+}
+
+}  // namespace Engine::Platform
