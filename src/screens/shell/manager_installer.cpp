@@ -2,8 +2,8 @@
 
 #include "framework/controller_loader.h"
 #include "screens/common/master/master_manager_component.h"
-#include "screens/common/services/push_notification_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/common/services/push_notification_manager_component.h"
 
 namespace Kiln::Installers {
 
