@@ -18,6 +18,7 @@
 #include "engine/backends/sdl/sdl_audio_device.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
+#include "engine/core/app_identity.h"
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
 #include "engine/prefs/user_folders.h"
@@ -58,7 +59,7 @@ int RunHeadless(const Options& options, GameSession& session) {
 }
 
 int RunWindow(GameSession& session) {
-    auto window = Engine::Sdl::SdlWindow::Open("Kiln", {450, 800});
+    auto window = Engine::Sdl::SdlWindow::Open(Engine::AppIdentity::Get().title, {450, 800});
     if (!window)
         return 1;
     Engine::Graphics::Install(window->Renderer());
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Engine::Log::AttachFile(Engine::UserFolders::State() / "kiln.log");
+    GameSession::NameTheApp();
+    Engine::Log::AttachFile(Engine::UserFolders::State() /
+                            (Engine::AppIdentity::Get().id + ".log"));
     std::string error;
     auto session = GameSession::Open(options, error);
     if (!session) {
