@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/core/app_identity.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/world.h"
 #include "engine/di/container.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     const std::string assets = argc > 1 ? argv[1] : KILN_BENCH_ASSETS_DIR;
     const int rounds = argc > 2 ? std::max(1, std::stoi(argv[2])) : 9;
     Engine::Log::SetStderrEnabled(false);
+    // Named as the game names itself, so that its pack is mounted as the game mounts it.
+    Engine::AppIdentity::Set({"kiln", "Kiln"});
     if (!Engine::Resources::MountAssets(assets)) {
         std::fprintf(stderr, "no assets at %s\n", assets.c_str());
         return 1;

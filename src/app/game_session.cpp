@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/core/app_identity.h"
 #include "engine/di/container.h"
 #include "engine/log/log.h"
 #include "engine/platform/system_bar.h"
@@ -40,7 +41,12 @@ std::filesystem::path GameSession::DefaultAssetsFolder() {
     return ExecutableFolder().parent_path() / "share" / "kiln" / "assets";
 }
 
+void GameSession::NameTheApp() {
+    Engine::AppIdentity::Set({"kiln", "Kiln"});
+}
+
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& error) {
+    NameTheApp();
     std::unique_ptr<GameSession> session(new GameSession());
     session->_dataFolder = Engine::UserFolders::Data(options.dataDir);
     auto store = Engine::PreferenceStore::OpenFolder(session->_dataFolder, error);

@@ -14,6 +14,9 @@ namespace Kiln::App {
 
 class GameSession {
 public:
+    // Gives the engine the game's names (folders, files, processes, the window's title).
+    static void NameTheApp();
+
     // Opens the player's data folder (held for this process alone) and mounts the assets; none,
     // with the reason in `error`, when either fails.
     static std::unique_ptr<GameSession> Open(const Options& options, std::string& error);

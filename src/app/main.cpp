@@ -20,6 +20,7 @@
 #include "engine/backends/sdl/sdl_clipboard.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
+#include "engine/core/app_identity.h"
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
 #include "engine/platform/desktop_share.h"
@@ -143,7 +144,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Engine::Log::AttachFile(Engine::UserFolders::State() / "kiln.log");
+    GameSession::NameTheApp();
+    Engine::Log::AttachFile(Engine::UserFolders::State() /
+                            (Engine::AppIdentity::Get().id + ".log"));
     std::string error;
     auto session = GameSession::Open(options, error);
     if (!session) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/assets/resource_load.h"
 #include "engine/async/awaitables.h"
 #include "engine/core/world.h"
@@ -109,15 +111,23 @@ void ControllerLoader::ActivateController(Controller& controller, Parameters par
         parameters = ParameterDictionary::New();
     controller.ControllerParameter(std::move(parameters));
     auto answered = std::make_shared<bool>(false);
+    auto watch = std::make_shared<Engine::RoutineId>(0);
     Engine::Weak<Controller> loading = &controller;
-    controller.OnLoad([answered, loading, onComplete = std::move(onComplete),
+    Engine::Weak<ControllerLoader> loader = this;
+    // The object is inactive until it has loaded; its load routines must run all the same.
+    controller.Owner().SetInLoadStep(true);
+    controller.OnLoad([answered, watch, loading, loader, onComplete = std::move(onComplete),
                        onError = std::move(onError)](bool loaded) {
         if (*answered) {
             Engine::Log::Error("controller reported its load twice; the second answer is ignored");
             return;
         }
         *answered = true;
+        if (ControllerLoader* self = loader.Get(); self && *watch)
+            self->StopRoutine(*watch);
         Controller* done = loading.Get();
+        if (done)
+            done->Owner().SetInLoadStep(false);
         if (loaded && done && !done->Owner().IsDestroying()) {
             done->Owner().SetActive(true);
             CallIfSet(onComplete, done);
@@ -127,6 +137,18 @@ void ControllerLoader::ActivateController(Controller& controller, Parameters par
             done->Owner().Destroy();
         CallIfSet(onError);
     });
+    if (!*answered)
+        *watch = StartRoutine(WatchSlowLoad(answered, loading), Engine::WhileDisabled::Run);
+}
+
+// A controller destroyed while it loads is not waited for.
+Engine::Task<> ControllerLoader::WatchSlowLoad(std::shared_ptr<const bool> answered,
+                                               Engine::Weak<Controller> loading) {
+    co_await Engine::Delay(SlowLoadSeconds);
+    if (const Controller* controller = loading.Get(); controller && !*answered) {
+        Engine::Log::Warning(fmt::format("controller {} has not answered its load after {} s",
+                                         controller->Class().FullName(), SlowLoadSeconds));
+    }
 }
 
 void ControllerLoader::LoadRootController(ControllerClass type, Parameters parameters,

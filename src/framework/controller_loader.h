@@ -43,7 +43,8 @@ public:
                                    Parameters parameters, ControllerCallback onComplete,
                                    ErrorCallback onError);
     // Runs the load step of a controller that already exists: on success its object is made
-    // active, on failure destroyed.
+    // active, on failure destroyed. While it loads, its tree's routines run though inactive, and
+    // a load unanswered after SlowLoadSeconds is named once in the log.
     void ActivateController(Controller& controller, Parameters parameters,
                             ControllerCallback onComplete, ErrorCallback onError);
 
@@ -74,6 +75,8 @@ public:
     SceneHook onSceneLoaded;
     SceneHook onSceneUnloaded;
 
+    static constexpr int SlowLoadSeconds = 5;
+
     // The container that made it, the app's: layouts are instantiated through it so that the
     // new objects' injected fields are filled.
     Engine::Container* _container = &Engine::Container::App();
@@ -92,6 +95,8 @@ private:
     }
     static Controller* SceneRootController(Engine::Scene& scene);
     static void ReportSceneWithoutController(const Engine::Scene& scene);
+    Engine::Task<> WatchSlowLoad(std::shared_ptr<const bool> answered,
+                                 Engine::Weak<Controller> loading);
     Engine::Task<> SwitchScene(std::shared_ptr<Engine::SceneLoadOperation> operation,
                                Engine::Weak<Engine::Scene> oldScene, Parameters parameters,
                                ControllerCallback onComplete, ErrorCallback onError);

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/time/clock.h"
+#include "state/save_failure_notice.h"
 
 namespace Kiln::SaveData {
 
@@ -69,7 +70,17 @@ std::string SaveData::ToText() const {
 bool SaveData::Save() {
     PreSave();
     updatedTime = Engine::Time::Now();
-    return Engine::Preferences::Current().SetString(key, ToText());
+    if (Engine::Preferences::Current().SetString(key, ToText())) {
+        _failedSavesInARow = 0;
+        return true;
+    }
+    ++_failedSavesInARow;
+    Engine::Log::Warning(fmt::format(
+        "\"{}\" was not saved; the next save writes it all again (failures in a row: {})", key,
+        _failedSavesInARow));
+    if (_failedSavesInARow == SaveFailureNotice::FailuresBeforeTelling)
+        SaveFailureNotice::Show();
+    return false;
 }
 
 void SaveData::Remove() {

@@ -29,8 +29,9 @@ public:
     template <class T>
     static std::unique_ptr<T> Load(const std::string& key);
 
-    // Writes the whole record under its key. False (with an error line in the log) when the store
-    // could not commit it; the previous document then stays as it was.
+    // Writes the whole record under its key. A failure is handled here, so callers need not look:
+    // it is logged, the previous document stays, the next save writes the whole record again,
+    // and when saves keep failing the player is told (SaveFailureNotice). False when it failed.
     bool Save();
     bool Exists() const { return !updatedTime.IsZero(); }
     virtual void Remove();
@@ -49,6 +50,8 @@ protected:
     std::string key;
 
 private:
+    int _failedSavesInARow = 0;
+
     static std::optional<nlohmann::json> ReadDocument(const std::string& key, std::string& text);
     static void KeepUnreadable(const std::string& key, const std::string& text);
 };

@@ -5,6 +5,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/log/log.h"
+
 namespace Kiln::Utility {
 
 class DictionaryUtility {
@@ -22,12 +24,15 @@ public:
     static const Dictionary<K, T>& EmptyIfNull(const Dictionary<K, T>& dic) {
         return dic ? dic : Empty<K, T>();
     }
-    // False, changing nothing, when the key is already there.
+    // False, with an error line and changing nothing, when the key is already there.
     template <class K, class T>
-    [[nodiscard]] static bool Add(Dictionary<K, T>& dic, const K& key, T value) {
+    static bool Add(Dictionary<K, T>& dic, const K& key, T value) {
         if (!dic)
             dic = std::make_shared<std::unordered_map<K, T>>();
-        return dic->emplace(key, std::move(value)).second;
+        if (dic->emplace(key, std::move(value)).second)
+            return true;
+        Engine::Log::Error("DictionaryUtility: a key that is already there was added again");
+        return false;
     }
     template <class K, class T>
     static bool Remove(Dictionary<K, T>& dic, const K& key) {

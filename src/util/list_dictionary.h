@@ -1,11 +1,21 @@
 #pragma once
 // A map from key to a list of values. A key is present only while its list is not empty after
 // a removal; Add(key, values) may store an empty list.
+//
+// Misuse by the caller (adding a key twice, reading an absent key, asking for the empty instance
+// of other types) is logged as an error and changes nothing.
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/log/log.h"
 
 namespace Kiln::Utility {
 
@@ -17,9 +27,12 @@ public:
     using Pointer = std::shared_ptr<ListDictionary>;
 
     void Add(const TKey& key, TValue value) { _dic[key].push_back(std::move(value)); }
-    // False, changing nothing, when the key is already there.
-    [[nodiscard]] bool Add(const TKey& key, List values) {
-        return _dic.emplace(key, std::move(values)).second;
+    // False, with an error line and changing nothing, when the key is already there.
+    bool Add(const TKey& key, List values) {
+        if (_dic.emplace(key, std::move(values)).second)
+            return true;
+        Engine::Log::Error("ListDictionary: the key " + KeyText(key) + " was added again");
+        return false;
     }
     // The number of values removed; the key goes when its list ends up empty.
     size_t Remove(const TKey& key, const TValue& value) {
@@ -54,6 +67,15 @@ public:
         const auto found = _dic.find(key);
         return found == _dic.end() ? nullptr : &found->second;
     }
+    // The key's list; for an absent key an error line and the shared empty list. Callers that
+    // do not know the key is there ask TryGetValue.
+    const List& operator[](const TKey& key) const {
+        if (const List* list = TryGetValue(key))
+            return *list;
+        Engine::Log::Error("ListDictionary: no list for the key " + KeyText(key));
+        static const List none;
+        return none;
+    }
     void Set(const TKey& key, List values) { _dic[key] = std::move(values); }
 
     std::vector<TKey> Keys() const {
@@ -75,10 +97,21 @@ public:
     bool IsReadOnly() const { return false; }
     typename Map::const_iterator begin() const { return _dic.begin(); }
     typename Map::const_iterator end() const { return _dic.end(); }
+    // Copying the pairs into an array is refused when compiling: iterate instead.
+    template <class Array>
+    void CopyTo(Array& array, size_t index) const = delete;
 
     static const Pointer& Empty() {
         static const Pointer empty = std::make_shared<ListDictionary>();
         return empty;
+    }
+    // The same shared instance, asked for by type: other types than this map's are an error.
+    static const Pointer& Empty(const std::type_info& typeKey, const std::type_info& typeValue) {
+        if (typeKey != typeid(TKey) || typeValue != typeid(TValue)) {
+            Engine::Log::Error(std::string("ListDictionary: the empty map of other types (") +
+                               typeKey.name() + ", " + typeValue.name() + ") was asked for");
+        }
+        return Empty();
     }
     static const Pointer& EmptyIfNull(const Pointer& dic) { return dic ? dic : Empty(); }
     static void Add(Pointer& dic, const TKey& key, TValue value) {
@@ -96,6 +129,14 @@ public:
     }
 
 private:
+    static std::string KeyText(const TKey& key) {
+        if constexpr (fmt::is_formattable<TKey>::value) {
+            return fmt::format("\"{}\"", key);
+        } else {
+            return "(not printable)";
+        }
+    }
+
     Map _dic;
 };
 

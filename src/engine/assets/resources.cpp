@@ -4,6 +4,7 @@
 
 #include "engine/assets/mount_table.h"
 #include "engine/assets/relative_path.h"
+#include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 
 namespace Engine::Resources {
@@ -64,7 +65,7 @@ bool MountAssets(const std::filesystem::path& assetsFolder) {
     auto folder = assetsFolder.lexically_normal();
     if (!folder.has_filename())
         folder = folder.parent_path();
-    const auto pack = folder.parent_path() / "kiln.pack";
+    const auto pack = folder.parent_path() / (AppIdentity::Get().id + ".pack");
     std::error_code error;
     if (std::filesystem::exists(pack, error)) {
         if (MountPack(pack)) {

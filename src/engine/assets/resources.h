@@ -15,7 +15,7 @@ namespace Engine::Resources {
 // False, with an error line saying why, when the folder or pack cannot be mounted.
 bool MountFolder(const std::filesystem::path& folder);
 bool MountPack(const std::filesystem::path& pack);
-// Mounts the pack the build writes next to the assets folder (kiln.pack) when there is one,
+// Mounts the pack the build writes next to the assets folder (<app id>.pack) when there is one,
 // else the folder itself.
 bool MountAssets(const std::filesystem::path& assetsFolder);
 void UnmountAll();

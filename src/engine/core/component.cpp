@@ -60,7 +60,8 @@ RoutineId Component::StartRoutine(Task<> routine, WhileDisabled whileDisabled) {
     if (whileDisabled == WhileDisabled::Pause) {
         context->canRun = [owner = Weak<Component>(this)] {
             const Component* component = owner.Get();
-            return component && component->IsActiveAndEnabled();
+            return component &&
+                   (component->IsActiveAndEnabled() || component->Owner().InLoadStep());
         };
     }
     const RoutineId id = NextRoutineId();

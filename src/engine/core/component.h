@@ -29,8 +29,10 @@ enum class Ticks : uint8_t { None = 0, Update = 1, LateUpdate = 2, Both = 3 };
 
 // What a routine does while its component is disabled or its object inactive.
 enum class WhileDisabled {
-    Pause,  // it waits: nothing resumes until the component runs again (the default)
-    Run,    // it goes on (a controller's load step, which runs while its object is inactive)
+    // It waits: nothing resumes until the component runs again (the default). It goes on while
+    // its object is in a load step (SceneObject::InLoadStep), which runs before it is active.
+    Pause,
+    Run,  // it goes on
 };
 
 using RoutineId = uint64_t;

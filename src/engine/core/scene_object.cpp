@@ -55,6 +55,14 @@ bool SceneObject::ParentActive() const {
     return _scene && _scene->_loaded;
 }
 
+bool SceneObject::InLoadStep() const {
+    for (const SceneObject* object = this; object; object = object->_parent) {
+        if (object->_inLoadStep)
+            return true;
+    }
+    return false;
+}
+
 void SceneObject::RefreshActivity() {
     const bool active = _activeSelf && !_destroying && ParentActive();
     if (active == _activeInHierarchy)

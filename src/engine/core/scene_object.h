@@ -39,6 +39,11 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroying() const { return _destroying; }
+    // An object in its load step is prepared while still inactive: the routines of its tree's
+    // components run although they would otherwise pause (see WhileDisabled).
+    void SetInLoadStep(bool inLoadStep) { _inLoadStep = inLoadStep; }
+    // True while this object or one of its parents is in its load step.
+    bool InLoadStep() const;
     // Marks this object and everything under it for destruction at the end of the frame.
     void Destroy();
 
@@ -147,6 +152,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;
+    bool _inLoadStep = false;
 };
 
 }  // namespace Engine

@@ -40,7 +40,7 @@ struct Logger {
     Logger() {
         stderrSink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
         stderrSink->set_pattern("[%l] %v");
-        logger = std::make_shared<spdlog::logger>("kiln", stderrSink);
+        logger = std::make_shared<spdlog::logger>("debug", stderrSink);
         logger->set_level(spdlog::level::info);
         logger->flush_on(spdlog::level::info);
     }

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 #include "engine/platform/process.h"
 
@@ -24,7 +25,7 @@ constexpr const char* kWaitThenNotify =
     "  left=$((due - now)); [ \"$left\" -gt 30 ] && left=30\n"
     "  sleep \"$left\"\n"
     "done\n"
-    "exec \"$4\" --app-name=Kiln -- \"$2\" \"$3\"\n";
+    "exec \"$4\" --app-name=\"$5\" -- \"$2\" \"$3\"\n";
 
 bool HasSessionBus() {
     if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
@@ -51,7 +52,7 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path folder, std::st
       _needsSessionBus(needsSessionBus) {}
 
 std::string DesktopNotifications::ProcessName(int id) {
-    return fmt::format("kiln-notification-{}", id);
+    return fmt::format("{}-notification-{}", AppIdentity::Get().id, id);
 }
 
 std::filesystem::path DesktopNotifications::PidFile(int id) const {
@@ -80,9 +81,11 @@ void DesktopNotifications::SetLocalNotification(const std::string& title,
     }
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
-    const std::string summary = !title.empty() ? title : !subtitle.empty() ? subtitle : "Kiln";
-    const pid_t waiter = SpawnDetached({"/bin/sh", "-c", kWaitThenNotify, ProcessName(id),
-                                        std::to_string(delaySeconds), summary, message, _notifier});
+    const std::string& appTitle = AppIdentity::Get().title;
+    const std::string summary = !title.empty() ? title : !subtitle.empty() ? subtitle : appTitle;
+    const pid_t waiter =
+        SpawnDetached({"/bin/sh", "-c", kWaitThenNotify, ProcessName(id),
+                       std::to_string(delaySeconds), summary, message, _notifier, appTitle});
     if (waiter <= 0) {
         Log::Error(
             fmt::format("Notification {} could not be scheduled: {}", id, std::strerror(errno)));

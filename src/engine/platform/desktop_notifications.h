@@ -12,7 +12,8 @@ namespace Engine::Platform {
 class DesktopNotifications final : public NotificationPlugin {
 public:
     // `folder` keeps the pid files; `notifier` is the program that shows a notification, called
-    // as `notifier --app-name=Kiln -- SUMMARY BODY`; the real one also needs a session bus.
+    // as `notifier --app-name=TITLE -- SUMMARY BODY` with the app's title; the real one also needs
+    // a session bus.
     explicit DesktopNotifications(std::filesystem::path folder,
                                   std::string notifier = "notify-send",
                                   bool needsSessionBus = true);

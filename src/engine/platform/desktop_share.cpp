@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 #include "engine/platform/process.h"
 #include "engine/time/clock.h"
@@ -64,7 +65,7 @@ std::filesystem::path DesktopTwitterShare::DefaultPicturesFolder() {
         std::filesystem::path(*answer) != Home()) {
         pictures = *answer;
     }
-    return pictures / "Kiln";
+    return pictures / Engine::AppIdentity::Get().title;
 }
 
 void DesktopTwitterShare::Tweet(const std::string& text) {

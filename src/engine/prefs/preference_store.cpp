@@ -5,10 +5,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <fmt/format.h>
 
+#include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 
 namespace Engine {
@@ -23,7 +25,7 @@ constexpr const char* kSchema =
 // Holds an exclusive advisory lock on the folder's lock file; the kernel drops it when the
 // process ends, however it ends.
 int LockFolder(const std::filesystem::path& folder, std::string& error) {
-    const auto lockFile = folder / "kiln.lock";
+    const auto lockFile = folder / (AppIdentity::Get().id + ".lock");
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = fmt::format("Cannot open {}: {}", lockFile.string(), std::strerror(errno));
@@ -32,9 +34,9 @@ int LockFolder(const std::filesystem::path& folder, std::string& error) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         error = fmt::format(
-            "Another copy of Kiln is already using the data folder {}. Close it first, or start "
+            "Another copy of {} is already using the data folder {}. Close it first, or start "
             "this one with another --data-dir.",
-            folder.string());
+            AppIdentity::Get().title, folder.string());
         return -1;
     }
     return fd;
@@ -215,8 +217,10 @@ std::unique_ptr<PreferenceStore>& Installed() {
 PreferenceStore& Current() {
     auto& store = Installed();
     if (!store) {
-        Log::Warning("No preference store was opened; progress lives in memory only.");
-        store = PreferenceStore::OpenInMemory();
+        Log::Error(
+            "No preference store is installed: the app installs the player's one at start-up "
+            "(Preferences::Install), a test an in-memory one (PreferenceStore::OpenInMemory).");
+        std::abort();
     }
     return *store;
 }

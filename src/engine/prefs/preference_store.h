@@ -59,7 +59,9 @@ private:
 };
 
 namespace Preferences {
-// The store the game uses. Until one is installed, an in-memory store stands in (with a warning).
+// The store the game uses, installed by the app at start-up; tests install OpenInMemory().
+// Asking before one is installed is a mistake of the program: it stops with the reason rather
+// than letting the player's progress go to a store that forgets it.
 PreferenceStore& Current();
 void Install(std::unique_ptr<PreferenceStore> store);
 }  // namespace Preferences

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/app_identity.h"
+
 namespace Engine::UserFolders {
 
 namespace {
@@ -16,9 +18,9 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
 // An XDG folder variable must hold an absolute path; relative ones are to be ignored.
 std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) {
     if (auto folder = FromEnvironment(variable); folder && folder->is_absolute())
-        return *folder / "kiln";
+        return *folder / AppIdentity::Get().id;
     const auto home = FromEnvironment("HOME").value_or(std::filesystem::temp_directory_path());
-    return home / homeRelative / "kiln";
+    return home / homeRelative / AppIdentity::Get().id;
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) 
 std::filesystem::path Data(const std::optional<std::filesystem::path>& override) {
     if (override)
         return *override;
-    if (auto folder = FromEnvironment("KILN_DATA_DIR"))
+    if (auto folder = FromEnvironment((AppIdentity::EnvironmentPrefix() + "_DATA_DIR").c_str()))
         return *folder;
     return XdgFolder("XDG_DATA_HOME", ".local/share");
 }

@@ -19,7 +19,7 @@ void CharacterDetail::OnLoad(Completion completion) {
         return;
     }
     // The object is inactive while it loads, so the routine must run regardless.
-    StartRoutine(LoadPicture(std::move(completion)), Engine::WhileDisabled::Run);
+    StartRoutine(LoadPicture(std::move(completion)));
 }
 
 Engine::Task<> CharacterDetail::LoadPicture(Completion completion) {

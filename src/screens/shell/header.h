@@ -9,8 +9,8 @@
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/button.h"
-#include "screens/common/views/experience_point.h"
 #include "screens/common/views/coin.h"
+#include "screens/common/views/experience_point.h"
 
 namespace Kiln::Views {
 

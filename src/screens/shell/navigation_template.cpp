@@ -7,7 +7,7 @@ namespace Kiln::Controllers::Main {
 
 void NavigationTemplate::OnLoad(Completion completion) {
     // The load runs while the shell's object is still inactive.
-    StartRoutine(PrepareAndLoad(std::move(completion)), Engine::WhileDisabled::Run);
+    StartRoutine(PrepareAndLoad(std::move(completion)));
 }
 
 Engine::Task<> NavigationTemplate::PrepareAndLoad(Completion completion) {

@@ -6,8 +6,8 @@
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "screens/common/master/master_manager_component.h"
-#include "screens/shell/navigation.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/shell/navigation.h"
 
 namespace Kiln::Controllers::Main {
 

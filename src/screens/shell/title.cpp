@@ -17,7 +17,7 @@ void Title::OnCreated() {
 
 void Title::OnLoad(Completion completion) {
     // The load runs while the page's object is still inactive.
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
+    StartRoutine(Load(std::move(completion)));
 }
 
 Engine::Task<> Title::Load(Completion completion) {

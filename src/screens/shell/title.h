@@ -6,9 +6,9 @@
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "framework/base.h"
-#include "screens/shell/header.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/shell/header.h"
 
 namespace Kiln::Controllers::Main {
 

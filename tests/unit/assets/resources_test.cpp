@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_fixture.h"
+#include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 
 namespace Resources = Engine::Resources;
@@ -231,7 +232,8 @@ TEST_F(MountedAssets, MountAssetsPrefersThePackBesideTheFolder) {
         EXPECT_TRUE(log.Contains(LogLevel::Info, "using the folder"));
     }
     Resources::UnmountAll();
-    Testing::WritePackOf({{"where.txt", "pack"}}, Scratch() / "kiln.pack");
+    Testing::WritePackOf({{"where.txt", "pack"}},
+                         Scratch() / (Engine::AppIdentity::Get().id + ".pack"));
     LogCapture log;
     ASSERT_TRUE(Resources::MountAssets(Folder()));
     EXPECT_EQ(Resources::ReadFile("where.txt"), "pack");
@@ -240,11 +242,11 @@ TEST_F(MountedAssets, MountAssetsPrefersThePackBesideTheFolder) {
 
 TEST_F(MountedAssets, MountAssetsFallsBackToTheFolderWhenThePackIsBroken) {
     Testing::WriteFile(Folder() / "where.txt", "folder");
-    Testing::WriteFile(Scratch() / "kiln.pack", "truncated");
+    Testing::WriteFile(Scratch() / (Engine::AppIdentity::Get().id + ".pack"), "truncated");
     LogCapture log;
     ASSERT_TRUE(Resources::MountAssets(Folder()));
     EXPECT_EQ(Resources::ReadFile("where.txt"), "folder");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "kiln.pack"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, Engine::AppIdentity::Get().id + ".pack"));
 }
 
 }  // namespace

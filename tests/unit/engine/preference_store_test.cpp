@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 #include "engine/prefs/user_folders.h"
 #include "support/temp_dir.h"
@@ -45,7 +46,8 @@ TEST(PreferenceStore, SecondOpenOfOneFolderIsRefused) {
     ASSERT_TRUE(first) << error;
     auto second = PreferenceStore::OpenFolder(dir.Path(), error);
     EXPECT_FALSE(second);
-    EXPECT_NE(error.find("Another copy of Kiln is already using the data folder"),
+    EXPECT_NE(error.find("Another copy of " + Engine::AppIdentity::Get().title +
+                         " is already using the data folder"),
               std::string::npos);
     first.reset();
     EXPECT_TRUE(PreferenceStore::OpenFolder(dir.Path(), error)) << error;
@@ -77,17 +79,26 @@ TEST(PreferenceStore, FailedWriteIsLoggedAndKeepsTheOldValue) {
     EXPECT_EQ(PreferenceStore::OpenFolder(dir.Path(), error)->GetString("gameData"), "old");
 }
 
+// The folders and the variable are named after the app, not after this game.
 TEST(UserFolders, DataFolderFollowsOverrideThenEnvironment) {
+    const auto previous = Engine::AppIdentity::Get();
+    Engine::AppIdentity::Set({"my-demo", "My Demo"});
     Testing::TempDir dir;
-    ::setenv("KILN_DATA_DIR", "/tmp/kiln-env", 1);
+    ::setenv("MY_DEMO_DATA_DIR", "/tmp/demo-env", 1);
     EXPECT_EQ(Engine::UserFolders::Data(dir.Path()), dir.Path());
-    EXPECT_EQ(Engine::UserFolders::Data(), "/tmp/kiln-env");
-    ::unsetenv("KILN_DATA_DIR");
+    EXPECT_EQ(Engine::UserFolders::Data(), "/tmp/demo-env");
+    ::unsetenv("MY_DEMO_DATA_DIR");
     ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
-    EXPECT_EQ(Engine::UserFolders::Data(), "/tmp/xdg-data/kiln");
+    EXPECT_EQ(Engine::UserFolders::Data(), "/tmp/xdg-data/my-demo");
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(Engine::UserFolders::Data(), "/home/player/.local/share/kiln");
+    EXPECT_EQ(Engine::UserFolders::Data(), "/home/player/.local/share/my-demo");
     ::unsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(Engine::UserFolders::State(), "/home/player/.local/state/kiln");
+    EXPECT_EQ(Engine::UserFolders::State(), "/home/player/.local/state/my-demo");
+    Engine::AppIdentity::Set(previous);
+}
+
+TEST(PreferencesDeathTest, AskingBeforeAStoreIsInstalledStopsWithTheReason) {
+    Engine::Preferences::Install(nullptr);
+    EXPECT_DEATH(Engine::Preferences::Current(), "No preference store is installed");
 }

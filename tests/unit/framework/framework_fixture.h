@@ -59,8 +59,7 @@ public:
         Note("OnLoad");
         const auto how = this->ControllerParameter()->GetString("load").value_or("");
         if (how == "later" || how == "laterFail") {
-            this->StartRoutine(AnswerNextFrame(completion, how == "later"),
-                               Engine::WhileDisabled::Run);
+            this->StartRoutine(AnswerNextFrame(completion, how == "later"));
             return;
         }
         completion(how != "fail");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 #include "support/temp_dir.h"
 
@@ -39,6 +40,8 @@ std::string WaitForFile(const std::filesystem::path& file, std::chrono::seconds 
 }  // namespace
 
 TEST(DesktopNotifications, FiresFromADetachedProcessWithTheMessageAsGiven) {
+    const auto previous = Engine::AppIdentity::Get();
+    Engine::AppIdentity::Set({"demo", "Demo App"});
     Testing::TempDir dir;
     DesktopNotifications notifications(dir.Path() / "pending", FakeNotifier(dir.Path()).string(),
                                        false);
@@ -47,7 +50,9 @@ TEST(DesktopNotifications, FiresFromADetachedProcessWithTheMessageAsGiven) {
     notifications.SetLocalNotification("", "", message, 1, 1);
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "pending" / "1.pid"));
     const std::string shown = WaitForFile(dir.Path() / "shown.txt", std::chrono::seconds(15));
-    EXPECT_EQ(shown, "--app-name=Kiln\n--\nKiln\n" + message + "\n");
+    EXPECT_EQ(shown, "--app-name=Demo App\n--\nDemo App\n" + message + "\n")
+        << "named after the app, which also titles a notification without a title";
+    Engine::AppIdentity::Set(previous);
 }
 
 TEST(DesktopNotifications, CancelledNotificationNeverFires) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "screens/common/utility/convert_to_string_helper.h"
-#include "screens/common/utility/rank_helper.h"
 #include "screens/common/utility/picture_paths.h"
+#include "screens/common/utility/rank_helper.h"
 
 using namespace Kiln::Utility;
 

@@ -8,9 +8,9 @@
 #include "engine/ui/text.h"
 #include "master/main_form.h"
 #include "master/rank_form.h"
+#include "screens/common/master/master_manager_component.h"
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/views/experience_point.h"
-#include "screens/common/master/master_manager_component.h"
 #include "shell_fixture.h"
 
 namespace Testing {

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Fails when a file under src/ includes from a layer above its own (or SDL outside its backend).
+
+Usage: check_layers.py SOURCE_ROOT. Prints one line per offending include: file, line, rule.
+"""
+import os
+import re
+import sys
+
+GAME = ("state", "master", "widgets", "sound", "services", "util")
+ABOVE_ENGINE = ("framework",) + GAME + ("screens", "app")
+ABOVE_FRAMEWORK = GAME + ("screens", "app")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+SDL = re.compile(r"^SDL2?(_\w+)?(\.h|/)")
+
+
+def top_folder(path):
+    return path.split("/", 1)[0]
+
+
+def broken_rule(source, included):
+    """The rule that `source` (relative to src/) breaks by including `included`, or None."""
+    layer = top_folder(source)
+    target = top_folder(included)
+    if SDL.match(included) and not source.startswith("engine/backends/sdl/"):
+        return "only engine/backends/sdl includes SDL"
+    if layer == "engine" and target in ABOVE_ENGINE:
+        return "the engine never includes framework or above"
+    if layer == "framework" and target in ABOVE_FRAMEWORK:
+        return "the framework never includes the game's folders"
+    if layer in GAME and target in ("screens", "app"):
+        return f"{layer}/ never includes screens or app"
+    if source.startswith("screens/common/") and target == "screens" and not included.startswith(
+        "screens/common/"
+    ):
+        return "screens/common never includes another screens/ group"
+    return None
+
+
+def violations(src):
+    for folder, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(folder, name)
+            source = os.path.relpath(path, src).replace(os.sep, "/")
+            with open(path, encoding="utf-8") as text:
+                for number, line in enumerate(text, 1):
+                    match = INCLUDE.match(line)
+                    rule = match and broken_rule(source, match.group(1))
+                    if rule:
+                        yield f'src/{source}:{number}: includes "{match.group(1)}": {rule}'
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    found = sorted(violations(os.path.join(sys.argv[1], "src")))
+    for line in found:
+        print(line)
+    if found:
+        print(f"{len(found)} include(s) reach up a layer (README, \"Layout of the code\").")
+        return 1
+    print("every include under src/ reaches down only")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""The layer check finds each kind of include that reaches up, and passes the ones that do not."""
+import os
+import tempfile
+import unittest
+
+import check_layers
+
+# (file under src/, included path, the rule it breaks or None)
+CASES = [
+    ("engine/core/world.cpp", "framework/controller.h", "the engine never includes framework"),
+    ("engine/ui/text.h", "util/list_utility.h", "the engine never includes framework"),
+    ("engine/core/world.cpp", "engine/log/log.h", None),
+    ("framework/base.cpp", "state/game_data.h", "the framework never includes the game's"),
+    ("framework/base.cpp", "engine/core/world.h", None),
+    ("state/game_data.cpp", "screens/shell/title.h", "state/ never includes screens or app"),
+    ("util/present.h", "app/game_session.h", "util/ never includes screens or app"),
+    ("master/master_manager.h", "framework/controller.h", None),
+    ("screens/common/views/coin.cpp", "screens/home/home.h", "screens/common never includes"),
+    ("screens/common/views/coin.cpp", "screens/common/utility/rank_helper.h", None),
+    ("screens/home/home.cpp", "screens/shell/header.h", None),
+    ("engine/render/renderer.cpp", "SDL.h", "only engine/backends/sdl includes SDL"),
+    ("app/main.cpp", "SDL2/SDL_image.h", "only engine/backends/sdl includes SDL"),
+    ("engine/backends/sdl/sdl_window.cpp", "SDL_ttf.h", None),
+]
+
+
+class LayerRules(unittest.TestCase):
+    def test_rules(self):
+        for source, included, rule in CASES:
+            with self.subTest(source=source, included=included):
+                found = check_layers.broken_rule(source, included)
+                if rule is None:
+                    self.assertIsNone(found)
+                else:
+                    self.assertIsNotNone(found)
+                    self.assertTrue(found.startswith(rule), found)
+
+    def test_a_report_names_file_line_and_rule(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "src", "engine"))
+            with open(os.path.join(root, "src", "engine", "a.cpp"), "w") as f:
+                f.write('#include "engine/b.h"\n\n  #  include <screens/x.h>\n')
+            self.assertEqual(
+                list(check_layers.violations(os.path.join(root, "src"))),
+                [
+                    'src/engine/a.cpp:3: includes "screens/x.h": '
+                    "the engine never includes framework or above"
+                ],
+            )
+
+
+if __name__ == "__main__":
+    unittest.main()
