@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_systems.h"
 #include "services/twitter_share_manager.h"
+#include "support/global_reset.h"
 #include "support/temp_dir.h"
 
 using Engine::Platform::RecordingTwitterShare;
@@ -21,7 +22,7 @@ namespace {
 class ShareManager : public ::testing::Test {
 protected:
     ShareManager() {
-        Engine::World::Current().Reset();
+        Testing::ResetGlobals();
         Engine::Platform::Share::Install(share);
         manager = &Engine::SceneObject::Create("share").AddComponent<TwitterShareManager>();
         manager->SetCaptureFolder(folder.Path());
