@@ -29,6 +29,7 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
     c.Base<Base>()
         .Inject("_masterManager", &Home::_masterManager)
         .Field("_tutorialMask", &Home::_tutorialMask)
+        .Field("_onPressCharactor", &Home::_onPressCharactor)
         .Handler("OnClickItemList", &Home::OnClickItemList)
         .Handler("OnClickArchive", &Home::OnClickArchive)
         .Handler("OnClickBonus", &Home::OnClickBonus)
@@ -126,6 +127,8 @@ void Home::OnClickCharacter(int character) {
     const auto form = masterManager ? masterManager->Get<int, CharacterForm>(character) : nullptr;
     if (!form)
         return;
+    if (auto* sound = _onPressCharactor.Get())
+        sound->Play();
     auto parameters = ParameterDictionary::New();
     parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
     parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");

@@ -12,6 +12,7 @@
 #include "engine/reflect/class_builder.h"
 #include "framework/base.h"
 #include "screens/common/master/master_manager_component.h"
+#include "sound/sound_fx_attacher.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -45,6 +46,8 @@ private:
 
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     Engine::Weak<Engine::SceneObject> _tutorialMask;
+    // Played when a character is tapped.
+    Engine::Weak<Kiln::Sound::SoundFxAttacher> _onPressCharactor;
 };
 
 }  // namespace Kiln::Controllers::Main
