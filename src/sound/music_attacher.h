@@ -17,7 +17,8 @@ public:
         c.Inject("_manager", &MusicAttacher::_manager)
             .Field("_name", &MusicAttacher::_name)
             .Field("_isLoop", &MusicAttacher::_isLoop)
-            .Field("_isPlayAwake", &MusicAttacher::_isPlayAwake);
+            .Field("_isPlayAwake", &MusicAttacher::_isPlayAwake)
+            .Handler("Play", &MusicAttacher::Play);
     }
 
     const std::string& Name() const { return _name; }

@@ -26,7 +26,8 @@ public:
             .Field("_isNotToggleGroup", &SoundFxAttacher::_isNotToggleGroup)
             .Field("_isPlayEnable", &SoundFxAttacher::_isPlayEnable)
             .Field("_initializeToggleSilently", &SoundFxAttacher::_initializeToggleSilently)
-            .Field("OnFinished", &SoundFxAttacher::OnFinished);
+            .Field("OnFinished", &SoundFxAttacher::OnFinished)
+            .Handler("Play", &SoundFxAttacher::Play);
     }
 
     const std::string& FxName() const { return _fxName; }
