@@ -8,6 +8,7 @@ is the floor for that mixing. Uses the game benchmark's helpers (bench/game/benc
 """
 
 import argparse
+import os
 import subprocess
 import sys
 import tempfile
@@ -31,6 +32,18 @@ def parse_arguments():
     arguments.renderer = None
     arguments.runs = 0
     return arguments
+
+
+def rerun_under_xvfb():
+    """This script again under its own Xvfb (bench_game's helper would rerun bench_game)."""
+    if os.environ.get(bench_game.UNDER_XVFB) == "1":
+        return
+    if not shutil.which("xvfb-run"):
+        sys.exit("bench_sound: xvfb-run is missing (bash tools/setup.sh)")
+    environment = dict(os.environ, **{bench_game.UNDER_XVFB: "1"})
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
+               str(Path(__file__).resolve())] + sys.argv[1:]
+    sys.exit(subprocess.call(command, env=environment))
 
 
 def home_cpu(bench, folder):
@@ -57,7 +70,7 @@ def bare_cpu(bench, track):
 
 def main():
     arguments = parse_arguments()
-    bench_game.rerun_under_xvfb()
+    rerun_under_xvfb()
     work = Path(tempfile.mkdtemp(prefix="kiln-bench-sound-"))
     try:
         bench = bench_game.Bench(arguments, work)
@@ -76,9 +89,11 @@ def main():
         silent, silent_rss, _ = home_cpu(bench, without_music)
         bare, bare_rss = bare_cpu(bench, track)
         print(f"{'':<44}{'game':>12}{'bare mixer':>13}{'ratio':>8}")
-        bench_game.row("CPU, home with music", music, bare, "s", goal=1.3)
-        bench_game.row("CPU, home with the music off", silent, bare, "s")
-        bench_game.row("CPU of the music (with - without)", music - silent, bare, "s", goal=1.3)
+        ms = 1000
+        bench_game.row("CPU, home with music", music * ms, bare * ms, "ms", goal=1.3)
+        bench_game.row("CPU, home with the music off", silent * ms, bare * ms, "ms")
+        bench_game.row("CPU of the music (with - without)", (music - silent) * ms, bare * ms,
+                       "ms", goal=1.3)
         bench_game.row("resident memory, home with music", music_rss / 1024, bare_rss / 1024, "MB")
         bench_game.row("resident memory, music off", silent_rss / 1024, bare_rss / 1024, "MB")
         for line in errors:
