@@ -8,6 +8,7 @@
 #include "screens/details/details_classes.h"
 #include "screens/home/home_classes.h"
 #include "screens/shell/shell_classes.h"
+#include "sound/sound_classes.h"
 #include "widgets/widget_classes.h"
 
 namespace Kiln::Controllers::Main {
@@ -17,6 +18,7 @@ void RegisterGameClasses() {
     Engine::RegisterAnimationClasses();
     RegisterFrameworkClasses();
     Kiln::Utility::UI::RegisterWidgetClasses();
+    Kiln::Sound::RegisterSoundClasses();
     RegisterCommonClasses();
     RegisterShellClasses();
     RegisterDebugClasses();

@@ -24,6 +24,7 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
         .Inject("_masterManager", &Home::_masterManager)
         .Inject("_twitterShareManager", &Home::_twitterShareManager)
         .Field("_tutorialMask", &Home::_tutorialMask)
+        .Field("_onPressCharactor", &Home::_onPressCharactor)
         .Handler("OnClickItemList", &Home::OnClickItemList)
         .Handler("OnClickArchive", &Home::OnClickArchive)
         .Handler("OnClickBonus", &Home::OnClickBonus)
@@ -143,6 +144,8 @@ void Home::OnClickCharacter(int character) {
     const auto form = masterManager ? masterManager->Get<int, CharacterForm>(character) : nullptr;
     if (!form)
         return;
+    if (auto* sound = _onPressCharactor.Get())
+        sound->Play();
     auto parameters = ParameterDictionary::New();
     parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
     parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");
