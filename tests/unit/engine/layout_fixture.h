@@ -69,6 +69,15 @@ public:
     static void Bind(Engine::ClassBuilder<SpecialScreen>& c) { c.Base<Screen>(); }
 };
 
+// A view that cannot work without its title: layouts must bind it.
+class TitledView : public Engine::Component {
+public:
+    Engine::Weak<Label> title;
+    static void Bind(Engine::ClassBuilder<TitledView>& c) {
+        c.Field("_title", &TitledView::title).Required();
+    }
+};
+
 // A folder of resource files, mounted for the test and unmounted after it. It lies one level
 // down in a temporary folder, so that a test may write a file just outside it.
 class AssetFolder {
