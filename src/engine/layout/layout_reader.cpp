@@ -399,23 +399,28 @@ private:
                     "node '" + path.get<std::string>() + "' has no component of the field's type");
     }
 
-    // A resource path of the field's kind: a miss refuses the file when assets are required,
-    // else it is said with the node and the field stays empty.
-    bool CheckAsset(const PendingField& pending, const FieldInfo& field, json& value) {
-        if (value.is_null())
+    // A resource path of the field's kind, or null where the field's type takes it. A path that
+    // is not in the assets refuses the file when assets are required; else it is said with the
+    // node and `missing` is set, so that the field keeps what its class gives it.
+    bool CheckAsset(const PendingField& pending, const FieldInfo& field, bool& missing) {
+        const std::string& node = _paths[pending.node];
+        missing = false;
+        if (std::string reason; pending.value.is_null() && !field.check(pending.value, reason))
+            return Fail(node, pending.where, "wrong type: " + reason);
+        if (pending.value.is_null())
             return true;
-        if (!value.is_string())
-            return Fail(_paths[pending.node], pending.where, "expected a resource path or null");
-        const auto& path = value.get_ref<const std::string&>();
+        if (!pending.value.is_string())
+            return Fail(node, pending.where, "expected a resource path or null");
+        const auto& path = pending.value.get_ref<const std::string&>();
         if (Resources::FindResource(path, *field.asset))
             return true;
         const std::string what =
             "no " + std::string(KindWord(*field.asset)) + " '" + path + "' in the assets";
         if (_options.assetsRequired)
-            return Fail(_paths[pending.node], pending.where, what);
+            return Fail(node, pending.where, what);
         Log::Error("layout " + _data.file + ": " +
-                   LayoutFailure{_paths[pending.node], pending.where, what, ""}.Describe());
-        value = nullptr;
+                   LayoutFailure{node, pending.where, what, ""}.Describe());
+        missing = true;
         return true;
     }
 
@@ -445,18 +450,20 @@ private:
         };
         switch (field->kind) {
             case FieldKind::Value: {
-                json value = pending.value;
                 if (field->asset) {
-                    if (!CheckAsset(pending, *field, value))
+                    bool missing = false;
+                    if (!CheckAsset(pending, *field, missing))
                         return false;
-                } else if (std::string reason; !field->check(value, reason)) {
+                    if (missing)
+                        return true;
+                } else if (std::string reason; !field->check(pending.value, reason)) {
                     return Fail(node, pending.where, "wrong type: " + reason);
                 }
-                if (field->required && value.is_null())
+                if (field->required && pending.value.is_null())
                     return Fail(node, pending.where, "a required field cannot be null");
                 if (_options.convertValues)
-                    binding.converted = field->convert(value);
-                binding.value = std::move(value);
+                    binding.converted = field->convert(pending.value);
+                binding.value = pending.value;
                 break;
             }
             case FieldKind::ObjectRef:

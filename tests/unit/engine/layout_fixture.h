@@ -73,8 +73,12 @@ public:
 class TitledView : public Engine::Component {
 public:
     Engine::Weak<Label> title;
+    std::string picture;
     static void Bind(Engine::ClassBuilder<TitledView>& c) {
-        c.Field("_title", &TitledView::title).Required();
+        c.Field("_title", &TitledView::title)
+            .Required()
+            .Field("picture", &TitledView::picture)
+            .Asset(Engine::Resources::ResourceKind::Picture);
     }
 };
 

@@ -228,6 +228,35 @@ TEST_F(Layouts, PrefabInstancesTakeTheirOverridesAndTheThemeItsStyles) {
     EXPECT_EQ(styled->text, "b");
 }
 
+// A misspelled picture refuses the file in the layout check; the game names the node in its
+// log and leaves the picture out.
+TEST_F(Layouts, AMissingPictureFailsTheCheckAndIsNamedInTheGame) {
+    Testing::AssetFolder assets;
+    assets.Write("Images/Logo.png", "not read: only its presence counts");
+    const auto text = [](const char* picture) {
+        return std::string(R"({"kind": "layout", "root": {"name": "Splash", "children": [
+            {"name": "Title", "components": [{"class": "Test.Label"}]},
+            {"name": "Logo", "components": [{"class": "Test.Views.TitledView", "fields": {
+              "_title": "../Title", "picture": ")") +
+               picture + R"("}}]}]}})";
+    };
+    Engine::LayoutReader::ReadOptions check;
+    check.assetsRequired = true;
+    check.convertValues = false;
+    Engine::LogCapture log;
+    EXPECT_TRUE(Read(text("Images/Logo"), "a.json", LayoutKind::Layout, check));
+    EXPECT_FALSE(Read(text("Images/Lgoo"), "a.json", LayoutKind::Layout, check));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "a.json: Splash/Logo: Test.Views.TitledView.picture: no picture "
+                             "'Images/Lgoo' in the assets"));
+
+    const auto game = Read(text("Images/Lgoo"), "b.json", LayoutKind::Layout);
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "layout b.json: Splash/Logo"));
+    EXPECT_EQ(Engine::Instantiate(*game).Find("Logo")->GetComponent<Testing::TitledView>()->picture,
+              "");
+}
+
 TEST_F(Layouts, DeeplyNestedNodesAreRefusedNotOverflowed) {
     std::string text = R"({"kind": "layout", "root": )";
     for (int i = 0; i < 5000; ++i)
