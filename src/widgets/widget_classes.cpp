@@ -1,6 +1,9 @@
 #include "widgets/widget_classes.h"
 
 #include "engine/reflect/class_builder.h"
+#include "widgets/page_navi_number.h"
+#include "widgets/page_navi_point.h"
+#include "widgets/scroll_page.h"
 #include "widgets/tap_effect.h"
 #include "widgets/tap_ripple.h"
 
@@ -12,6 +15,9 @@ void RegisterWidgetClasses() {
     static const bool registered = [] {
         Engine::RegisterClass<TapEffect>("Kiln.Utility.UI.TapEffect");
         Engine::RegisterClass<TapRipple>("Kiln.Utility.UI.TapRipple");
+        Engine::RegisterClass<ScrollPage>("Kiln.Utility.UI.ScrollPage");
+        Engine::RegisterClass<PageNaviPoint>("Kiln.Utility.UI.PageNaviPoint");
+        Engine::RegisterClass<PageNaviNumber>("Kiln.Utility.UI.PageNaviNumber");
         return true;
     }();
     (void)registered;
