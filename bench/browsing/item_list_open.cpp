@@ -139,7 +139,7 @@ bool StartAtHome(Engine::HeadlessRunner& runner) {
 
 int main(int argc, char** argv) {
     const std::string assets = argc > 1 ? argv[1] : KILN_BENCH_ASSETS_DIR;
-    const int rounds = argc > 2 ? std::max(1, std::stoi(argv[2])) : 5;
+    const int rounds = argc > 2 ? std::max(1, std::stoi(argv[2])) : 9;
     Engine::Log::SetStderrEnabled(false);
     if (!Engine::Resources::MountAssets(assets)) {
         std::fprintf(stderr, "no assets at %s\n", assets.c_str());
