@@ -81,6 +81,18 @@ TEST_F(BrowsingTest, ListsOwnedItemsByIdFourToAPage) {
     }
 }
 
+TEST_F(BrowsingTest, TwoHundredOwnedItemsStillOpen) {
+    std::vector<int> owned;
+    for (int i = 0; i < 200; ++i)
+        owned.push_back(i % 24 + 1);
+    Player().Items(owned);
+    ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+    const auto pages = Shown<Kiln::Views::ItemListPage>(PagesRoot());
+    ASSERT_EQ(pages.size(), 50u);
+    EXPECT_EQ(pages.back(), (std::vector<int>{24, 24, 24, 24}));
+    EXPECT_EQ(static_cast<ItemList*>(CurrentPage())->Pages()->PageSize(), 50);
+}
+
 TEST_F(BrowsingTest, AnIdTheMasterDataLacksIsLeftOutWithAWarningAndTheSaveKept) {
     Player().Items({3, 9999, 1});
     Kiln::SaveData::GameData::Instance().Save();
