@@ -32,11 +32,13 @@ const Entry CharacterDetail{"CharacterDetail", "Prefabs/Main/CharacterDetailCont
 const Entry MasterGeneratorTest{
     "MasterGeneratorTest", "Prefabs/Main/MasterGeneratorTestController", true, {}};
 const Entry GameDataTest{"GameDataTest", "Prefabs/Main/GameDataTestController", true, {}};
+const Entry ItemList{"ItemList", "Prefabs/Main/ItemListController", true, {}};
+const Entry SelectCharacter{"SelectCharacter", "Prefabs/Main/SelectCharacterController", true, {}};
+const Entry SelectItem{"SelectItem", "Prefabs/Main/SelectItemController", true, {}};
 
 const Entry Studio{"Studio", "Prefabs/Main/StudioController", false, {}};
 const Entry Broadcast{"Broadcast", "Prefabs/Main/BroadcastController", false, {}};
 const Entry Shop{"Shop", "Prefabs/Main/ShopController", false, {}};
-const Entry ItemList{"ItemList", "Prefabs/Main/ItemListController", false, {}};
 const Entry Archive{"Archive", "Prefabs/Main/ArchiveController", false, ArchiveKeys};
 const Entry Diary{"Diary", "Prefabs/Main/DiaryController", false, {}};
 const Entry Setting{"Setting", "Prefabs/Main/SettingController", false, {}};
@@ -64,10 +66,12 @@ std::span<const Entry* const> All() {
         &CharacterDetail,
         &MasterGeneratorTest,
         &GameDataTest,
+        &ItemList,
+        &SelectCharacter,
+        &SelectItem,
         &Studio,
         &Broadcast,
         &Shop,
-        &ItemList,
         &Archive,
         &Diary,
         &Setting,

@@ -46,11 +46,13 @@ extern const Entry ItemDetail;
 extern const Entry CharacterDetail;
 extern const Entry MasterGeneratorTest;
 extern const Entry GameDataTest;
+extern const Entry ItemList;
+extern const Entry SelectCharacter;
+extern const Entry SelectItem;
 
 extern const Entry Studio;
 extern const Entry Broadcast;
 extern const Entry Shop;
-extern const Entry ItemList;
 extern const Entry Archive;
 extern const Entry Diary;
 extern const Entry Setting;
