@@ -2,6 +2,7 @@
 
 #include "engine/assets/resource_load.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_cache.h"
 #include "engine/log/log.h"
 
 namespace Kiln::Views {
@@ -17,8 +18,14 @@ Engine::Task<bool> CachedLayout::Load() {
 }
 
 Engine::Task<bool> CachedLayout::EnsureLoaded() {
-    if (_layout)
-        co_return true;
+    // The engine's cache decides what is current (an edited file, a test's class override);
+    // this copy only saves the frame of an asynchronous load while that one still holds.
+    if (_layout) {
+        if (auto current = Engine::LayoutCache::Find(_path, Engine::LayoutKind::Layout)) {
+            _layout = std::move(current);
+            co_return true;
+        }
+    }
     const bool loaded = co_await Load();
     co_return loaded;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A reusable view's layout, read from the packaged resources once per run and then only
-// instantiated (through the app's container, so that injected fields are filled).
+// instantiated (through the app's container, so that injected fields are filled). It follows
+// the engine's layout cache, so a layout edited in the viewer or replaced by a test is read
+// again.
 
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@ public:
 
     // Reads the layout into the cache, whether or not it was there; false when it cannot.
     Engine::Task<bool> Load();
-    // Reads it only when it is not cached yet.
+    // Reads it only when the engine's cache does not hold it (any more).
     Engine::Task<bool> EnsureLoaded();
     bool IsLoaded() const { return _layout.has_value(); }
     // A new copy under `parent`, keeping its local placement; none when not loaded.
