@@ -45,6 +45,8 @@ private:
 
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     Engine::Weak<Engine::SceneObject> _tutorialMask;
+    // Shown once the diaries are open, like the menu's entry.
+    Engine::Weak<Engine::SceneObject> _diary;
 };
 
 }  // namespace Kiln::Controllers::Main
