@@ -41,8 +41,7 @@ void AddCharacterEffect::OnWillAppear() {
     if (auto* image = _image.Get())
         image->sprite = _sprite;
     auto* master = _masterManager.Get();
-    const auto character =
-        master ? master->Get<int, CharacterForm>(_mainForm->Character) : nullptr;
+    const auto character = master ? master->Get<int, CharacterForm>(_mainForm->Character) : nullptr;
     if (auto* name = _name.Get(); name && character)
         name->text = character->Name.value_or("");
     Kiln::Services::GameSound::PauseMusic();

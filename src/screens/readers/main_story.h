@@ -29,7 +29,8 @@ public:
         static constexpr std::string_view MainForm = "MainForm";
     };
     // {0} the channel, {1} the chapter's title, {2} the share footer.
-    static constexpr std::string_view ShareText = "ヌエキャスト『{0}』、現在ストーリー『{1}』。 #ヌエキャ {2}";
+    static constexpr std::string_view ShareText =
+        "ヌエキャスト『{0}』、現在ストーリー『{1}』。 #ヌエキャ {2}";
 
     static void Bind(Engine::ClassBuilder<MainStory>& c);
 

@@ -1,7 +1,11 @@
 #include "screens/readers/reader_classes.h"
 
 #include "engine/reflect/class_builder.h"
+#include "screens/common/views/still_page.h"
 #include "screens/readers/add_character_effect.h"
+#include "screens/readers/diary.h"
+#include "screens/readers/help_dialog.h"
+#include "screens/readers/main_story.h"
 #include "screens/readers/main_story_start_animation.h"
 #include "screens/readers/open_diary_dialog.h"
 #include "screens/readers/open_diary_effect.h"
@@ -12,6 +16,10 @@ namespace Kiln::Controllers::Main {
 void RegisterReaderClasses() {
     static const bool registered = [] {
         Engine::RegisterClass<TutorialDialog>("Kiln.Controllers.Main.TutorialDialog");
+        Engine::RegisterClass<HelpDialog>("Kiln.Controllers.Main.HelpDialog");
+        Engine::RegisterClass<MainStory>("Kiln.Controllers.Main.MainStory");
+        Engine::RegisterClass<Diary>("Kiln.Controllers.Main.Diary");
+        Engine::RegisterClass<Kiln::Views::StillPage>("Kiln.Views.StillPage");
         Engine::RegisterClass<MainStoryStartAnimation>(
             "Kiln.Controllers.Main.MainStoryStartAnimation");
         Engine::RegisterClass<OpenDiaryDialog>("Kiln.Controllers.Main.OpenDiaryDialog");

@@ -59,16 +59,15 @@ void TutorialDialog::OnWillAppear() {
 
 void TutorialDialog::SetDescription(const TutorialForm& form) {
     if (auto* label = _description.Get()) {
-        label->text = DescriptionText(
-            form.Description.value_or(""),
-            Kiln::SaveData::GameData::Instance().PlayerParameter().Name());
+        label->text =
+            DescriptionText(form.Description.value_or(""),
+                            Kiln::SaveData::GameData::Instance().PlayerParameter().Name());
     }
 }
 
 void TutorialDialog::ShowPage(int page) {
-    const auto found =
-        std::find_if(_tutorialForms.begin(), _tutorialForms.end(),
-                     [page](const auto& form) { return form->Page == page; });
+    const auto found = std::find_if(_tutorialForms.begin(), _tutorialForms.end(),
+                                    [page](const auto& form) { return form->Page == page; });
     if (found != _tutorialForms.end())
         SetDescription(**found);
 }
@@ -106,8 +105,8 @@ void TutorialDialog::Transition() {
                 home->RemoveMask();
             break;
         default:
-            Engine::Log::Warning(fmt::format("TutorialDialog: tutorial {} leads nowhere",
-                                             player.TutorialIndex()));
+            Engine::Log::Warning(
+                fmt::format("TutorialDialog: tutorial {} leads nowhere", player.TutorialIndex()));
             break;
     }
     player.TutorialIndex(player.TutorialIndex() + 1);

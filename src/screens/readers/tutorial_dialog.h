@@ -15,6 +15,7 @@
 #include "master/tutorial_form.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "state/player_parameter.h"
 
 namespace Kiln::Controllers::Main {
 

@@ -9,8 +9,7 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
 bool IsDropped(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == Replacement || c == 0x2028 ||
-           c == 0x2029;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == Replacement || c == 0x2028 || c == 0x2029;
 }
 
 bool IsSpace(char32_t c) {
