@@ -95,7 +95,6 @@ void Diary::OnPressCharacterIcon(CharacterIcon& icon) {
 }
 
 void Diary::SetDiary(const DiaryForm* form, int character) {
-    _shownCharacter = character;
     auto show = [](Engine::Weak<Engine::Text>& label, const std::optional<std::string>& text) {
         if (auto* shown = label.Get())
             shown->text = text.value_or("");

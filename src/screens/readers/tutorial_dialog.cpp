@@ -72,8 +72,12 @@ void TutorialDialog::ShowPage(int page) {
         SetDescription(**found);
 }
 
+void TutorialDialog::OnDidAppear() {
+    _shown = true;
+}
+
 void TutorialDialog::Update() {
-    if (_transitioned || !Engine::Input::Current().PointerWentDown())
+    if (!_shown || _transitioned || !Engine::Input::Current().PointerWentDown())
         return;
     Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
     const int shown = _page++;
