@@ -56,8 +56,12 @@ Engine::Task<> Diary::Load(Completion completion) {
                 if (auto* diary = self.Get())
                     diary->OnPressCharacterIcon(pressed);
             });
-        if (!self || !_charactersParent)
+        if (!self)
             co_return;
+        if (!_charactersParent) {
+            completion(false);
+            co_return;
+        }
         if (auto* shown = icon.Get()) {
             shown->SetFrameActive(character->id == FirstCharacter);
             if (character->id == FirstCharacter)
