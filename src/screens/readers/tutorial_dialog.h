@@ -54,6 +54,7 @@ private:
     void ShowPage(int page);
     void Transition();
     void StartFirstChapter(Kiln::SaveData::PlayerParameter& player);
+    void FinishTutorial(Kiln::SaveData::PlayerParameter& player);
 
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
