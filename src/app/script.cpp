@@ -43,6 +43,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"restart", {Kind::Restart, Arguments::None}},
         {"expect-page", {Kind::ExpectPage, Arguments::Word}},
         {"expect-dialog", {Kind::ExpectDialog, Arguments::Word}},
+        {"expect-music", {Kind::ExpectMusic, Arguments::Word}},
         {"expect-no-dialog", {Kind::ExpectNoDialog, Arguments::None}},
         {"expect-save", {Kind::ExpectSave, Arguments::WordAndRest}},
         {"expect-button", {Kind::ExpectButton, Arguments::Word}},
@@ -57,6 +58,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"key", {Kind::Key, Arguments::KeyName}},
         {"expect-pager", {Kind::ExpectPager, Arguments::PagerCounts}},
         {"expect-no-log", {Kind::ExpectNoLog, Arguments::Rest}},
+        {"type", {Kind::Type, Arguments::Rest}},
     };
     return steps;
 }
@@ -108,8 +110,9 @@ std::string ReadPagerArguments(Arguments arguments, std::string_view rest, Scrip
             return "";
         case Arguments::KeyName:
             step.text = NextWord(rest);
-            if (!KeyByName(step.text) && step.text != "Escape")
-                return "needs a key: Left, Right, Up, Down, PageUp, PageDown, Return or Escape";
+            if (!KeyByName(step.text) && step.text != "Escape" && step.text != "Backspace")
+                return "needs a key: Left, Right, Up, Down, PageUp, PageDown, Return, Backspace or "
+                       "Escape";
             return rest.empty() ? "" : "takes one key";
         case Arguments::PagerCounts:
             if (!ReadNumbers(rest, 2, true, step) || step.numbers[0] < 1 || step.numbers[1] < 0)

@@ -21,6 +21,7 @@ struct ScriptStep {
         Restart,         // restart
         ExpectPage,      // expect-page CLASS
         ExpectDialog,    // expect-dialog CLASS
+        ExpectMusic,     // expect-music TRACK, or none
         ExpectNoDialog,  // expect-no-dialog
         ExpectSave,      // expect-save POINTER VALUE
         ExpectButton,    // expect-button HANDLER
@@ -35,6 +36,7 @@ struct ScriptStep {
         Key,             // key NAME
         ExpectPager,     // expect-pager CURRENT TOTAL
         ExpectNoLog,     // expect-no-log TEXT
+        Type,            // type TEXT
     };
 
     Kind kind = Kind::Back;

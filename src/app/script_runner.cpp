@@ -7,9 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_probe.h"
+#include "engine/di/container.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
+#include "engine/ui/text_input.h"
+#include "sound/music_manager.h"
 #include "state/game_data.h"
 #include "widgets/pager_input.h"
 #include "widgets/scroll_page.h"
@@ -95,6 +98,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             const bool open = std::find(dialogs.begin(), dialogs.end(), step.text) != dialogs.end();
             return {open, "open dialogs: " + Join(dialogs)};
         }
+        case Kind::ExpectMusic: {
+            auto* music = Engine::Container::App().Get<Kiln::Sound::MusicManager>();
+            const std::string track = music ? music->PlayingTrack() : std::string();
+            const std::string shown = track.empty() ? "none" : track;
+            return {shown == step.text, "music: " + shown};
+        }
         case Kind::ExpectNoDialog: {
             const auto dialogs = GameProbe::OpenDialogs(world);
             return {dialogs.empty(), "open dialogs: " + Join(dialogs)};
@@ -129,6 +138,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return ExpectPager(step);
         case Kind::ExpectNoLog:
             return {!_log.Contains(step.text), ""};
+        case Kind::Type:
+            return Type(step);
     }
     return {false, "unknown step"};
 }
@@ -189,6 +200,16 @@ ScriptRunner::Outcome ScriptRunner::SetSave(const ScriptStep& step) try {
     return {false, error.what()};
 }
 
+// As the window delivers it: text reaches only a field that has asked for text input.
+ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
+    auto& input = Engine::TextInput::Current();
+    if (!input.wanted)
+        return {false, "no text field is focused"};
+    input.typed += step.text;
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
+}
+
 ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
     if (!_renderer)
         return {false, "no renderer"};
@@ -232,10 +253,20 @@ ScriptRunner::Outcome ScriptRunner::Wheel(const ScriptStep& step) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
-    if (const auto key = KeyByName(step.text))
-        Engine::Input::Current().KeyPressed(*key);
-    else
+    // A focused field takes Return and Backspace as the window's text input delivers them;
+    // without one, Return goes to the game like the other keys and Backspace does nothing.
+    auto& input = Engine::TextInput::Current();
+    if (step.text == "Escape") {
         Engine::Input::Current().BackPressed();
+    } else if (step.text == "Backspace") {
+        if (input.wanted)
+            ++input.backspaces;
+    } else if (const auto key = KeyByName(step.text)) {
+        if (*key == Engine::InputState::Key::Return && input.wanted)
+            input.submitted = true;
+        else
+            Engine::Input::Current().KeyPressed(*key);
+    }
     _frames.RunFrames(kSettleFrames);
     return {true, ""};
 }

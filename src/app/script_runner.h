@@ -38,6 +38,7 @@ private:
     Outcome Wheel(const ScriptStep& step);
     Outcome Key(const ScriptStep& step);
     Outcome ExpectPager(const ScriptStep& step);
+    Outcome Type(const ScriptStep& step);
     void Away(double seconds);
 
     GameSession& _session;

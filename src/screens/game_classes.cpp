@@ -8,6 +8,8 @@
 #include "screens/debug/debug_classes.h"
 #include "screens/details/details_classes.h"
 #include "screens/home/home_classes.h"
+#include "screens/readers/reader_classes.h"
+#include "screens/settings/setting_classes.h"
 #include "screens/shell/shell_classes.h"
 #include "sound/sound_classes.h"
 #include "widgets/widget_classes.h"
@@ -26,6 +28,8 @@ void RegisterGameClasses() {
     RegisterDetailClasses();
     RegisterHomeClasses();
     RegisterBrowsingClasses();
+    RegisterReaderClasses();
+    RegisterSettingClasses();
 }
 
 }  // namespace Kiln::Controllers::Main

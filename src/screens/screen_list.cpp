@@ -8,6 +8,9 @@
 #include "screens/details/character_detail.h"
 #include "screens/details/item_detail.h"
 #include "screens/home/home.h"
+#include "screens/readers/add_character_effect.h"
+#include "screens/readers/main_story.h"
+#include "screens/readers/main_story_start_animation.h"
 
 namespace Kiln::Controllers::Main::Screens {
 
@@ -18,7 +21,11 @@ constexpr std::string_view CharacterDetailKeys[] = {
     Main::CharacterDetail::ParameterKey::CharacterForm,
     Main::CharacterDetail::ParameterKey::IsHome};
 constexpr std::string_view ArchiveKeys[] = {ArchiveKey::CharacterForm};
-constexpr std::string_view AddCharacterEffectKeys[] = {AddCharacterEffectKey::MainForm};
+constexpr std::string_view AddCharacterEffectKeys[] = {
+    Main::AddCharacterEffect::ParameterKey::MainForm};
+constexpr std::string_view MainStoryKeys[] = {Main::MainStory::ParameterKey::MainForm};
+constexpr std::string_view MainStoryStartAnimationKeys[] = {
+    Main::MainStoryStartAnimation::ParameterKey::MainForm};
 }  // namespace
 
 const Entry Splash{"Splash", "Prefabs/Main/SplashController", true, {}};
@@ -35,21 +42,28 @@ const Entry GameDataTest{"GameDataTest", "Prefabs/Main/GameDataTestController", 
 const Entry ItemList{"ItemList", "Prefabs/Main/ItemListController", true, {}};
 const Entry SelectCharacter{"SelectCharacter", "Prefabs/Main/SelectCharacterController", true, {}};
 const Entry SelectItem{"SelectItem", "Prefabs/Main/SelectItemController", true, {}};
+const Entry Diary{"Diary", "Prefabs/Main/DiaryController", true, {}};
+const Entry Setting{"Setting", "Prefabs/Main/SettingController", true, {}};
+const Entry HelpDialog{"HelpDialog", "Prefabs/Main/HelpDialogController", true, {}};
+const Entry FAQ{"FAQ", "Prefabs/Main/FAQController", true, {}};
+const Entry TutorialDialog{"TutorialDialog", "Prefabs/Main/TutorialDialogController", true, {}};
+const Entry AddCharacterEffect{"AddCharacterEffect", "Prefabs/Main/AddCharacterEffectController",
+                               true, AddCharacterEffectKeys};
+const Entry OpenDiaryDialog{"OpenDiaryDialog", "Prefabs/Main/OpenDiaryDialogController", true, {}};
+const Entry OpenDiaryEffect{"OpenDiaryEffect", "Prefabs/Main/OpenDiaryEffectController", true, {}};
+const Entry MainStory{"MainStory", "Prefabs/Main/MainStoryController", true, MainStoryKeys};
+const Entry MainStoryStartAnimation{"MainStoryStartAnimation",
+                                    "Prefabs/Main/MainStoryStartAnimationController", true,
+                                    MainStoryStartAnimationKeys};
+const Entry ChannelNameConfirm{
+    "ChannelNameConfirm", "Prefabs/Main/ChannelNameConfirmController", true, {}};
 
 const Entry Studio{"Studio", "Prefabs/Main/StudioController", false, {}};
 const Entry Broadcast{"Broadcast", "Prefabs/Main/BroadcastController", false, {}};
 const Entry Shop{"Shop", "Prefabs/Main/ShopController", false, {}};
 const Entry Archive{"Archive", "Prefabs/Main/ArchiveController", false, ArchiveKeys};
-const Entry Diary{"Diary", "Prefabs/Main/DiaryController", false, {}};
-const Entry Setting{"Setting", "Prefabs/Main/SettingController", false, {}};
-const Entry HelpDialog{"HelpDialog", "Prefabs/Main/HelpDialogController", false, {}};
-const Entry FAQ{"FAQ", "Prefabs/Main/FAQController", false, {}};
-const Entry TutorialDialog{"TutorialDialog", "Prefabs/Main/TutorialDialogController", false, {}};
 const Entry FinishBroadcastDialog{
     "FinishBroadcastDialog", "Prefabs/Main/FinishBroadcastDialogController", false, {}};
-const Entry AddCharacterEffect{"AddCharacterEffect", "Prefabs/Main/AddCharacterEffectController",
-                               false, AddCharacterEffectKeys};
-const Entry OpenDiaryDialog{"OpenDiaryDialog", "Prefabs/Main/OpenDiaryDialogController", false, {}};
 
 std::string Entry::QualifiedName() const {
     return "Kiln.Controllers.Main." + std::string(name);
@@ -69,18 +83,22 @@ std::span<const Entry* const> All() {
         &ItemList,
         &SelectCharacter,
         &SelectItem,
-        &Studio,
-        &Broadcast,
-        &Shop,
-        &Archive,
         &Diary,
         &Setting,
         &HelpDialog,
         &FAQ,
         &TutorialDialog,
-        &FinishBroadcastDialog,
         &AddCharacterEffect,
         &OpenDiaryDialog,
+        &OpenDiaryEffect,
+        &MainStory,
+        &MainStoryStartAnimation,
+        &ChannelNameConfirm,
+        &Studio,
+        &Broadcast,
+        &Shop,
+        &Archive,
+        &FinishBroadcastDialog,
     };
     return all;
 }

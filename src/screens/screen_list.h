@@ -32,10 +32,6 @@ struct ArchiveKey {
     // A CharacterForm record: the character the archive is filtered on.
     static constexpr std::string_view CharacterForm = "CharacterForm";
 };
-struct AddCharacterEffectKey {
-    // A MainForm record: the chapter that brings the character.
-    static constexpr std::string_view MainForm = "MainForm";
-};
 
 extern const Entry Splash;
 extern const Entry Title;
@@ -49,19 +45,23 @@ extern const Entry GameDataTest;
 extern const Entry ItemList;
 extern const Entry SelectCharacter;
 extern const Entry SelectItem;
-
-extern const Entry Studio;
-extern const Entry Broadcast;
-extern const Entry Shop;
-extern const Entry Archive;
 extern const Entry Diary;
 extern const Entry Setting;
 extern const Entry HelpDialog;
 extern const Entry FAQ;
 extern const Entry TutorialDialog;
-extern const Entry FinishBroadcastDialog;
 extern const Entry AddCharacterEffect;
 extern const Entry OpenDiaryDialog;
+extern const Entry OpenDiaryEffect;
+extern const Entry MainStory;
+extern const Entry MainStoryStartAnimation;
+extern const Entry ChannelNameConfirm;
+
+extern const Entry Studio;
+extern const Entry Broadcast;
+extern const Entry Shop;
+extern const Entry Archive;
+extern const Entry FinishBroadcastDialog;
 
 std::span<const Entry* const> All();
 // The entry of that short name; none for a name that is not a screen of the game.

@@ -108,6 +108,11 @@ bool MusicManager::IsPlaying() {
     return source && source->IsPlaying();
 }
 
+std::string MusicManager::PlayingTrack() {
+    auto* source = Source();
+    return source && source->IsPlaying() && source->Clip() ? source->Clip()->Name() : std::string();
+}
+
 void MusicManager::Pause() {
     if (auto* source = Source())
         source->Pause();

@@ -32,6 +32,8 @@ public:
                        bool loop);
     void Stop();
     bool IsPlaying();
+    // The name of the track that sounds now; empty when none does.
+    std::string PlayingTrack();
     void Pause();
     // From the beginning of the track, also with the music switch off.
     void Resume();

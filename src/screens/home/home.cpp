@@ -8,6 +8,7 @@
 #include "screens/common/utility/rank_helper.h"
 #include "screens/details/character_detail.h"
 #include "screens/home/gift_dialog.h"
+#include "screens/readers/add_character_effect.h"
 #include "screens/screen_list.h"
 #include "screens/shell/header.h"
 #include "services/twitter_text_helper.h"
@@ -25,6 +26,7 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
         .Inject("_twitterShareManager", &Home::_twitterShareManager)
         .Field("_tutorialMask", &Home::_tutorialMask)
         .Field("_onPressCharactor", &Home::_onPressCharactor)
+        .Field("_diary", &Home::_diary)
         .Handler("OnClickItemList", &Home::OnClickItemList)
         .Handler("OnClickArchive", &Home::OnClickArchive)
         .Handler("OnClickBonus", &Home::OnClickBonus)
@@ -39,6 +41,8 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
 void Home::OnWillAppear() {
     if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
         tapEffect->SetEnabled(true);
+    if (auto* diary = _diary.Get())
+        diary->SetActive(Kiln::SaveData::GameData::Instance().PlayerParameter().IsCleared());
 }
 
 void Home::OnDidAppear() {
@@ -74,7 +78,7 @@ bool Home::AnnounceChapter() {
     parameters->Remove(ParameterKey::MainForm);
     if (chapter && chapter->Character != 0) {
         auto effect = ParameterDictionary::New();
-        effect->Set(Screens::AddCharacterEffectKey::MainForm, chapter);
+        effect->Set(AddCharacterEffect::ParameterKey::MainForm, chapter);
         Screens::ShowDialog(Screens::AddCharacterEffect, effect);
     }
     return true;

@@ -54,6 +54,8 @@ private:
     Engine::Weak<Engine::SceneObject> _tutorialMask;
     // Played when a character is tapped.
     Engine::Weak<Kiln::Sound::SoundFxAttacher> _onPressCharactor;
+    // Shown once the diaries are open, like the menu's entry.
+    Engine::Weak<Engine::SceneObject> _diary;
 };
 
 }  // namespace Kiln::Controllers::Main
