@@ -3,6 +3,7 @@
 #include "engine/anim/animation_classes.h"
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
+#include "screens/broadcast/broadcast_classes.h"
 #include "screens/common/common_classes.h"
 #include "screens/debug/debug_classes.h"
 #include "screens/details/details_classes.h"
@@ -22,6 +23,7 @@ void RegisterGameClasses() {
     RegisterDebugClasses();
     RegisterDetailClasses();
     RegisterHomeClasses();
+    RegisterBroadcastClasses();
 }
 
 }  // namespace Kiln::Controllers::Main
