@@ -45,9 +45,12 @@ std::string ShownText(const Engine::Text& label) {
 }
 }  // namespace
 
-bool ShowsText(Engine::World& world, std::string_view text) {
+bool ShowsText(Engine::World& world, std::string_view text, TextMatch match) {
     for (auto* label : world.FindAll<Engine::Text>()) {
-        if (label->IsActiveAndEnabled() && ShownText(*label) == text)
+        if (!label->IsActiveAndEnabled())
+            continue;
+        const std::string shown = ShownText(*label);
+        if (match == TextMatch::Whole ? shown == text : shown.find(text) != std::string::npos)
             return true;
     }
     return false;

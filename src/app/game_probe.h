@@ -14,8 +14,10 @@ namespace Kiln::App::GameProbe {
 // The centres, in canvas units, of the visible, interactable buttons whose click is bound to
 // `handler`, in hierarchy order.
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler);
-// True when an active label shows exactly this text (markup removed).
-bool ShowsText(Engine::World& world, std::string_view text);
+enum class TextMatch { Whole, Part };
+// True when an active label shows exactly this text (markup removed), or with Part, shows it
+// somewhere in a text of several lines or words.
+bool ShowsText(Engine::World& world, std::string_view text, TextMatch match = TextMatch::Whole);
 // The class name (without namespace) of the shell's current page; none before there is one.
 std::optional<std::string> CurrentPage(Engine::World& world);
 // The class names of the open dialogs, oldest first.

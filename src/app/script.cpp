@@ -35,6 +35,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"expect-button", {Kind::ExpectButton, Arguments::Word}},
         {"expect-no-button", {Kind::ExpectNoButton, Arguments::Word}},
         {"expect-text", {Kind::ExpectText, Arguments::Rest}},
+        {"expect-text-part", {Kind::ExpectTextPart, Arguments::Rest}},
         {"expect-log", {Kind::ExpectLog, Arguments::Rest}},
         {"set-save", {Kind::SetSave, Arguments::WordAndRest}},
         {"screenshot", {Kind::Screenshot, Arguments::Word}},

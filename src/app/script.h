@@ -24,6 +24,7 @@ struct ScriptStep {
         ExpectButton,    // expect-button HANDLER
         ExpectNoButton,  // expect-no-button HANDLER
         ExpectText,      // expect-text TEXT
+        ExpectTextPart,  // expect-text-part TEXT
         ExpectLog,       // expect-log TEXT
         SetSave,         // set-save POINTER VALUE
         Screenshot,      // screenshot NAME

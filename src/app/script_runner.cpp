@@ -106,6 +106,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return ExpectButton(step, false);
         case Kind::ExpectText:
             return {GameProbe::ShowsText(world, step.text), ""};
+        case Kind::ExpectTextPart:
+            return {GameProbe::ShowsText(world, step.text, GameProbe::TextMatch::Part), ""};
         case Kind::ExpectLog:
             return {_log.Contains(step.text), ""};
         case Kind::Screenshot:

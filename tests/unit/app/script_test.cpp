@@ -19,9 +19,10 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
         "expect-text 累計 1099人まで\n"
         "expect-log cannot instantiate controller\n"
         "set-save /_playerParameter/_name \"新しい チャンネル\"\n"
-        "screenshot home");
+        "screenshot home\n"
+        "expect-text-part 初めて見る");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
-    ASSERT_EQ(script.steps.size(), 18u);
+    ASSERT_EQ(script.steps.size(), 19u);
     const auto& s = script.steps;
     EXPECT_EQ(s[0].kind, Kind::Tap);
     EXPECT_EQ(s[0].text, "OnClickStudio");
@@ -39,6 +40,8 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
     EXPECT_EQ(s[14].text, "累計 1099人まで");
     EXPECT_EQ(s[16].value, "\"新しい チャンネル\"");
     EXPECT_EQ(s[17].kind, Kind::Screenshot);
+    EXPECT_EQ(s[18].kind, Kind::ExpectTextPart);
+    EXPECT_EQ(s[18].text, "初めて見る");
 }
 
 TEST(Script, EveryBadLineIsReportedWithItsNumber) {
