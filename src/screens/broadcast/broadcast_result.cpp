@@ -173,7 +173,11 @@ void BroadcastResult::OnClickOK() {
     _leaving = true;
     if (_reward && _reward->IsRankUp()) {
         const auto chapter = NewestChapter(_reward->MainForms());
-        if (chapter && chapter->Title) {
+        // Until the story reader is in the build the new chapter waits in the archive.
+        if (chapter && chapter->Title && !FindMainControllerClass(OutsideScreens::MainStory)) {
+            Engine::Log::Warning(
+                "BroadcastResult: the story reader is not in this build; OK leads home");
+        } else if (chapter && chapter->Title) {
             auto parameters = ParameterDictionary::New();
             parameters->Set(OutsideScreens::MainStoryChapterKey, chapter);
             PresentViewController(MainControllerClass(OutsideScreens::MainStory), false, parameters,
