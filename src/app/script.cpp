@@ -12,7 +12,19 @@ namespace {
 using Kind = ScriptStep::Kind;
 
 // What follows the step's name on its line.
-enum class Arguments { None, Word, WordAndIndex, Rest, Number, TwoNumbers, WordAndRest };
+enum class Arguments {
+    None,
+    Word,
+    WordAndIndex,
+    Rest,
+    Number,
+    TwoNumbers,
+    WordAndRest,
+    DragMove,     // X1 Y1 X2 Y2 SECONDS
+    WheelSteps,   // a whole number, either sign
+    KeyName,      // one of KeyNames()
+    PagerCounts,  // CURRENT TOTAL, whole numbers
+};
 
 struct Grammar {
     Kind kind;
@@ -39,6 +51,11 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"expect-log", {Kind::ExpectLog, Arguments::Rest}},
         {"set-save", {Kind::SetSave, Arguments::WordAndRest}},
         {"screenshot", {Kind::Screenshot, Arguments::Word}},
+        {"drag", {Kind::Drag, Arguments::DragMove}},
+        {"wheel", {Kind::Wheel, Arguments::WheelSteps}},
+        {"key", {Kind::Key, Arguments::KeyName}},
+        {"expect-pager", {Kind::ExpectPager, Arguments::PagerCounts}},
+        {"expect-no-log", {Kind::ExpectNoLog, Arguments::Rest}},
     };
     return steps;
 }
@@ -64,6 +81,42 @@ bool ToNumber(std::string_view word, double& number) {
     const auto* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, number);
     return !word.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+// Reads exactly `count` numbers into the step; whole numbers only when asked.
+bool ReadNumbers(std::string_view rest, size_t count, bool whole, ScriptStep& step) {
+    while (!rest.empty()) {
+        double number = 0;
+        if (!ToNumber(NextWord(rest), number) || (whole && number != static_cast<int>(number)))
+            return false;
+        step.numbers.push_back(number);
+    }
+    return step.numbers.size() == count;
+}
+
+// The arguments of the pager and pointer steps.
+std::string ReadPagerArguments(Arguments arguments, std::string_view rest, ScriptStep& step) {
+    switch (arguments) {
+        case Arguments::DragMove:
+            if (!ReadNumbers(rest, 5, false, step) || step.numbers[4] < 0)
+                return "needs X1 Y1 X2 Y2 and a number of seconds, 0 or more";
+            return "";
+        case Arguments::WheelSteps:
+            if (!ReadNumbers(rest, 1, true, step) || step.numbers[0] == 0)
+                return "needs a whole number of steps other than 0";
+            return "";
+        case Arguments::KeyName:
+            step.text = NextWord(rest);
+            if (!KeyByName(step.text) && step.text != "Escape")
+                return "needs a key: Left, Right, Up, Down, PageUp, PageDown, Return or Escape";
+            return rest.empty() ? "" : "takes one key";
+        case Arguments::PagerCounts:
+            if (!ReadNumbers(rest, 2, true, step) || step.numbers[0] < 1 || step.numbers[1] < 0)
+                return "needs the current page (from 1) and the total";
+            return "";
+        default:
+            return "";
+    }
 }
 
 // Fills the step's arguments; an error text when the line does not fit the step.
@@ -107,11 +160,26 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
             if (step.text.empty() || step.text[0] != '/')
                 return "needs a JSON pointer such as /_playerParameter/_level";
             return step.value.empty() ? "needs a value after the pointer" : "";
+        default:
+            return ReadPagerArguments(arguments, rest, step);
     }
     return "";
 }
 
 }  // namespace
+
+std::optional<Engine::InputState::Key> KeyByName(std::string_view name) {
+    using Key = Engine::InputState::Key;
+    static const std::map<std::string, Key, std::less<>> keys = {
+        {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+        {"Down", Key::Down},     {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+        {"Return", Key::Return},
+    };
+    const auto found = keys.find(name);
+    if (found == keys.end())
+        return std::nullopt;
+    return found->second;
+}
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript script;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input_state.h"
+
 namespace Kiln::App {
 
 struct ScriptStep {
@@ -28,16 +30,22 @@ struct ScriptStep {
         ExpectLog,       // expect-log TEXT
         SetSave,         // set-save POINTER VALUE
         Screenshot,      // screenshot NAME
+        Drag,            // drag X1 Y1 X2 Y2 SECONDS
+        Wheel,           // wheel STEPS
+        Key,             // key NAME
+        ExpectPager,     // expect-pager CURRENT TOTAL
+        ExpectNoLog,     // expect-no-log TEXT
     };
 
     Kind kind = Kind::Back;
     int line = 0;
-    std::string text;    // handler, class, pointer, text or name
-    std::string value;   // the VALUE of expect-save and set-save
-    double number = 0;   // seconds, or X
-    double number2 = 0;  // Y
-    int index = 1;       // N of tap, counted from 1
-    std::string source;  // the line as written, for the report
+    std::string text;             // handler, class, pointer, text or name
+    std::string value;            // the VALUE of expect-save and set-save
+    double number = 0;            // seconds, or X
+    double number2 = 0;           // Y
+    int index = 1;                // N of tap, counted from 1
+    std::vector<double> numbers;  // the numbers of drag, wheel and expect-pager, in order
+    std::string source;           // the line as written, for the report
 };
 
 struct ParsedScript {
@@ -46,5 +54,7 @@ struct ParsedScript {
 };
 
 ParsedScript ParseScript(std::string_view text);
+// A key of the `key` step by its name ("PageDown"); Escape is the back key and not one of them.
+std::optional<Engine::InputState::Key> KeyByName(std::string_view name);
 
 }  // namespace Kiln::App

@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
 #include "state/game_data.h"
+#include "widgets/pager_input.h"
+#include "widgets/scroll_page.h"
 
 namespace Kiln::App {
 
@@ -112,6 +115,16 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return {_log.Contains(step.text), ""};
         case Kind::Screenshot:
             return Screenshot(step);
+        case Kind::Drag:
+            return Drag(step);
+        case Kind::Wheel:
+            return Wheel(step);
+        case Kind::Key:
+            return Key(step);
+        case Kind::ExpectPager:
+            return ExpectPager(step);
+        case Kind::ExpectNoLog:
+            return {!_log.Contains(step.text), ""};
     }
     return {false, "unknown step"};
 }
@@ -180,6 +193,58 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
     std::filesystem::create_directories(_screenshotDir, error);
     const bool saved = _renderer->CaptureToPng(file);
     return {saved, file.string()};
+}
+
+}  // namespace Kiln::App
+
+namespace Kiln::App {
+
+// Press, a move on every frame of that time (at least one), release: slow drags and flicks.
+ScriptRunner::Outcome ScriptRunner::Drag(const ScriptStep& step) {
+    const Engine::Vector2 from{static_cast<float>(step.numbers[0]),
+                               static_cast<float>(step.numbers[1])};
+    const Engine::Vector2 to{static_cast<float>(step.numbers[2]),
+                             static_cast<float>(step.numbers[3])};
+    const int frames = std::max(1, static_cast<int>(std::lround(step.numbers[4] * 60)));
+    auto& input = Engine::Input::Current();
+    input.PointerPressed(from);
+    _frames.RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        input.PointerMoved(from + (to - from) * t);
+        _frames.RunFrames(1);
+    }
+    input.PointerReleased(to);
+    _frames.RunFrames(kSettleFrames);
+    return {true, fmt::format("{} frames", frames)};
+}
+
+ScriptRunner::Outcome ScriptRunner::Wheel(const ScriptStep& step) {
+    auto& input = Engine::Input::Current();
+    input.WheelScrolled(static_cast<float>(step.numbers[0]));
+    _frames.RunFrames(kSettleFrames);
+    const auto at = input.PointerPosition();
+    return {true, fmt::format("at {}, {}", at.x, at.y)};
+}
+
+ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
+    if (const auto key = KeyByName(step.text))
+        Engine::Input::Current().KeyPressed(*key);
+    else
+        Engine::Input::Current().BackPressed();
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectPager(const ScriptStep& step) {
+    auto* pager = Kiln::Utility::UI::PagerInput::Topmost(_session.World());
+    if (!pager)
+        return {false, "no pager can be reached"};
+    const int current = pager->Page() + 1;
+    const int total = pager->PageSize();
+    const bool ok =
+        current == static_cast<int>(step.numbers[0]) && total == static_cast<int>(step.numbers[1]);
+    return {ok, fmt::format("page {} of {}", current, total)};
 }
 
 }  // namespace Kiln::App

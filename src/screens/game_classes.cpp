@@ -4,6 +4,7 @@
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
 #include "screens/broadcast/broadcast_classes.h"
+#include "screens/browsing/browsing_classes.h"
 #include "screens/common/common_classes.h"
 #include "screens/debug/debug_classes.h"
 #include "screens/details/details_classes.h"
@@ -24,6 +25,7 @@ void RegisterGameClasses() {
     RegisterDetailClasses();
     RegisterHomeClasses();
     RegisterBroadcastClasses();
+    RegisterBrowsingClasses();
 }
 
 }  // namespace Kiln::Controllers::Main

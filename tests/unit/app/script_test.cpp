@@ -63,3 +63,38 @@ TEST(Script, EveryBadLineIsReportedWithItsNumber) {
     ASSERT_EQ(script.steps.size(), 1u);
     EXPECT_EQ(script.steps[0].line, 11);
 }
+
+TEST(Script, ReadsThePagerAndPointerSteps) {
+    const auto script = ParseScript(
+        "drag 600 700 150 700.5 0.1\n"
+        "wheel -2\n"
+        "key PageDown\n"
+        "key Escape\n"
+        "expect-pager 2 3\n"
+        "expect-no-log cannot load");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+    ASSERT_EQ(script.steps.size(), 6u);
+    const auto& s = script.steps;
+    EXPECT_EQ(s[0].kind, Kind::Drag);
+    EXPECT_EQ(s[0].numbers, (std::vector<double>{600, 700, 150, 700.5, 0.1}));
+    EXPECT_EQ(s[1].numbers, std::vector<double>{-2});
+    EXPECT_EQ(s[2].text, "PageDown");
+    EXPECT_EQ(Kiln::App::KeyByName(s[2].text), Engine::InputState::Key::PageDown);
+    EXPECT_EQ(s[3].text, "Escape");
+    EXPECT_EQ(s[4].numbers, (std::vector<double>{2, 3}));
+    EXPECT_EQ(s[5].kind, Kind::ExpectNoLog);
+    EXPECT_EQ(s[5].text, "cannot load");
+}
+
+TEST(Script, RefusesBadPagerAndPointerSteps) {
+    const char* lines[] = {
+        "drag 1 2 3 4",   "drag 1 2 3 4 -1",    "drag a b c d 1", "wheel 0",
+        "wheel 1.5",      "key Space",          "key Left Right", "expect-pager 0 3",
+        "expect-pager 1", "expect-pager 1.5 2", "expect-no-log",
+    };
+    for (const char* line : lines) {
+        const auto script = ParseScript(line);
+        EXPECT_EQ(script.errors.size(), 1u) << line;
+        EXPECT_TRUE(script.steps.empty()) << line;
+    }
+}

@@ -200,7 +200,7 @@ TEST_F(HomePageTest, TheStudioButtonLeadsToTheRunningBroadcast) {
 
 TEST_F(HomePageTest, ScreensNotInTheGameYetFailToLoadAndHomeStays) {
     ASSERT_TRUE(Present(HomeClass));
-    for (const char* handler : {"OnClickShop", "OnClickItemList", "OnClickDiary"}) {
+    for (const char* handler : {"OnClickShop", "OnClickDiary"}) {
         SCOPED_TRACE(handler);
         const int failures = host->failures;
         ASSERT_TRUE(Tap(handler));
