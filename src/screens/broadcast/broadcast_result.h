@@ -47,9 +47,6 @@ public:
     void OnClickOK();
     void OnClickDigest();
 
-    // The result's state once loaded; none before.
-    const BroadcastReward* Reward() const { return _reward ? &*_reward : nullptr; }
-
 private:
     Engine::Task<> Load(Completion completion);
     Engine::Task<> WaitForEntry();

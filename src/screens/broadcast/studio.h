@@ -41,8 +41,6 @@ public:
     void OnClickHome();
     void OnClickShop();
 
-    bool IsStarting() const { return _starting; }
-
 private:
     Engine::Task<> Load(Completion completion);
     Engine::Task<> Start();
