@@ -50,6 +50,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"expect-no-button", {Kind::ExpectNoButton, Arguments::Word}},
         {"expect-text", {Kind::ExpectText, Arguments::Rest}},
         {"expect-text-in", {Kind::ExpectTextIn, Arguments::ScopeAndRest}},
+        {"expect-text-part", {Kind::ExpectTextPart, Arguments::Rest}},
         {"expect-log", {Kind::ExpectLog, Arguments::Rest}},
         {"set-save", {Kind::SetSave, Arguments::WordAndRest}},
         {"screenshot", {Kind::Screenshot, Arguments::Word}},

@@ -28,6 +28,7 @@ struct ScriptStep {
         ExpectNoButton,  // expect-no-button HANDLER
         ExpectText,      // expect-text TEXT
         ExpectTextIn,    // expect-text-in CLASS TEXT
+        ExpectTextPart,  // expect-text-part TEXT
         ExpectLog,       // expect-log TEXT
         SetSave,         // set-save POINTER VALUE
         Screenshot,      // screenshot NAME

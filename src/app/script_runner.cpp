@@ -124,6 +124,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
                 return {false, "no open " + step.value};
             return {GameProbe::ShowsText(world, step.text, scope), ""};
         }
+        case Kind::ExpectTextPart:
+            return {GameProbe::ShowsText(world, step.text, nullptr, GameProbe::TextMatch::Part),
+                    ""};
         case Kind::ExpectLog:
             return {_log.Contains(step.text), ""};
         case Kind::Screenshot:

@@ -3,6 +3,7 @@
 #include "engine/anim/animation_classes.h"
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
+#include "screens/broadcast/broadcast_classes.h"
 #include "screens/browsing/browsing_classes.h"
 #include "screens/common/common_classes.h"
 #include "screens/debug/debug_classes.h"
@@ -27,6 +28,7 @@ void RegisterGameClasses() {
     RegisterDebugClasses();
     RegisterDetailClasses();
     RegisterHomeClasses();
+    RegisterBroadcastClasses();
     RegisterBrowsingClasses();
     RegisterReaderClasses();
     RegisterSettingClasses();

@@ -21,6 +21,7 @@ constexpr std::string_view CharacterDetailKeys[] = {
     Main::CharacterDetail::ParameterKey::CharacterForm,
     Main::CharacterDetail::ParameterKey::IsHome};
 constexpr std::string_view ArchiveKeys[] = {ArchiveKey::CharacterForm};
+constexpr std::string_view StillKeys[] = {StillKey::Form, StillKey::IsMain};
 constexpr std::string_view AddCharacterEffectKeys[] = {
     Main::AddCharacterEffect::ParameterKey::MainForm};
 constexpr std::string_view MainStoryKeys[] = {Main::MainStory::ParameterKey::MainForm};
@@ -58,12 +59,21 @@ const Entry MainStoryStartAnimation{"MainStoryStartAnimation",
 const Entry ChannelNameConfirm{
     "ChannelNameConfirm", "Prefabs/Main/ChannelNameConfirmController", true, {}};
 
-const Entry Studio{"Studio", "Prefabs/Main/StudioController", false, {}};
-const Entry Broadcast{"Broadcast", "Prefabs/Main/BroadcastController", false, {}};
+const Entry Studio{"Studio", "Prefabs/Main/StudioController", true, {}};
+const Entry Broadcast{"Broadcast", "Prefabs/Main/BroadcastController", true, {}};
+const Entry CancelBroadcastDialog{
+    "CancelBroadcastDialog", "Prefabs/Main/CancelBroadcastDialogController", true, {}};
+const Entry FinishBroadcastDialog{
+    "FinishBroadcastDialog", "Prefabs/Main/FinishBroadcastDialogController", true, {}};
+const Entry AdvertisementConfirm{
+    "AdvertisementConfirm", "Prefabs/Main/AdvertisementConfirmController", true, {}};
+const Entry SponsorBreak{"SponsorBreak", "Prefabs/Main/SponsorBreakController", true, {}};
+const Entry BroadcastResult{"BroadcastResult", "Prefabs/Main/BroadcastResultController", true, {}};
+const Entry RankupEffect{"RankupEffect", "Prefabs/Main/RankupEffectController", true, {}};
+
 const Entry Shop{"Shop", "Prefabs/Main/ShopController", false, {}};
 const Entry Archive{"Archive", "Prefabs/Main/ArchiveController", false, ArchiveKeys};
-const Entry FinishBroadcastDialog{
-    "FinishBroadcastDialog", "Prefabs/Main/FinishBroadcastDialogController", false, {}};
+const Entry Still{"Still", "Prefabs/Main/StillController", false, StillKeys};
 
 std::string Entry::QualifiedName() const {
     return "Kiln.Controllers.Main." + std::string(name);
@@ -96,9 +106,15 @@ std::span<const Entry* const> All() {
         &ChannelNameConfirm,
         &Studio,
         &Broadcast,
+        &CancelBroadcastDialog,
+        &FinishBroadcastDialog,
+        &AdvertisementConfirm,
+        &SponsorBreak,
+        &BroadcastResult,
+        &RankupEffect,
         &Shop,
         &Archive,
-        &FinishBroadcastDialog,
+        &Still,
     };
     return all;
 }

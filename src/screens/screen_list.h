@@ -28,6 +28,12 @@ struct Entry {
 };
 
 // Parameter keys of screens not built yet. A built screen's keys are its class's ParameterKey.
+struct StillKey {
+    // A Form record (a MainForm or a DigestForm, stored as the base): what the viewer shows.
+    static constexpr std::string_view Form = "Form";
+    // "true" for a chapter's still, "false" for a digest.
+    static constexpr std::string_view IsMain = "IsMain";
+};
 struct ArchiveKey {
     // A CharacterForm record: the character the archive is filtered on.
     static constexpr std::string_view CharacterForm = "CharacterForm";
@@ -59,9 +65,16 @@ extern const Entry ChannelNameConfirm;
 
 extern const Entry Studio;
 extern const Entry Broadcast;
+extern const Entry CancelBroadcastDialog;
+extern const Entry FinishBroadcastDialog;
+extern const Entry AdvertisementConfirm;
+extern const Entry SponsorBreak;
+extern const Entry BroadcastResult;
+extern const Entry RankupEffect;
+
 extern const Entry Shop;
 extern const Entry Archive;
-extern const Entry FinishBroadcastDialog;
+extern const Entry Still;
 
 std::span<const Entry* const> All();
 // The entry of that short name; none for a name that is not a screen of the game.

@@ -20,9 +20,10 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
         "expect-log cannot instantiate controller\n"
         "set-save /_playerParameter/_name \"新しい チャンネル\"\n"
         "screenshot home\n"
-        "expect-text-in GiftDialog 事務所の みんなから");
+        "expect-text-in GiftDialog 事務所の みんなから\n"
+        "expect-text-part 初めて見る");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
-    ASSERT_EQ(script.steps.size(), 19u);
+    ASSERT_EQ(script.steps.size(), 20u);
     const auto& s = script.steps;
     EXPECT_EQ(s[0].kind, Kind::Tap);
     EXPECT_EQ(s[0].text, "OnClickStudio");
@@ -43,6 +44,8 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
     EXPECT_EQ(s[18].kind, Kind::ExpectTextIn);
     EXPECT_EQ(s[18].value, "GiftDialog");
     EXPECT_EQ(s[18].text, "事務所の みんなから");
+    EXPECT_EQ(s[19].kind, Kind::ExpectTextPart);
+    EXPECT_EQ(s[19].text, "初めて見る");
 }
 
 TEST(Script, EveryBadLineIsReportedWithItsNumber) {
