@@ -22,6 +22,13 @@ void Bonus::Update() {
         player.BonusResetTime(lastGift->ToText());
         game.Save();
     }
+    if (Kiln::Controllers::Main::TimeBonus::IsAhead(*lastGift, now)) {
+        if (!_aheadFoundAt)
+            _aheadFoundAt = now;
+        lastGift = _aheadFoundAt;
+    } else {
+        _aheadFoundAt.reset();
+    }
     if (auto* button = _button.Get()) {
         const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
         if (button->ActiveSelf() != shown)

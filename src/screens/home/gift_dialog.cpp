@@ -36,7 +36,7 @@ void GiftDialog::OnWillAppear() {
                         Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_gift));
         message->text = ReplaceAll(message->text, ValuePlaceholder, amount);
     }
-    player.Coin(player.Coin() + _gift);
+    player.AddCoin(_gift);
     player.BonusResetTime(now.ToText());
     game.Save();
 }
