@@ -39,10 +39,15 @@ bool NestsDeeperThan(const std::string& text, int limit) {
 SaveData::SaveData(std::string key) : createdTime(Engine::Time::Now()), key(std::move(key)) {}
 
 std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std::string& text) {
-    text = Engine::Preferences::Current().GetString(key);
-    if (text.empty())
+    using Type = Engine::PreferenceStore::ValueType;
+    const auto stored = Engine::Preferences::Current().GetAny(key);
+    if (!stored || (stored->type == Type::Text && stored->bytes.empty()))
         return std::nullopt;
-    if (!NestsDeeperThan(text, MaxDocumentDepth)) {
+    text = stored->bytes;
+    // A BLOB is what mending by hand with sqlite's readfile() stores: read it like text when it
+    // holds a JSON document (the parser refuses invalid UTF-8). Numbers or NULL never are one.
+    const bool textLike = stored->type == Type::Text || stored->type == Type::Blob;
+    if (textLike && !NestsDeeperThan(text, MaxDocumentDepth)) {
         auto document = nlohmann::json::parse(text, nullptr, false);
         if (!document.is_discarded() && document.is_object())
             return document;

@@ -40,6 +40,21 @@ int LockFolder(const std::filesystem::path& folder, std::string& error) {
     return fd;
 }
 
+PreferenceStore::ValueType TypeOf(int sqliteType) {
+    switch (sqliteType) {
+        case SQLITE_TEXT:
+            return PreferenceStore::ValueType::Text;
+        case SQLITE_BLOB:
+            return PreferenceStore::ValueType::Blob;
+        case SQLITE_INTEGER:
+            return PreferenceStore::ValueType::Integer;
+        case SQLITE_FLOAT:
+            return PreferenceStore::ValueType::Float;
+        default:
+            return PreferenceStore::ValueType::Null;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenFolder(const std::filesystem::path& folder,
@@ -136,6 +151,20 @@ bool PreferenceStore::Find(std::string_view key, int type, Read&& read) {
 
 bool PreferenceStore::HasKey(std::string_view key) {
     return Find(key, 0, [](sqlite3_stmt*) {});
+}
+
+std::optional<PreferenceStore::AnyValue> PreferenceStore::GetAny(std::string_view key) {
+    std::optional<AnyValue> value;
+    Find(key, 0, [&](sqlite3_stmt* row) {
+        const int type = sqlite3_column_type(row, 0);
+        const auto* bytes = type == SQLITE_BLOB
+                                ? sqlite3_column_blob(row, 0)
+                                : static_cast<const void*>(sqlite3_column_text(row, 0));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(row, 0));
+        value = AnyValue{TypeOf(type), bytes ? std::string(static_cast<const char*>(bytes), size)
+                                             : std::string()};
+    });
+    return value;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) {

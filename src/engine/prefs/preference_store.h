@@ -26,7 +26,15 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    enum class ValueType { Text, Blob, Integer, Float, Null };
+    struct AnyValue {
+        ValueType type;
+        std::string bytes;  // SQLite's text of the value: a BLOB's bytes as they are
+    };
+
     bool HasKey(std::string_view key);
+    // The value whatever its type (a hand-mended store may hold a BLOB); none when missing.
+    std::optional<AnyValue> GetAny(std::string_view key);
     // A missing key, or a value stored with another type, reads as the fallback.
     std::string GetString(std::string_view key, std::string_view fallback = "");
     float GetFloat(std::string_view key, float fallback = 0.0f);

@@ -1,9 +1,12 @@
 #include "state/game_data.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
 #include "state_fixture.h"
+#include "support/temp_dir.h"
 
 using Kiln::SaveData::GameData;
 
@@ -138,6 +141,55 @@ TEST_F(StateTest, UnreadableDocumentStartsANewGameAndIsKeptAside) {
         EXPECT_EQ(Store().GetString("gameData"), text) << "untouched until the first save";
         game.Save();
         EXPECT_EQ(Store().GetString(backupKey), text) << "still there after the save";
+    }
+}
+
+namespace {
+// Stores `sql`'s value under "gameData" the way a hand with the sqlite3 shell would.
+void StoreBySql(const std::filesystem::path& folder, const std::string& value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.sqlite3").c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "INSERT OR REPLACE INTO prefs(key, value) VALUES('gameData', " + value + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+}  // namespace
+
+// Mending with `readfile()` stores a BLOB: one holding a document is read, any other value that
+// is not text is kept aside like invalid JSON instead of reading as "no save" and being
+// overwritten.
+TEST_F(StateTest, ValuesStoredWithAnotherTypeAreReadOrKeptAside) {
+    struct Case {
+        std::string sql;
+        int level;  // 1: unreadable, a new game
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"CAST('{\"_playerParameter\":{\"_level\":7}}' AS BLOB)", 7, ""},
+        {"X'7B225F706C61796572506172616D65746572223A7B225F6E616D65223A22FF227D7D'", 1,
+         "{\"_playerParameter\":{\"_name\":\"\xff\"}}"},
+        {"CAST('not json' AS BLOB)", 1, "not json"},
+        {"42", 1, "42"},
+        {"1.5", 1, "1.5"},
+        {"NULL", 1, ""},
+    };
+    for (const auto& c : cases) {
+        Testing::TempDir dir;
+        std::string error;
+        Engine::Preferences::Install(Engine::PreferenceStore::OpenFolder(dir.Path(), error));
+        ASSERT_EQ(error, "");
+        GameData::DropInstance();
+        StoreBySql(dir.Path(), c.sql);
+        Engine::LogCapture capture;
+        EXPECT_EQ(Game().PlayerParameter().Level(), c.level) << c.sql;
+        const std::string backupKey = "gameData.unreadable.2026-04-01 09:00:00";
+        EXPECT_EQ(Store().HasKey(backupKey), c.level == 1) << c.sql;
+        EXPECT_EQ(Store().GetString(backupKey), c.kept) << c.sql;
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Warning, "cannot be read"), c.level == 1)
+            << c.sql;
+        GameData::DropInstance();
+        Engine::Preferences::Install(nullptr);
     }
 }
 
