@@ -1,9 +1,8 @@
 // The `kiln` executable: the game in a window, or headless on a virtual clock, optionally
 // driven by a script.
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,15 @@ using Kiln::App::Options;
 constexpr double kHeadlessSeconds = 10;
 
 int RunHeadless(const Options& options, GameSession& session) {
+    std::optional<std::string> script;
+    if (options.script) {
+        std::string error;
+        script = Kiln::App::ReadScriptFile(*options.script, error);
+        if (!script) {
+            Engine::Log::Error(error);
+            return 2;
+        }
+    }
     Engine::HeadlessRunner frames(
         Engine::HeadlessRunner::DefaultFrameSeconds,
         options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
@@ -43,18 +51,11 @@ int RunHeadless(const Options& options, GameSession& session) {
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
     Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
     session.Start();
-    if (!options.script) {
+    if (!script) {
         frames.RunFor(kHeadlessSeconds);
         return 0;
     }
-    std::ifstream file(*options.script);
-    if (!file) {
-        Engine::Log::Error(fmt::format("Cannot read the script {}", options.script->string()));
-        return 2;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return runner.Run(Kiln::App::ParseScript(text.str()), std::cout) == 0 ? 0 : 1;
+    return runner.Run(Kiln::App::ParseScript(*script), std::cout) == 0 ? 0 : 1;
 }
 
 int RunWindow(GameSession& session) {
