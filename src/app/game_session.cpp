@@ -9,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/di/container.h"
 #include "engine/log/log.h"
+#include "engine/platform/desktop_notifications.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
 #include "screens/broadcast/coin_spread.h"
@@ -40,11 +41,22 @@ std::filesystem::path GameSession::DefaultAssetsFolder() {
 
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& error) {
     std::unique_ptr<GameSession> session(new GameSession());
-    session->_dataFolder = Engine::UserFolders::Data(options.dataDir);
+    const auto dataFolder = Engine::UserFolders::Data(options.dataDir);
+    if (!dataFolder) {
+        error =
+            "HOME is not set, so there is no folder for the saves: give --data-dir DIR, or "
+            "set KILN_DATA_DIR or XDG_DATA_HOME";
+        return nullptr;
+    }
+    session->_dataFolder = *dataFolder;
     auto store = Engine::PreferenceStore::OpenFolder(session->_dataFolder, error);
     if (!store)
         return nullptr;
     Engine::Preferences::Install(std::move(store));
+    // Kept beside the saves: two games on different data folders never touch each other's.
+    Engine::Platform::Notifications::Install(
+        std::make_shared<Engine::Platform::DesktopNotifications>(session->_dataFolder /
+                                                                 "notifications"));
 
     const auto assets = options.assetsDir.value_or(DefaultAssetsFolder());
     if (!Engine::Resources::MountAssets(assets)) {

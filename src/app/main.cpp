@@ -99,8 +99,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Engine::Log::AttachFile(Engine::UserFolders::State() / "kiln.log");
     std::string error;
+    if (const auto state = Engine::UserFolders::State()) {
+        if (!Engine::UserFolders::MakePrivateFolder(*state, error)) {
+            Engine::Log::Error(error);
+            return 1;
+        }
+        Engine::Log::AttachFile(*state / "kiln.log");
+    } else {
+        Engine::Log::Warning(
+            "HOME and XDG_STATE_HOME are not set: the log goes to standard error only.");
+    }
     auto session = GameSession::Open(options, error);
     if (!session) {
         Engine::Log::Error(error);

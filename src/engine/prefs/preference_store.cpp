@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
+#include "engine/prefs/user_folders.h"
 
 namespace Engine {
 
@@ -55,24 +56,38 @@ PreferenceStore::ValueType TypeOf(int sqliteType) {
     }
 }
 
+// Creates the store readable by this user alone (SQLite gives its journal files the same mode)
+// and makes sure it can be written before the game plays on it.
+bool CreateWritable(const std::filesystem::path& file, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = fmt::format("The preference store {} cannot be written: {}", file.string(),
+                            std::strerror(errno));
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenFolder(const std::filesystem::path& folder,
                                                              std::string& error) {
-    std::error_code fsError;
-    std::filesystem::create_directories(folder, fsError);
-    if (fsError) {
-        error =
-            fmt::format("Cannot create the data folder {}: {}", folder.string(), fsError.message());
+    if (!UserFolders::MakePrivateFolder(folder, error))
         return nullptr;
-    }
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     store->_folder = folder;
     store->_lockFd = LockFolder(folder, error);
     if (store->_lockFd < 0)
         return nullptr;
-    if (!store->OpenDatabase((folder / "preferences.sqlite3").string(), error))
+    const auto file = folder / "preferences.sqlite3";
+    if (!CreateWritable(file, error) || !store->OpenDatabase(file.string(), error))
         return nullptr;
+    // SQLite quietly opens a file it may not write read-only; every save would then fail.
+    if (sqlite3_db_readonly(store->_db, "main") == 1) {
+        error = fmt::format("The preference store {} cannot be written", file.string());
+        return nullptr;
+    }
     return store;
 }
 

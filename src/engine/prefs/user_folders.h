@@ -1,15 +1,22 @@
 #pragma once
-// Where the player's files live, following the XDG base directories.
+// Where the player's files live, following the XDG base directories. Never a shared folder:
+// without a home or a variable to go on there is no such folder, and the caller refuses.
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Engine::UserFolders {
 
 // The saves: `override` (--data-dir), else $KILN_DATA_DIR, else $XDG_DATA_HOME/kiln,
-// else ~/.local/share/kiln.
-std::filesystem::path Data(const std::optional<std::filesystem::path>& override = std::nullopt);
-// The log file's folder: $XDG_STATE_HOME/kiln, else ~/.local/state/kiln.
-std::filesystem::path State();
+// else ~/.local/share/kiln; none without $HOME for the last.
+std::optional<std::filesystem::path> Data(
+    const std::optional<std::filesystem::path>& override = std::nullopt);
+// The log file's folder: $XDG_STATE_HOME/kiln, else ~/.local/state/kiln; none without $HOME.
+std::optional<std::filesystem::path> State();
+
+// Creates the folder and its missing parents readable by this user alone (0700) and checks that
+// it is a folder of this user; false, with the reason in `why`, otherwise.
+bool MakePrivateFolder(const std::filesystem::path& folder, std::string& why);
 
 }  // namespace Engine::UserFolders
