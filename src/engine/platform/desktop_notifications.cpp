@@ -5,14 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
+#include "engine/prefs/user_folders.h"
 
 namespace Engine::Platform {
 
@@ -47,14 +50,43 @@ bool HasSessionBus() {
     return ::access(fmt::format("/run/user/{}/bus", ::getuid()).c_str(), F_OK) == 0;
 }
 
-// The arguments of the process with this pid, or empty when it is gone.
-std::vector<std::string> CommandLineOf(pid_t pid) {
-    std::ifstream in(fmt::format("/proc/{}/cmdline", pid), std::ios::binary);
-    std::vector<std::string> arguments;
-    std::string argument;
-    while (std::getline(in, argument, '\0'))
-        arguments.push_back(argument);
-    return arguments;
+// A process's start time in clock ticks since boot, fixed at its fork and kept across exec;
+// none when it is gone. With the boot's id it tells a waiter from whatever later got its pid.
+std::optional<unsigned long long> StartTimeOf(pid_t pid) {
+    std::ifstream in(fmt::format("/proc/{}/stat", pid));
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    // The name in parentheses may hold spaces; the fields after it are plain numbers.
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    unsigned long long startTime = 0;
+    if (!(fields >> startTime))
+        return std::nullopt;
+    return startTime;
+}
+
+std::string BootId() {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    in >> id;
+    return id;
+}
+
+// The waiter must not keep the game's files open (the log, the store) nor its signal settings.
+void PrepareWaiterForExec() {
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+        for (int fd = 3; fd < 65536; ++fd)
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGTERM, SIG_DFL);
+    ::signal(SIGHUP, SIG_DFL);
 }
 
 // Starts the waiting process detached from the game (own session and process group) and returns
@@ -78,7 +110,8 @@ pid_t SpawnDetached(const std::vector<std::string>& arguments) {
         const pid_t waiter = ::fork();
         if (waiter == 0) {
             ::setpgid(0, 0);
-            const int null = ::open("/dev/null", O_RDWR);
+            PrepareWaiterForExec();
+            const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
             ::dup2(null, 0);
             ::dup2(null, 1);
             ::dup2(null, 2);
@@ -92,10 +125,13 @@ pid_t SpawnDetached(const std::vector<std::string>& arguments) {
     pid_t waiter = -1;
     if (::read(report[0], &waiter, sizeof waiter) != static_cast<ssize_t>(sizeof waiter))
         waiter = -1;
-    // The pipe reaches its end once the waiter has exec'd (close-on-exec): from then on its
-    // command line names it, which is what a cancel checks.
+    // The pipe reaches its end once the waiter has exec'd (close-on-exec): from then on a
+    // cancel's SIGTERM ends its own program, never a copy of the game.
     char rest = 0;
-    while (::read(report[0], &rest, 1) > 0) {
+    while (true) {
+        const ssize_t got = ::read(report[0], &rest, 1);
+        if (got == 0 || (got < 0 && errno != EINTR))
+            break;
     }
     ::close(report[0]);
     ::waitpid(middle, nullptr, 0);
@@ -138,38 +174,61 @@ void DesktopNotifications::SetLocalNotification(const std::string& title,
             _notifier, id, message));
         return;
     }
-    std::error_code error;
-    std::filesystem::create_directories(_folder, error);
+    std::string why;
+    if (!UserFolders::MakePrivateFolder(_folder, why)) {
+        Log::Error(fmt::format("Notification {} could not be scheduled: {}", id, why));
+        return;
+    }
     const std::string summary = !title.empty() ? title : !subtitle.empty() ? subtitle : "Kiln";
     const pid_t waiter = SpawnDetached({"/bin/sh", "-c", kWaitThenNotify, ProcessName(id),
                                         std::to_string(delaySeconds), summary, message, _notifier});
-    if (waiter <= 0) {
+    const auto startTime = waiter > 0 ? StartTimeOf(waiter) : std::nullopt;
+    if (!startTime) {
         Log::Error(
             fmt::format("Notification {} could not be scheduled: {}", id, std::strerror(errno)));
         return;
     }
+    Record(id, fmt::format("{} {} {}\n", waiter, *startTime, BootId()));
+}
+
+// Written aside and renamed over the record, so that a cancel reads a whole one or none; the
+// aside file is created afresh and never through a link someone planted in its place.
+void DesktopNotifications::Record(int id, const std::string& line) const {
     const auto file = PidFile(id);
     const auto temporary = file.string() + ".new";
-    std::ofstream(temporary) << waiter << '\n';
-    std::filesystem::rename(temporary, file, error);
-    if (error)
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool written =
+        fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    const int writeError = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
         Log::Error(fmt::format("Notification {}: cannot record it in {}: {}", id, file.string(),
-                               error.message()));
+                               std::strerror(written ? errno : writeError)));
+        ::unlink(temporary.c_str());
+    }
 }
 
 void DesktopNotifications::CancelNotifications(int id) {
     const auto file = PidFile(id);
-    std::ifstream in(file);
-    pid_t pid = 0;
-    if (!(in >> pid) || pid <= 0)
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return;
-    in.close();
-    // Only a process that is still our waiter for this id is stopped; a reused pid is left alone.
-    const auto arguments = CommandLineOf(pid);
-    if (arguments.size() > 3 && arguments[3] == ProcessName(id))
+    char buffer[128] = {};
+    const ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    std::istringstream record(std::string(buffer, got > 0 ? static_cast<size_t>(got) : 0));
+    pid_t pid = 0;
+    unsigned long long startTime = 0;
+    std::string bootId;
+    // Only the very process that was started for this id in this boot is stopped: a reused pid,
+    // or any other process that happens to carry the waiter's name, has another start time.
+    if (record >> pid >> startTime >> bootId && pid > 0 && bootId == BootId() &&
+        StartTimeOf(pid) == startTime)
         ::kill(-pid, SIGTERM);
-    std::error_code error;
-    std::filesystem::remove(file, error);
+    ::unlink(file.c_str());
 }
 
 }  // namespace Engine::Platform

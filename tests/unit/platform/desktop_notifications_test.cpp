@@ -1,10 +1,14 @@
 #include "engine/platform/desktop_notifications.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,74 @@ TEST(DesktopNotifications, CancelledNotificationNeverFires) {
     EXPECT_EQ(WaitForFile(dir.Path() / "shown.txt", std::chrono::seconds(4)), "");
     // Cancelling what is not pending is harmless.
     notifications.CancelNotifications(2);
+}
+
+// Many set-then-cancel pairs at once, each on a data folder of its own: the load that made a
+// cancel miss a waiter that had not yet become its own program.
+TEST(DesktopNotifications, CancelRightAfterSetStopsTheWaiterUnderLoad) {
+    constexpr int games = 32;
+    constexpr int rounds = 4;
+    std::vector<std::unique_ptr<Testing::TempDir>> dirs;
+    for (int i = 0; i < games; ++i)
+        dirs.push_back(std::make_unique<Testing::TempDir>());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < games; ++i) {
+        threads.emplace_back([&dir = *dirs[i]] {
+            DesktopNotifications notifications(dir.Path() / "pending",
+                                               FakeNotifier(dir.Path()).string(), false);
+            for (int round = 0; round < rounds; ++round) {
+                notifications.SetLocalNotification("", "", "cancelled", 1, 1);
+                notifications.CancelNotifications(1);
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (const auto& dir : dirs)
+        EXPECT_FALSE(std::filesystem::exists(dir->Path() / "shown.txt")) << dir->Path();
+}
+
+TEST(DesktopNotifications, CancelStopsOnlyItsOwnWaiter) {
+    Testing::TempDir one;
+    Testing::TempDir other;
+    DesktopNotifications first(one.Path() / "pending", FakeNotifier(one.Path()).string(), false);
+    DesktopNotifications second(other.Path() / "pending", FakeNotifier(other.Path()).string(),
+                                false);
+    // The same id in another data folder is another game's notification.
+    second.SetLocalNotification("", "", "other game", 1, 1);
+    first.SetLocalNotification("", "", "first", 1, 1);
+    first.CancelNotifications(1);
+    EXPECT_NE(WaitForFile(other.Path() / "shown.txt", std::chrono::seconds(15)), "");
+
+    // A process that merely carries the waiter's name, with its pid in the record, lives on.
+    const pid_t lookalike = ::fork();
+    if (lookalike == 0) {
+        ::setpgid(0, 0);
+        ::execl("/bin/sh", "/bin/sh", "-c", "sleep 30",
+                DesktopNotifications::ProcessName(1).c_str(), nullptr);
+        ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::ofstream(one.Path() / "pending" / "1.pid") << lookalike << " 1 x\n";
+    first.CancelNotifications(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(::waitpid(lookalike, nullptr, WNOHANG), 0) << "the look-alike was stopped";
+    ::kill(-lookalike, SIGKILL);
+    ::waitpid(lookalike, nullptr, 0);
+}
+
+TEST(DesktopNotifications, RecordsAreNeverWrittenThroughAPlantedLink) {
+    Testing::TempDir dir;
+    const auto pending = dir.Path() / "pending";
+    std::filesystem::create_directories(pending);
+    std::ofstream(dir.Path() / "victim") << "keep";
+    std::filesystem::create_symlink(dir.Path() / "victim", pending / "1.pid.new");
+    DesktopNotifications notifications(pending, FakeNotifier(dir.Path()).string(), false);
+    notifications.SetLocalNotification("", "", "later", 1, 60);
+    EXPECT_EQ(WaitForFile(dir.Path() / "victim", std::chrono::seconds(1)), "keep");
+    EXPECT_TRUE(std::filesystem::exists(pending / "1.pid"));
+    notifications.CancelNotifications(1);
 }
 
 TEST(DesktopNotifications, WithoutANotifierItOnlyLogs) {
