@@ -27,6 +27,16 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
+// What the first scene and the master data start from; without them the game would wait on its
+// splash forever. The pack's entries are checked against their CRCs as it is mounted.
+bool HasEssentialContent() {
+    for (const char* file : {"MasterDatabase.json", "Scenes/Main.json"}) {
+        if (!Engine::Resources::ReadFile(file))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path GameSession::DefaultAssetsFolder() {
@@ -59,8 +69,9 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
                                                                  "notifications"));
 
     const auto assets = options.assetsDir.value_or(DefaultAssetsFolder());
-    if (!Engine::Resources::MountAssets(assets)) {
-        error = fmt::format("The game's assets are not in {} (give --assets DIR)", assets.string());
+    if (!Engine::Resources::MountAssets(assets) || !HasEssentialContent()) {
+        error = fmt::format("{}\n({}; --assets DIR names another assets folder)",
+                            DamagedContentMessage, assets.string());
         return nullptr;
     }
     if (options.seed)

@@ -13,6 +13,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "engine/audio/audio_output.h"
+#include "engine/backends/sdl/error_message.h"
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_audio_device.h"
 #include "engine/backends/sdl/sdl_window.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     auto session = GameSession::Open(options, error);
     if (!session) {
         Engine::Log::Error(error);
+        if (!options.headless)
+            Engine::Sdl::ShowErrorMessage("Kiln", error);
         return 1;
     }
     return options.headless ? RunHeadless(options, *session) : RunWindow(*session);

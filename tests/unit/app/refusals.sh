@@ -29,4 +29,16 @@ for script in "$work" /dev/zero; do
     expect 2 "not a readable file" -- env XDG_STATE_HOME="$work/state" "$kiln" --headless \
         --data-dir "$work/data" --assets "$assets" --script "$script"
 done
+# The pack with a byte damaged inside the master database and no folder to fall back on: the
+# game says so and ends, instead of waiting on its splash.
+mkdir -p "$work/install"
+python3 - "$assets/../kiln.pack" "$work/install/kiln.pack" <<'PY'
+import sys
+pack = bytearray(open(sys.argv[1], 'rb').read())
+at = pack.index(b'MasterDatabase.json') + len('MasterDatabase.json') + 8
+pack[at] ^= 0x20
+open(sys.argv[2], 'wb').write(pack)
+PY
+expect 1 "The game's content is damaged" -- env XDG_STATE_HOME="$work/state" "$kiln" --headless \
+    --data-dir "$work/data" --assets "$work/install/assets"
 exit $failed
