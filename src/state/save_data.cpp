@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/time/clock.h"
+#include "state/save_health.h"
 
 namespace Kiln::SaveData {
 
@@ -74,7 +75,10 @@ std::string SaveData::ToText() const {
 bool SaveData::Save() {
     PreSave();
     updatedTime = Engine::Time::Now();
-    return Engine::Preferences::Current().SetString(key, ToText());
+    auto& store = Engine::Preferences::Current();
+    const bool saved = store.SetString(key, ToText());
+    SaveHealth::Report(saved, store.LastWriteProblem());
+    return saved;
 }
 
 void SaveData::Remove() {

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -146,6 +147,24 @@ void PreferenceStore::LogFailure(std::string_view what, std::string_view key) {
         fmt::format("Preference store: {} \"{}\" failed: {}", what, key, sqlite3_errmsg(_db)));
 }
 
+void PreferenceStore::NoteWrite(bool done) {
+    if (done) {
+        _lastWriteProblem = WriteProblem::None;
+        return;
+    }
+    const int code = sqlite3_errcode(_db) & 0xff;
+    const int system = sqlite3_system_errno(_db);
+    // A short write (SQLITE_IOERR_WRITE, often with no errno left) is a file that cannot grow.
+    if (code == SQLITE_FULL || sqlite3_extended_errcode(_db) == SQLITE_IOERR_WRITE ||
+        system == ENOSPC || system == EFBIG || system == EDQUOT)
+        _lastWriteProblem = WriteProblem::DiskFull;
+    else if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN ||
+             system == EACCES || system == EPERM || system == EROFS)
+        _lastWriteProblem = WriteProblem::NoPermission;
+    else
+        _lastWriteProblem = WriteProblem::Other;
+}
+
 // Runs `read` on the key's value when it has the wanted type (0: any); false otherwise.
 template <class Read>
 bool PreferenceStore::Find(std::string_view key, int type, Read&& read) {
@@ -215,6 +234,7 @@ bool PreferenceStore::Write(std::string_view key, Bind&& bind) {
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bind(upsert);
     const bool done = sqlite3_step(upsert) == SQLITE_DONE;
+    NoteWrite(done);
     if (!done)
         LogFailure("writing", key);
     sqlite3_reset(upsert);
@@ -241,6 +261,7 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
         return false;
     sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const bool done = sqlite3_step(remove) == SQLITE_DONE;
+    NoteWrite(done);
     if (!done)
         LogFailure("deleting", key);
     sqlite3_reset(remove);

@@ -48,6 +48,10 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
 
+    // Why the last write or delete did not commit (None after one that did).
+    enum class WriteProblem { None, DiskFull, NoPermission, Other };
+    WriteProblem LastWriteProblem() const { return _lastWriteProblem; }
+
 private:
     PreferenceStore() = default;
     bool OpenDatabase(const std::string& file, std::string& error);
@@ -57,6 +61,7 @@ private:
     template <class Bind>
     bool Write(std::string_view key, Bind&& bind);
     void LogFailure(std::string_view what, std::string_view key);
+    void NoteWrite(bool done);
 
     std::filesystem::path _folder;
     int _lockFd = -1;
@@ -64,6 +69,7 @@ private:
     sqlite3_stmt* _select = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
+    WriteProblem _lastWriteProblem = WriteProblem::None;
 };
 
 namespace Preferences {

@@ -3,6 +3,7 @@
 #include "engine/reflect/class_builder.h"
 #include "screens/common/views/coin.h"
 #include "screens/common/views/experience_point.h"
+#include "screens/common/views/save_notice.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -12,6 +13,7 @@ void RegisterCommonClasses() {
     static const bool registered = [] {
         Engine::RegisterClass<Kiln::Views::Coin>("Kiln.Views.Coin");
         Engine::RegisterClass<Kiln::Views::ExperiencePoint>("Kiln.Views.ExperiencePoint");
+        Engine::RegisterClass<Kiln::Views::SaveNotice>("Kiln.Views.SaveNotice");
         return true;
     }();
     (void)registered;

@@ -1,10 +1,14 @@
 #include "state/game_data.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "state/save_health.h"
 #include "state_fixture.h"
 #include "support/temp_dir.h"
 
@@ -203,4 +207,50 @@ TEST_F(StateTest, ExistsAndRemove) {
     Game().Remove();
     EXPECT_FALSE(Store().HasKey("gameData"));
     EXPECT_EQ(Game().PlayerParameter().Coin(), 0);
+}
+
+// The disk fills during play: the failed save is tried again by the next, and the player is told
+// once that progress cannot be saved and why, and once more when saving works again.
+TEST_F(StateTest, FailingSavesAreToldOnceAndAgainWhenTheyWorkAgain) {
+    using Kiln::SaveData::SaveHealth;
+    Testing::TempDir dir;
+    std::string error;
+    Engine::Preferences::Install(Engine::PreferenceStore::OpenFolder(dir.Path(), error));
+    ASSERT_EQ(error, "");
+    SaveHealth::Reset();
+    auto& game = Restart();
+    ASSERT_TRUE(game.Save());
+    EXPECT_EQ(SaveHealth::NoticeNumber(), 0u);
+
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = previous;
+    tight.rlim_cur = 64 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    game.PlayerParameter().Name(std::string(256 * 1024, 'x'));
+    const bool first = game.Save();
+    game.PlayerParameter().Coin(5);
+    const bool second = game.Save();
+    const uint64_t toldWhileFailing = SaveHealth::NoticeNumber();
+    const std::string failingNotice = SaveHealth::Notice();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(toldWhileFailing, 1u) << "told once, not at every failed save";
+    EXPECT_EQ(failingNotice,
+              SaveHealth::FailureText(Engine::PreferenceStore::WriteProblem::DiskFull));
+    EXPECT_TRUE(SaveHealth::Failing());
+
+    game.PlayerParameter().Name("mended");
+    ASSERT_TRUE(game.Save());
+    EXPECT_EQ(SaveHealth::NoticeNumber(), 2u);
+    EXPECT_EQ(SaveHealth::Notice(), SaveHealth::RecoveredText);
+    EXPECT_FALSE(SaveHealth::Failing());
+    EXPECT_EQ(Restart().PlayerParameter().Coin(), 5) << "what failed was saved by the next save";
+    GameData::DropInstance();
+    Engine::Preferences::Install(nullptr);
+    SaveHealth::Reset();
 }
