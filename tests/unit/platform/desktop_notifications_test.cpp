@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -74,20 +76,33 @@ TEST(DesktopNotifications, CancelRightAfterSetStopsTheWaiterUnderLoad) {
     std::vector<std::unique_ptr<Testing::TempDir>> dirs;
     for (int i = 0; i < games; ++i)
         dirs.push_back(std::make_unique<Testing::TempDir>());
+    // Every core kept busy as well, so that the game's threads lose the processor mid-exec.
+    std::atomic<bool> loaded{true};
+    std::vector<std::thread> burners;
+    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i) {
+        burners.emplace_back([&loaded] {
+            while (loaded.load(std::memory_order_relaxed)) {
+            }
+        });
+    }
     std::vector<std::thread> threads;
     for (int i = 0; i < games; ++i) {
         threads.emplace_back([&dir = *dirs[i]] {
             DesktopNotifications notifications(dir.Path() / "pending",
                                                FakeNotifier(dir.Path()).string(), false);
             for (int round = 0; round < rounds; ++round) {
-                notifications.SetLocalNotification("", "", "cancelled", 1, 1);
+                // Due well after the cancel even on a starved processor.
+                notifications.SetLocalNotification("", "", "cancelled", 1, 4);
                 notifications.CancelNotifications(1);
             }
         });
     }
     for (auto& thread : threads)
         thread.join();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    loaded = false;
+    for (auto& burner : burners)
+        burner.join();
+    std::this_thread::sleep_for(std::chrono::seconds(6));
     for (const auto& dir : dirs)
         EXPECT_FALSE(std::filesystem::exists(dir->Path() / "shown.txt")) << dir->Path();
 }
