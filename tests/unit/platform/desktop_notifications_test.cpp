@@ -1,5 +1,6 @@
 #include "engine/platform/desktop_notifications.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
@@ -147,6 +149,27 @@ TEST(DesktopNotifications, RecordsAreNeverWrittenThroughAPlantedLink) {
     EXPECT_EQ(WaitForFile(dir.Path() / "victim", std::chrono::seconds(1)), "keep");
     EXPECT_TRUE(std::filesystem::exists(pending / "1.pid"));
     notifications.CancelNotifications(1);
+}
+
+// The waiter outlives the game: it must not hold the game's files (the log, the store) open.
+TEST(DesktopNotifications, TheWaiterKeepsNoneOfTheGamesFiles) {
+    Testing::TempDir dir;
+    const int inherited = ::open((dir.Path() / "game.log").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(inherited, 0);
+    DesktopNotifications notifications(dir.Path() / "pending", FakeNotifier(dir.Path()).string(),
+                                       false);
+    notifications.SetLocalNotification("", "", "later", 1, 60);
+    pid_t waiter = 0;
+    std::ifstream(dir.Path() / "pending" / "1.pid") >> waiter;
+    ASSERT_GT(waiter, 0);
+    // The shell's own pipes come and go; none of the waiter's files may be one of the game's.
+    const auto log = std::filesystem::canonical(dir.Path() / "game.log");
+    for (const auto& fd : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", waiter))) {
+        std::error_code error;
+        EXPECT_NE(std::filesystem::read_symlink(fd.path(), error), log) << fd.path();
+    }
+    notifications.CancelNotifications(1);
+    ::close(inherited);
 }
 
 TEST(DesktopNotifications, WithoutANotifierItOnlyLogs) {
