@@ -53,9 +53,9 @@ public:
 
     // The shortest line of the text's styles sets how many lines can fit.
     void Style(float lineHeight) {
-        const float step = std::max(lineHeight * _options.lineSpacing, 1.0f);
+        _step = std::min(_step, std::max(lineHeight * _options.lineSpacing, 1.0f));
         if (std::isfinite(_options.clipHeight))
-            _maxLines = std::min(_maxLines, std::floor(_options.clipHeight / step) + 1);
+            _maxLines = std::floor(_options.clipHeight / _step) + 1;
     }
 
     // No more lines can show.
@@ -84,6 +84,7 @@ public:
 private:
     const TextLayoutOptions& _options;
     bool _wraps;
+    float _step = std::numeric_limits<float>::infinity();
     float _maxLines = std::numeric_limits<float>::infinity();
     float _lines = 0;
     float _x = 0;

@@ -120,6 +120,15 @@ TEST(TextLayout, OnlyWhatTheBoxShowsIsMeasured) {
         EXPECT_LE(block.width, 220) << c.name;
         EXPECT_FALSE(block.lines.front().segments.empty()) << c.name;
     }
+    // Smaller lines of a rich run fit more of them into the box: 60 / (5 x 1.25) gives 10.
+    {
+        CountingMetrics font;
+        Engine::RichRun small{Repeat("a\n", 1000), {}};
+        small.style.size = 5;
+        const TextBlock block =
+            LayoutText({&small, 1}, Size(20), {.clipWidth = 200, .clipHeight = 60}, font);
+        EXPECT_EQ(block.lines.size(), 10u);
+    }
     // What fits is laid out whole, as before.
     CountingMetrics font;
     const Engine::RichRun run{"ああ\nいい", {}};
