@@ -11,6 +11,7 @@
 #include "engine/di/container.h"
 #include "engine/log/log.h"
 #include "engine/platform/ad_service_desktop.h"
+#include "engine/platform/desktop_notifications.h"
 #include "engine/platform/system_bar.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
@@ -29,6 +30,16 @@ std::filesystem::path ExecutableFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+// What the first scene and the master data start from; without them the game would wait on its
+// splash forever. The pack's entries are checked against their CRCs as it is mounted.
+bool HasEssentialContent() {
+    for (const char* file : {"MasterDatabase.json", "Scenes/Main.json"}) {
+        if (!Engine::Resources::ReadFile(file))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,15 +61,27 @@ void GameSession::NameTheApp() {
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& error) {
     NameTheApp();
     std::unique_ptr<GameSession> session(new GameSession());
-    session->_dataFolder = Engine::UserFolders::Data(options.dataDir);
+    const auto dataFolder = Engine::UserFolders::Data(options.dataDir);
+    if (!dataFolder) {
+        error =
+            "HOME is not set, so there is no folder for the saves: give --data-dir DIR, or "
+            "set KILN_DATA_DIR or XDG_DATA_HOME";
+        return nullptr;
+    }
+    session->_dataFolder = *dataFolder;
     auto store = Engine::PreferenceStore::OpenFolder(session->_dataFolder, error);
     if (!store)
         return nullptr;
     Engine::Preferences::Install(std::move(store));
+    // Kept beside the saves: two games on different data folders never touch each other's.
+    Engine::Platform::Notifications::Install(
+        std::make_shared<Engine::Platform::DesktopNotifications>(session->_dataFolder /
+                                                                 "notifications"));
 
     const auto assets = options.assetsDir.value_or(DefaultAssetsFolder());
-    if (!Engine::Resources::MountAssets(assets)) {
-        error = fmt::format("The game's assets are not in {} (give --assets DIR)", assets.string());
+    if (!Engine::Resources::MountAssets(assets) || !HasEssentialContent()) {
+        error = fmt::format("{}\n({}; --assets DIR names another assets folder)",
+                            DamagedContentMessage, assets.string());
         return nullptr;
     }
     if (options.seed)

@@ -16,6 +16,10 @@ class GameSession {
 public:
     // Gives the engine the game's names (folders, files, processes, the window's title).
     static void NameTheApp();
+    // Said on standard error and in the window when the game's content cannot be used.
+    static constexpr const char* DamagedContentMessage =
+        "ゲームのデータが壊れているか、見つかりません。ゲームを入れ直してください。\n"
+        "The game's content is damaged or missing. Please reinstall the game.";
 
     // Opens the player's data folder (held for this process alone) and mounts the assets; none,
     // with the reason in `error`, when either fails.

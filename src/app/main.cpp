@@ -3,9 +3,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "app/script_runner.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_output.h"
+#include "engine/backends/sdl/error_message.h"
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_audio_device.h"
 #include "engine/backends/sdl/sdl_clipboard.h"
@@ -62,6 +62,15 @@ Engine::Connection RecordSound(const std::filesystem::path& file, Engine::World&
 }
 
 int RunHeadless(const Options& options, GameSession& session) {
+    std::optional<std::string> script;
+    if (options.script) {
+        std::string error;
+        script = Kiln::App::ReadScriptFile(*options.script, error);
+        if (!script) {
+            Engine::Log::Error(error);
+            return 2;
+        }
+    }
     Engine::HeadlessRunner frames(
         Engine::HeadlessRunner::DefaultFrameSeconds,
         options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
@@ -74,19 +83,12 @@ int RunHeadless(const Options& options, GameSession& session) {
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
     Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
     session.Start();
-    if (!options.script) {
+    if (!script) {
         frames.RunFor(kHeadlessSeconds);
         Engine::AudioOutput::Install(nullptr);
         return 0;
     }
-    std::ifstream file(*options.script);
-    if (!file) {
-        Engine::Log::Error(fmt::format("Cannot read the script {}", options.script->string()));
-        return 2;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    const int failed = runner.Run(Kiln::App::ParseScript(text.str()), std::cout);
+    const int failed = runner.Run(Kiln::App::ParseScript(*script), std::cout);
     // Closing the device finishes the sound file.
     Engine::AudioOutput::Install(nullptr);
     return failed == 0 ? 0 : 1;
@@ -172,12 +174,22 @@ int main(int argc, char** argv) {
     }
 
     GameSession::NameTheApp();
-    Engine::Log::AttachFile(Engine::UserFolders::State() /
-                            (Engine::AppIdentity::Get().id + ".log"));
     std::string error;
+    if (const auto state = Engine::UserFolders::State()) {
+        if (!Engine::UserFolders::MakePrivateFolder(*state, error)) {
+            Engine::Log::Error(error);
+            return 1;
+        }
+        Engine::Log::AttachFile(*state / (Engine::AppIdentity::Get().id + ".log"));
+    } else {
+        Engine::Log::Warning(
+            "HOME and XDG_STATE_HOME are not set: the log goes to standard error only.");
+    }
     auto session = GameSession::Open(options, error);
     if (!session) {
         Engine::Log::Error(error);
+        if (!options.headless)
+            Engine::Sdl::ShowErrorMessage(kWindowTitle, error);
         return 1;
     }
     return options.headless ? RunHeadless(options, *session) : RunWindow(*session);

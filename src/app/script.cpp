@@ -1,6 +1,8 @@
 #include "app/script.h"
 
 #include <charconv>
+#include <cmath>
+#include <fstream>
 #include <map>
 
 #include <fmt/format.h>
@@ -17,7 +19,8 @@ enum class Arguments {
     Word,
     WordAndIndex,
     Rest,
-    Number,
+    WaitSeconds,
+    AwaySeconds,
     TwoNumbers,
     WordAndRest,
     ScopeAndRest,
@@ -38,8 +41,8 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"tap-at", {Kind::TapAt, Arguments::TwoNumbers}},
         {"tap-anywhere", {Kind::TapAnywhere, Arguments::None}},
         {"back", {Kind::Back, Arguments::None}},
-        {"wait", {Kind::Wait, Arguments::Number}},
-        {"away", {Kind::Away, Arguments::Number}},
+        {"wait", {Kind::Wait, Arguments::WaitSeconds}},
+        {"away", {Kind::Away, Arguments::AwaySeconds}},
         {"restart", {Kind::Restart, Arguments::None}},
         {"expect-page", {Kind::ExpectPage, Arguments::Word}},
         {"expect-dialog", {Kind::ExpectDialog, Arguments::Word}},
@@ -81,10 +84,18 @@ std::string_view NextWord(std::string_view& rest) {
     return word;
 }
 
+// Finite numbers only: from_chars reads "inf" and "nan" too.
 bool ToNumber(std::string_view word, double& number) {
     const auto* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, number);
-    return !word.empty() && result.ec == std::errc() && result.ptr == end;
+    return !word.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(number);
+}
+
+std::string ReadSeconds(std::string_view rest, ScriptStep& step, double limit) {
+    if (!ToNumber(NextWord(rest), step.number) || step.number < 0 || step.number > limit ||
+        !rest.empty())
+        return fmt::format("needs one number of seconds, from 0 to {}", limit);
+    return "";
 }
 
 // Reads exactly `count` numbers into the step; whole numbers only when asked.
@@ -150,10 +161,10 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
         case Arguments::Rest:
             step.text = rest;
             return step.text.empty() ? "needs a text" : "";
-        case Arguments::Number:
-            if (!ToNumber(NextWord(rest), step.number) || step.number < 0 || !rest.empty())
-                return "needs one number of seconds, 0 or more";
-            return "";
+        case Arguments::WaitSeconds:
+            return ReadSeconds(rest, step, MaxWaitSeconds);
+        case Arguments::AwaySeconds:
+            return ReadSeconds(rest, step, MaxAwaySeconds);
         case Arguments::TwoNumbers:
             if (!ToNumber(NextWord(rest), step.number) || !ToNumber(NextWord(rest), step.number2) ||
                 !rest.empty())
@@ -190,6 +201,26 @@ std::optional<Engine::InputState::Key> KeyByName(std::string_view name) {
     if (found == keys.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code fsError;
+    const auto status = std::filesystem::status(file, fsError);
+    if (fsError || !std::filesystem::is_regular_file(status)) {
+        error = fmt::format("The script {} is not a readable file", file.string());
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text(MaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || !in.eof()) {
+        error = in.bad() ? fmt::format("Cannot read the script {}", file.string())
+                         : fmt::format("The script {} is larger than {} bytes", file.string(),
+                                       MaxScriptBytes);
+        return std::nullopt;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
 }
 
 ParsedScript ParseScript(std::string_view text) {

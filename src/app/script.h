@@ -1,6 +1,7 @@
 #pragma once
 // The script driver's language: one step a line, `#` starts a comment.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,8 +57,16 @@ struct ParsedScript {
     std::vector<std::string> errors;  // "line N: why", one per line that could not be parsed
 };
 
+// Longer waits would run for hours of frames; a longer absence changes nothing the game counts.
+inline constexpr double MaxWaitSeconds = 3600;
+inline constexpr double MaxAwaySeconds = 10.0 * 366 * 86400;
+inline constexpr size_t MaxScriptBytes = 1 << 20;
+
 ParsedScript ParseScript(std::string_view text);
 // A key of the `key` step by its name ("PageDown"); Escape is the back key and not one of them.
 std::optional<Engine::InputState::Key> KeyByName(std::string_view name);
+// The text of a script file; none, with the reason in `error`, for anything but a regular file
+// of at most MaxScriptBytes (a folder, /dev/zero, a FIFO).
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace Kiln::App

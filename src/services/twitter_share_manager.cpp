@@ -24,9 +24,12 @@ bool FileExists(const std::filesystem::path& file) {
 
 void TwitterShareManager::OnCreated() {
     _twitterShare = Engine::Platform::Share::Current();
-    _cacheFolder = Engine::UserFolders::Cache();
+    // The game does not start without its folders; a store kept in memory (tests) has none.
     const auto& dataFolder = Engine::Preferences::Current().Folder();
-    _captureFolder = dataFolder.empty() ? Engine::UserFolders::Data() : dataFolder;
+    _captureFolder = !dataFolder.empty()
+                         ? dataFolder
+                         : Engine::UserFolders::Data().value_or(std::filesystem::path());
+    _cacheFolder = Engine::UserFolders::Cache().value_or(_captureFolder / "cache");
 }
 
 void TwitterShareManager::Tweet(const std::string& text) {

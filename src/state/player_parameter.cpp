@@ -1,6 +1,7 @@
 #include "state/player_parameter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "state/json_fields.h"
 
@@ -16,6 +17,20 @@ void PlayerParameter::TotalExperiencePoint(int64_t value) {
 
 void PlayerParameter::Coin(int value) {
     _coin = std::min(value, maxCoin);
+}
+
+void PlayerParameter::AddCoin(int64_t amount) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(int64_t{_coin}, amount, &sum))
+        sum = amount > 0 ? INT64_MAX : INT64_MIN;
+    Coin(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+}
+
+void PlayerParameter::AddExperiencePoint(int64_t amount) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(_totalExperiencePoint, amount, &sum))
+        sum = amount > 0 ? INT64_MAX : INT64_MIN;
+    TotalExperiencePoint(sum);
 }
 
 nlohmann::ordered_json PlayerParameter::ToJson() const {

@@ -27,6 +27,9 @@ public:
     void TotalExperiencePoint(int64_t value);
     int Coin() const { return _coin; }
     void Coin(int value);
+    // Sums in 64 bits through the setters: a hand-edited total at or past the cap never wraps.
+    void AddCoin(int64_t amount);
+    void AddExperiencePoint(int64_t amount);
 
     std::vector<int>& Digests() { return _digests; }
     const std::vector<int>& Digests() const { return _digests; }

@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/time/clock.h"
-#include "state/save_failure_notice.h"
+#include "state/save_health.h"
 
 namespace Kiln::SaveData {
 
@@ -40,10 +40,15 @@ bool NestsDeeperThan(const std::string& text, int limit) {
 SaveData::SaveData(std::string key) : createdTime(Engine::Time::Now()), key(std::move(key)) {}
 
 std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std::string& text) {
-    text = Engine::Preferences::Current().GetString(key);
-    if (text.empty())
+    using Type = Engine::PreferenceStore::ValueType;
+    const auto stored = Engine::Preferences::Current().GetAny(key);
+    if (!stored || (stored->type == Type::Text && stored->bytes.empty()))
         return std::nullopt;
-    if (!NestsDeeperThan(text, MaxDocumentDepth)) {
+    text = stored->bytes;
+    // A BLOB is what mending by hand with sqlite's readfile() stores: read it like text when it
+    // holds a JSON document (the parser refuses invalid UTF-8). Numbers or NULL never are one.
+    const bool textLike = stored->type == Type::Text || stored->type == Type::Blob;
+    if (textLike && !NestsDeeperThan(text, MaxDocumentDepth)) {
         auto document = nlohmann::json::parse(text, nullptr, false);
         if (!document.is_discarded() && document.is_object())
             return document;
@@ -70,17 +75,10 @@ std::string SaveData::ToText() const {
 bool SaveData::Save() {
     PreSave();
     updatedTime = Engine::Time::Now();
-    if (Engine::Preferences::Current().SetString(key, ToText())) {
-        _failedSavesInARow = 0;
-        return true;
-    }
-    ++_failedSavesInARow;
-    Engine::Log::Warning(fmt::format(
-        "\"{}\" was not saved; the next save writes it all again (failures in a row: {})", key,
-        _failedSavesInARow));
-    if (_failedSavesInARow == SaveFailureNotice::FailuresBeforeTelling)
-        SaveFailureNotice::Show();
-    return false;
+    auto& store = Engine::Preferences::Current();
+    const bool saved = store.SetString(key, ToText());
+    SaveHealth::Report(saved, store.LastWriteProblem());
+    return saved;
 }
 
 void SaveData::Remove() {

@@ -50,8 +50,6 @@ protected:
     std::string key;
 
 private:
-    int _failedSavesInARow = 0;
-
     static std::optional<nlohmann::json> ReadDocument(const std::string& key, std::string& text);
     static void KeepUnreadable(const std::string& key, const std::string& text);
 };

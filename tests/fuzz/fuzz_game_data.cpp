@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "gameData", std::string(reinterpret_cast<const char*>(data), size));
     Kiln::SaveData::GameData::DropInstance();
     auto& game = Kiln::SaveData::GameData::Instance();
+    // Sums from whatever was stored (hand-edited extremes are in the corpus) must never wrap.
+    auto& player = game.PlayerParameter();
+    player.AddCoin(player.Coin());
+    player.AddExperiencePoint(player.TotalExperiencePoint());
     game.Save();
     Kiln::SaveData::GameData::DropInstance();
     return 0;

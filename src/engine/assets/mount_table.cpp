@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/mapped_pack.h"
+#include "engine/assets/pack_copy.h"
 
 namespace Engine::Resources {
 
@@ -72,7 +72,7 @@ bool MountFolder(const std::string& name, std::string& why) {
 }
 
 bool MountPack(const std::string& name, std::string& why) {
-    PHYSFS_Io* io = OpenMappedPack(name, why);
+    PHYSFS_Io* io = OpenPackCopy(name, why);
     if (io == nullptr)
         return false;
     if (PHYSFS_mountIo(io, name.c_str(), nullptr, 0))

@@ -2,10 +2,15 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace Engine {
@@ -72,6 +77,29 @@ protected:
     void flush_() override {}
 };
 
+// Appends to a descriptor the log opened itself (spdlog's file sink would follow links).
+class FileSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit FileSink(int fd) : _fd(fd) {}
+    ~FileSink() override { ::close(_fd); }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        for (size_t done = 0; done < line.size();) {
+            const ssize_t written = ::write(_fd, line.data() + done, line.size() - done);
+            if (written <= 0 && errno != EINTR)
+                return;
+            done += written > 0 ? static_cast<size_t>(written) : 0;
+        }
+    }
+    void flush_() override {}
+
+private:
+    int _fd;
+};
+
 namespace Log {
 
 void Write(LogLevel level, std::string_view text) {
@@ -96,18 +124,20 @@ void SetStderrEnabled(bool enabled) {
 
 bool AttachFile(const std::filesystem::path& file) {
     DetachFile();
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string());
-        sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
-        TheLogger().fileSink = sink;
-        TheLogger().Attach(sink);
-        return true;
-    } catch (const spdlog::spdlog_ex& failure) {
-        Error(std::string("Cannot open the log file ") + file.string() + ": " + failure.what());
+    ::mkdir(file.parent_path().c_str(), 0700);
+    // Never through a link: one planted in the folder would make the game append where it points.
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Error(std::string("Cannot open the log file ") + file.string() + ": " +
+              std::strerror(errno));
         return false;
     }
+    auto sink = std::make_shared<FileSink>(fd);
+    sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    TheLogger().fileSink = sink;
+    TheLogger().Attach(sink);
+    return true;
 }
 
 void DetachFile() {

@@ -1,17 +1,22 @@
 #include "engine/platform/desktop_notifications.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 #include "engine/platform/process.h"
+#include "engine/prefs/user_folders.h"
 
 namespace Engine::Platform {
 
@@ -33,14 +38,30 @@ bool HasSessionBus() {
     return ::access(fmt::format("/run/user/{}/bus", ::getuid()).c_str(), F_OK) == 0;
 }
 
-// The arguments of the process with this pid, or empty when it is gone.
-std::vector<std::string> CommandLineOf(pid_t pid) {
-    std::ifstream in(fmt::format("/proc/{}/cmdline", pid), std::ios::binary);
-    std::vector<std::string> arguments;
-    std::string argument;
-    while (std::getline(in, argument, '\0'))
-        arguments.push_back(argument);
-    return arguments;
+// A process's start time in clock ticks since boot, fixed at its fork and kept across exec;
+// none when it is gone. With the boot's id it tells a waiter from whatever later got its pid.
+std::optional<unsigned long long> StartTimeOf(pid_t pid) {
+    std::ifstream in(fmt::format("/proc/{}/stat", pid));
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    // The name in parentheses may hold spaces; the fields after it are plain numbers.
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    unsigned long long startTime = 0;
+    if (!(fields >> startTime))
+        return std::nullopt;
+    return startTime;
+}
+
+std::string BootId() {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    in >> id;
+    return id;
 }
 
 }  // namespace
@@ -79,40 +100,63 @@ void DesktopNotifications::SetLocalNotification(const std::string& title,
             _notifier, id, message));
         return;
     }
-    std::error_code error;
-    std::filesystem::create_directories(_folder, error);
+    std::string why;
+    if (!UserFolders::MakePrivateFolder(_folder, why)) {
+        Log::Error(fmt::format("Notification {} could not be scheduled: {}", id, why));
+        return;
+    }
     const std::string& appTitle = AppIdentity::Get().title;
     const std::string summary = !title.empty() ? title : !subtitle.empty() ? subtitle : appTitle;
     const pid_t waiter =
         SpawnDetached({"/bin/sh", "-c", kWaitThenNotify, ProcessName(id),
                        std::to_string(delaySeconds), summary, message, _notifier, appTitle});
-    if (waiter <= 0) {
+    const auto startTime = waiter > 0 ? StartTimeOf(waiter) : std::nullopt;
+    if (!startTime) {
         Log::Error(
             fmt::format("Notification {} could not be scheduled: {}", id, std::strerror(errno)));
         return;
     }
+    Record(id, fmt::format("{} {} {}\n", waiter, *startTime, BootId()));
+}
+
+// Written aside and renamed over the record, so that a cancel reads a whole one or none; the
+// aside file is created afresh and never through a link someone planted in its place.
+void DesktopNotifications::Record(int id, const std::string& line) const {
     const auto file = PidFile(id);
     const auto temporary = file.string() + ".new";
-    std::ofstream(temporary) << waiter << '\n';
-    std::filesystem::rename(temporary, file, error);
-    if (error)
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool written =
+        fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    const int writeError = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
         Log::Error(fmt::format("Notification {}: cannot record it in {}: {}", id, file.string(),
-                               error.message()));
+                               std::strerror(written ? errno : writeError)));
+        ::unlink(temporary.c_str());
+    }
 }
 
 void DesktopNotifications::CancelNotifications(int id) {
     const auto file = PidFile(id);
-    std::ifstream in(file);
-    pid_t pid = 0;
-    if (!(in >> pid) || pid <= 0)
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return;
-    in.close();
-    // Only a process that is still our waiter for this id is stopped; a reused pid is left alone.
-    const auto arguments = CommandLineOf(pid);
-    if (arguments.size() > 3 && arguments[3] == ProcessName(id))
+    char buffer[128] = {};
+    const ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    std::istringstream record(std::string(buffer, got > 0 ? static_cast<size_t>(got) : 0));
+    pid_t pid = 0;
+    unsigned long long startTime = 0;
+    std::string bootId;
+    // Only the very process that was started for this id in this boot is stopped: a reused pid,
+    // or any other process that happens to carry the waiter's name, has another start time.
+    if (record >> pid >> startTime >> bootId && pid > 0 && bootId == BootId() &&
+        StartTimeOf(pid) == startTime)
         ::kill(-pid, SIGTERM);
-    std::error_code error;
-    std::filesystem::remove(file, error);
+    ::unlink(file.c_str());
 }
 
 }  // namespace Engine::Platform

@@ -1,7 +1,8 @@
 #pragma once
 // Local notifications on a Linux desktop. Each pending notification is a small detached process
 // that waits for its moment and then runs `notify-send`, so it fires after the game has closed.
-// Its pid is kept in a file per id, which is how a later run of the game withdraws it.
+// Its pid, start time and boot are kept in a file per id in the data folder's own folder, which
+// is how a later run of the game on that data folder withdraws it.
 
 #include <filesystem>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     std::filesystem::path PidFile(int id) const;
+    void Record(int id, const std::string& line) const;
     bool NotifierAvailable() const;
 
     std::filesystem::path _folder;

@@ -1,7 +1,6 @@
 #include "engine/platform/notification_plugin.h"
 
-#include "engine/platform/desktop_notifications.h"
-#include "engine/prefs/user_folders.h"
+#include "engine/log/log.h"
 
 namespace Engine::Platform {
 
@@ -27,8 +26,10 @@ std::shared_ptr<NotificationPlugin>& Installed() {
 
 NotificationPlugin& Current() {
     auto& plugin = Installed();
-    if (!plugin)
-        plugin = std::make_shared<DesktopNotifications>(UserFolders::State() / "notifications");
+    if (!plugin) {
+        Log::Warning("No notification service was installed; notifications are only recorded.");
+        plugin = std::make_shared<RecordingNotificationPlugin>();
+    }
     return *plugin;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/process.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +26,20 @@ bool FindInPath(const std::string& program) {
 }
 
 namespace {
+
+// A helper program must not keep the game's files open (the log, the store) nor inherit its
+// signal settings.
+void PrepareChildForExec() {
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+        for (int fd = 3; fd < 65536; ++fd)
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGTERM, SIG_DFL);
+    ::signal(SIGHUP, SIG_DFL);
+}
 
 // What the middle process reports through the pipe: the started pid, or the exec's errno.
 struct Report {
@@ -58,7 +74,8 @@ pid_t SpawnDetached(const std::vector<std::string>& arguments) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::setpgid(0, 0);
-            const int null = ::open("/dev/null", O_RDWR);
+            PrepareChildForExec();
+            const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
             ::dup2(null, 0);
             ::dup2(null, 1);
             ::dup2(null, 2);

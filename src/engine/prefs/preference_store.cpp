@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/app_identity.h"
 #include "engine/log/log.h"
+#include "engine/prefs/user_folders.h"
 
 namespace Engine {
 
@@ -42,24 +44,53 @@ int LockFolder(const std::filesystem::path& folder, std::string& error) {
     return fd;
 }
 
+PreferenceStore::ValueType TypeOf(int sqliteType) {
+    switch (sqliteType) {
+        case SQLITE_TEXT:
+            return PreferenceStore::ValueType::Text;
+        case SQLITE_BLOB:
+            return PreferenceStore::ValueType::Blob;
+        case SQLITE_INTEGER:
+            return PreferenceStore::ValueType::Integer;
+        case SQLITE_FLOAT:
+            return PreferenceStore::ValueType::Float;
+        default:
+            return PreferenceStore::ValueType::Null;
+    }
+}
+
+// Creates the store readable by this user alone (SQLite gives its journal files the same mode)
+// and makes sure it can be written before the game plays on it.
+bool CreateWritable(const std::filesystem::path& file, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = fmt::format("The preference store {} cannot be written: {}", file.string(),
+                            std::strerror(errno));
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenFolder(const std::filesystem::path& folder,
                                                              std::string& error) {
-    std::error_code fsError;
-    std::filesystem::create_directories(folder, fsError);
-    if (fsError) {
-        error =
-            fmt::format("Cannot create the data folder {}: {}", folder.string(), fsError.message());
+    if (!UserFolders::MakePrivateFolder(folder, error))
         return nullptr;
-    }
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     store->_folder = folder;
     store->_lockFd = LockFolder(folder, error);
     if (store->_lockFd < 0)
         return nullptr;
-    if (!store->OpenDatabase((folder / "preferences.sqlite3").string(), error))
+    const auto file = folder / "preferences.sqlite3";
+    if (!CreateWritable(file, error) || !store->OpenDatabase(file.string(), error))
         return nullptr;
+    // SQLite quietly opens a file it may not write read-only; every save would then fail.
+    if (sqlite3_db_readonly(store->_db, "main") == 1) {
+        error = fmt::format("The preference store {} cannot be written", file.string());
+        return nullptr;
+    }
     return store;
 }
 
@@ -118,6 +149,24 @@ void PreferenceStore::LogFailure(std::string_view what, std::string_view key) {
         fmt::format("Preference store: {} \"{}\" failed: {}", what, key, sqlite3_errmsg(_db)));
 }
 
+void PreferenceStore::NoteWrite(bool done) {
+    if (done) {
+        _lastWriteProblem = WriteProblem::None;
+        return;
+    }
+    const int code = sqlite3_errcode(_db) & 0xff;
+    const int system = sqlite3_system_errno(_db);
+    // A short write (SQLITE_IOERR_WRITE, often with no errno left) is a file that cannot grow.
+    if (code == SQLITE_FULL || sqlite3_extended_errcode(_db) == SQLITE_IOERR_WRITE ||
+        system == ENOSPC || system == EFBIG || system == EDQUOT)
+        _lastWriteProblem = WriteProblem::DiskFull;
+    else if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN ||
+             system == EACCES || system == EPERM || system == EROFS)
+        _lastWriteProblem = WriteProblem::NoPermission;
+    else
+        _lastWriteProblem = WriteProblem::Other;
+}
+
 // Runs `read` on the key's value when it has the wanted type (0: any); false otherwise.
 template <class Read>
 bool PreferenceStore::Find(std::string_view key, int type, Read&& read) {
@@ -138,6 +187,20 @@ bool PreferenceStore::Find(std::string_view key, int type, Read&& read) {
 
 bool PreferenceStore::HasKey(std::string_view key) {
     return Find(key, 0, [](sqlite3_stmt*) {});
+}
+
+std::optional<PreferenceStore::AnyValue> PreferenceStore::GetAny(std::string_view key) {
+    std::optional<AnyValue> value;
+    Find(key, 0, [&](sqlite3_stmt* row) {
+        const int type = sqlite3_column_type(row, 0);
+        const auto* bytes = type == SQLITE_BLOB
+                                ? sqlite3_column_blob(row, 0)
+                                : static_cast<const void*>(sqlite3_column_text(row, 0));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(row, 0));
+        value = AnyValue{TypeOf(type), bytes ? std::string(static_cast<const char*>(bytes), size)
+                                             : std::string()};
+    });
+    return value;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) {
@@ -173,6 +236,7 @@ bool PreferenceStore::Write(std::string_view key, Bind&& bind) {
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bind(upsert);
     const bool done = sqlite3_step(upsert) == SQLITE_DONE;
+    NoteWrite(done);
     if (!done)
         LogFailure("writing", key);
     sqlite3_reset(upsert);
@@ -199,6 +263,7 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
         return false;
     sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const bool done = sqlite3_step(remove) == SQLITE_DONE;
+    NoteWrite(done);
     if (!done)
         LogFailure("deleting", key);
     sqlite3_reset(remove);

@@ -26,7 +26,15 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    enum class ValueType { Text, Blob, Integer, Float, Null };
+    struct AnyValue {
+        ValueType type;
+        std::string bytes;  // SQLite's text of the value: a BLOB's bytes as they are
+    };
+
     bool HasKey(std::string_view key);
+    // The value whatever its type (a hand-mended store may hold a BLOB); none when missing.
+    std::optional<AnyValue> GetAny(std::string_view key);
     // A missing key, or a value stored with another type, reads as the fallback.
     std::string GetString(std::string_view key, std::string_view fallback = "");
     float GetFloat(std::string_view key, float fallback = 0.0f);
@@ -40,6 +48,10 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
 
+    // Why the last write or delete did not commit (None after one that did).
+    enum class WriteProblem { None, DiskFull, NoPermission, Other };
+    WriteProblem LastWriteProblem() const { return _lastWriteProblem; }
+
 private:
     PreferenceStore() = default;
     bool OpenDatabase(const std::string& file, std::string& error);
@@ -49,6 +61,7 @@ private:
     template <class Bind>
     bool Write(std::string_view key, Bind&& bind);
     void LogFailure(std::string_view what, std::string_view key);
+    void NoteWrite(bool done);
 
     std::filesystem::path _folder;
     int _lockFd = -1;
@@ -56,6 +69,7 @@ private:
     sqlite3_stmt* _select = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
+    WriteProblem _lastWriteProblem = WriteProblem::None;
 };
 
 namespace Preferences {

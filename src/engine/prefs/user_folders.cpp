@@ -1,6 +1,13 @@
 #include "engine/prefs/user_folders.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+
+#include <fmt/format.h>
 
 #include "engine/core/app_identity.h"
 
@@ -16,16 +23,18 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
 }
 
 // An XDG folder variable must hold an absolute path; relative ones are to be ignored.
-std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) {
+std::optional<std::filesystem::path> XdgFolder(const char* variable, const char* homeRelative) {
     if (auto folder = FromEnvironment(variable); folder && folder->is_absolute())
         return *folder / AppIdentity::Get().id;
-    const auto home = FromEnvironment("HOME").value_or(std::filesystem::temp_directory_path());
-    return home / homeRelative / AppIdentity::Get().id;
+    const auto home = FromEnvironment("HOME");
+    if (!home)
+        return std::nullopt;
+    return *home / homeRelative / AppIdentity::Get().id;
 }
 
 }  // namespace
 
-std::filesystem::path Data(const std::optional<std::filesystem::path>& override) {
+std::optional<std::filesystem::path> Data(const std::optional<std::filesystem::path>& override) {
     if (override)
         return *override;
     if (auto folder = FromEnvironment((AppIdentity::EnvironmentPrefix() + "_DATA_DIR").c_str()))
@@ -33,12 +42,38 @@ std::filesystem::path Data(const std::optional<std::filesystem::path>& override)
     return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
-std::filesystem::path State() {
+std::optional<std::filesystem::path> State() {
     return XdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
-std::filesystem::path Cache() {
+std::optional<std::filesystem::path> Cache() {
     return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
+bool MakePrivateFolder(const std::filesystem::path& folder, std::string& why) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            why = fmt::format("Cannot create the folder {}: {}", partial.string(),
+                              std::strerror(errno));
+            return false;
+        }
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why = fmt::format("{} is not a folder", folder.string());
+        return false;
+    }
+    // Another user's folder could hold links planted to make the game write where they choose.
+    if (info.st_uid != ::geteuid()) {
+        why = fmt::format(
+            "The folder {} belongs to another user; Kiln keeps its files only in "
+            "folders of the user who plays",
+            folder.string());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Engine::UserFolders

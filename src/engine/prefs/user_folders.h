@@ -1,18 +1,25 @@
 #pragma once
-// Where the player's files live, following the XDG base directories.
+// Where the player's files live, following the XDG base directories. Never a shared folder:
+// without a home or a variable to go on there is no such folder, and the caller refuses.
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Engine::UserFolders {
 
 // Folders and the variable are named after the app's id (AppIdentity), "kiln" for the game.
 // The saves: `override` (--data-dir), else $<ID>_DATA_DIR, else $XDG_DATA_HOME/<id>,
-// else ~/.local/share/<id>.
-std::filesystem::path Data(const std::optional<std::filesystem::path>& override = std::nullopt);
-// The log file's folder: $XDG_STATE_HOME/<id>, else ~/.local/state/<id>.
-std::filesystem::path State();
-// Files that may be thrown away: $XDG_CACHE_HOME/<id>, else ~/.cache/<id>.
-std::filesystem::path Cache();
+// else ~/.local/share/<id>; none without $HOME for the last.
+std::optional<std::filesystem::path> Data(
+    const std::optional<std::filesystem::path>& override = std::nullopt);
+// The log file's folder: $XDG_STATE_HOME/<id>, else ~/.local/state/<id>; none without $HOME.
+std::optional<std::filesystem::path> State();
+// Files that may be thrown away: $XDG_CACHE_HOME/<id>, else ~/.cache/<id>; none without $HOME.
+std::optional<std::filesystem::path> Cache();
+
+// Creates the folder and its missing parents readable by this user alone (0700) and checks that
+// it is a folder of this user; false, with the reason in `why`, otherwise.
+bool MakePrivateFolder(const std::filesystem::path& folder, std::string& why);
 
 }  // namespace Engine::UserFolders

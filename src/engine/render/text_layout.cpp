@@ -1,6 +1,8 @@
 #include "engine/render/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/render/line_breaker.h"
 #include "engine/render/utf8.h"
@@ -40,6 +42,56 @@ float AlignFactor(HorizontalAlign align) {
     return 0.0f;
 }
 
+// Keeps count of what can still be shown while the text is read, so that a name of ten million
+// characters costs what its box shows. Generous: it may keep a little more, never less.
+class ShownPart {
+public:
+    ShownPart(const TextLayoutOptions& options, float lineHeight)
+        : _options(options), _wraps(std::isfinite(options.maxWidth)) {
+        Style(lineHeight);
+    }
+
+    // The shortest line of the text's styles sets how many lines can fit.
+    void Style(float lineHeight) {
+        _step = std::min(_step, std::max(lineHeight * _options.lineSpacing, 1.0f));
+        if (std::isfinite(_options.clipHeight))
+            _maxLines = std::floor(_options.clipHeight / _step) + 1;
+    }
+
+    // No more lines can show.
+    bool Full() const { return _lines >= _maxLines; }
+    // The rest of this line cannot show.
+    bool Past() const {
+        if (!_wraps)
+            return _x >= _options.clipWidth;
+        // A wrapped line holds up to its width plus one code point; breaks at words may leave
+        // up to half of it empty.
+        return _x > 2 * (_maxLines - _lines) * (_options.maxWidth + _widest);
+    }
+
+    void Add(char32_t c, float advance) {
+        const bool crThenLf = _afterCr && c == U'\n';
+        _afterCr = c == U'\r';
+        if (IsLineFeed(c)) {
+            _x = 0;
+            _lines += crThenLf ? 0 : 1;  // CR LF ends one line
+            return;
+        }
+        _x += advance;
+        _widest = std::max(_widest, advance);
+    }
+
+private:
+    const TextLayoutOptions& _options;
+    bool _wraps;
+    float _step = std::numeric_limits<float>::infinity();
+    float _maxLines = std::numeric_limits<float>::infinity();
+    float _lines = 0;
+    float _x = 0;
+    float _widest = 0;
+    bool _afterCr = false;
+};
+
 }  // namespace
 
 TextBlock LayoutText(std::span<const RichRun> runs, const TextStyle& base,
@@ -47,21 +99,28 @@ TextBlock LayoutText(std::span<const RichRun> runs, const TextStyle& base,
     TextBlock block;
     std::u32string text;
     std::vector<uint16_t> styleOf;
+    std::vector<float> advances;
+    ShownPart shown(options, font.Line(base).height);
     for (const RichRun& run : runs) {
         const uint16_t style = StyleIndex(block.styles, Resolve(base, run.style));
-        const std::u32string decoded = Utf8::Decode(run.text);
-        text += decoded;
-        styleOf.insert(styleOf.end(), decoded.size(), style);
+        shown.Style(font.Line(block.styles[style]).height);
+        for (size_t at = 0; at < run.text.size() && !shown.Full();) {
+            const char32_t c = Utf8::DecodeNext(run.text, at);
+            if (!IsLineFeed(c) && shown.Past())
+                continue;
+            const float advance = IsLineFeed(c) ? 0 : font.Advance(c, block.styles[style]);
+            shown.Add(c, advance);
+            text.push_back(c);
+            styleOf.push_back(style);
+            advances.push_back(advance);
+        }
     }
     const uint16_t baseStyle = StyleIndex(block.styles, base);
 
-    std::vector<float> advances(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        advances[i] = IsLineFeed(text[i]) ? 0 : font.Advance(text[i], block.styles[styleOf[i]]);
-    }
-
     float y = 0;
     for (const LineSpan& span : WrapLines(text, advances, options.maxWidth)) {
+        if (y >= options.clipHeight && !block.lines.empty())
+            break;
         TextLine line;
         line.y = y;
         line.width = span.width;

@@ -19,6 +19,10 @@ struct TextLayoutOptions {
     float maxWidth = std::numeric_limits<float>::infinity();  // infinity: no wrapping
     float lineSpacing = 1;                                    // factor on each line's height
     HorizontalAlign align = HorizontalAlign::Left;
+    // What can be shown: a code point that would start past clipWidth on its line, or a line
+    // that would start below clipHeight, is neither measured nor laid out.
+    float clipWidth = std::numeric_limits<float>::infinity();
+    float clipHeight = std::numeric_limits<float>::infinity();
 };
 
 // A stretch of one style within one line, drawn at x from the block's left edge.

@@ -10,47 +10,48 @@ bool IsContinuation(unsigned char byte) {
 }
 }  // namespace
 
+char32_t DecodeNext(std::string_view text, size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        length = 1;
+        value = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+    }
+    bool valid = length > 0 && i + length <= text.size();
+    for (int k = 1; valid && k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[i + k]);
+        valid = IsContinuation(byte);
+        value = (value << 6) | (byte & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are as broken as a bad byte.
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valid &&
+        (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))) {
+        valid = false;
+    }
+    if (!valid) {
+        ++i;
+        return Replacement;
+    }
+    i += static_cast<size_t>(length);
+    return value;
+}
+
 std::u32string Decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t value = 0;
-        if (lead < 0x80) {
-            length = 1;
-            value = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            value = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            value = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            value = lead & 0x07;
-        }
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            valid = IsContinuation(byte);
-            value = (value << 6) | (byte & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are as broken as a bad byte.
-        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (value < smallest[length] || value > 0x10FFFF ||
-                      (value >= 0xD800 && value <= 0xDFFF))) {
-            valid = false;
-        }
-        if (!valid) {
-            out.push_back(Replacement);
-            ++i;
-            continue;
-        }
-        out.push_back(value);
-        i += static_cast<size_t>(length);
-    }
+    for (size_t i = 0; i < text.size();)
+        out.push_back(DecodeNext(text, i));
     return out;
 }
 

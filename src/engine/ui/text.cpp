@@ -30,6 +30,11 @@ int VerticalRow(Text::Anchor anchor) {
     return static_cast<int>(anchor) / 3;
 }
 
+struct ShownSize {
+    float w;
+    float h;
+};
+
 std::vector<RichRun> Runs(const std::string& text, bool rich) {
     if (rich)
         return ParseRichText(text);
@@ -38,7 +43,7 @@ std::vector<RichRun> Runs(const std::string& text, bool rich) {
     return {RichRun{text, {}}};
 }
 
-TextBlock Lay(const Text& label, Font& font, float pixelScale, float maxWidth) {
+TextBlock Lay(const Text& label, Font& font, float pixelScale, float maxWidth, ShownSize clip) {
     TextStyle base;
     base.size = label.fontSize * pixelScale;
     base.bold = label.bold;
@@ -53,7 +58,20 @@ TextBlock Lay(const Text& label, Font& font, float pixelScale, float maxWidth) {
     options.maxWidth = maxWidth;
     options.lineSpacing = label.lineSpacing;
     options.align = Horizontal(label.alignment);
+    options.clipWidth = clip.w;
+    options.clipHeight = clip.h;
     return LayoutText(runs, base, options, font);
+}
+
+// In output pixels: the label's box, or the whole output along a side the box does not have.
+ShownSize ShownArea(const Renderer* renderer, float width, float height) {
+    const SizeI output = renderer ? renderer->OutputSize() : SizeI{};
+    const auto side = [](float box, int whole) {
+        return box > 0     ? box
+               : whole > 0 ? static_cast<float>(whole)
+                           : std::numeric_limits<float>::infinity();
+    };
+    return {side(width, output.w), side(height, output.h)};
 }
 
 }  // namespace
@@ -93,7 +111,9 @@ bool Text::Refresh(const Shape& shape) {
     ++RenderCounter();
     const float maxWidth =
         wrap ? shape.width * shape.pixelScale : std::numeric_limits<float>::infinity();
-    TextBlock block = Lay(*this, *family, shape.pixelScale, maxWidth);
+    TextBlock block =
+        Lay(*this, *family, shape.pixelScale, maxWidth,
+            ShownArea(renderer, shape.width * shape.pixelScale, shape.height * shape.pixelScale));
     if (truncate) {
         const float limit = shape.height * shape.pixelScale;
         std::erase_if(block.lines, [limit](const TextLine& line) {
@@ -146,7 +166,9 @@ Vector2 Text::PreferredSize() {
     const auto family = Fonts::Load(font);
     if (!family)
         return {};
-    const TextBlock block = Lay(*this, *family, 1, std::numeric_limits<float>::infinity());
+    // Nothing wider or taller than the output can ever show.
+    const TextBlock block = Lay(*this, *family, 1, std::numeric_limits<float>::infinity(),
+                                ShownArea(Graphics::Current(), 0, 0));
     return {block.width, block.height};
 }
 

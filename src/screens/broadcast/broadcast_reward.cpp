@@ -87,12 +87,9 @@ int BroadcastReward::CalculateCoin(int coefficient, const RankForm& rankForm) co
 
 void BroadcastReward::AddExperiencePoint(int64_t experiencePoint) {
     auto& player = GameData::Instance().PlayerParameter();
-    auto next = _catalog.rank(player.Level() + 1);
-    // Saturating: the setter caps the total, and a sum past the 64-bit range must not wrap.
-    int64_t total = 0;
-    if (__builtin_add_overflow(player.TotalExperiencePoint(), experiencePoint, &total))
-        total = experiencePoint > 0 ? INT64_MAX : INT64_MIN;
-    player.TotalExperiencePoint(total);
+    // A hand-edited level at the top or past it has no next rank (INT_MAX + 1 would not fit).
+    auto next = player.IsMaxLevel() ? nullptr : _catalog.rank(player.Level() + 1);
+    player.AddExperiencePoint(experiencePoint);
     if (!next)
         return;
     while (player.TotalExperiencePoint() >= next->TotalExperiencePoint) {
@@ -114,8 +111,7 @@ void BroadcastReward::AddExperiencePoint(int64_t experiencePoint) {
 
 void BroadcastReward::AddCoin(int coin) {
     auto& player = GameData::Instance().PlayerParameter();
-    int64_t sum = static_cast<int64_t>(player.Coin()) + coin;
-    player.Coin(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    player.AddCoin(coin);
 }
 
 void BroadcastReward::Prepare() {

@@ -3,6 +3,7 @@
 #include "engine/reflect/class_builder.h"
 #include "screens/common/views/coin.h"
 #include "screens/common/views/experience_point.h"
+#include "screens/common/views/save_notice.h"
 #include "screens/common/views/toast.h"
 #include "services/screen_shot_manager.h"
 
@@ -16,6 +17,7 @@ void RegisterCommonClasses() {
         Engine::RegisterClass<Kiln::Views::ExperiencePoint>("Kiln.Views.ExperiencePoint");
         Engine::RegisterClass<Kiln::Views::Toast>("Kiln.Views.Toast");
         Engine::RegisterClass<Kiln::Services::ScreenShotManager>("Kiln.ScreenShotManager");
+        Engine::RegisterClass<Kiln::Views::SaveNotice>("Kiln.Views.SaveNotice");
         return true;
     }();
     (void)registered;

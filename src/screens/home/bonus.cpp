@@ -22,9 +22,18 @@ void Bonus::Update() {
         player.BonusResetTime(lastGift->ToText());
         game.Save();
     }
-    const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
-    if (_button->ActiveSelf() != shown)
-        _button->SetActive(shown);
+    if (Kiln::Controllers::Main::TimeBonus::IsAhead(*lastGift, now)) {
+        if (!_aheadFoundAt)
+            _aheadFoundAt = now;
+        lastGift = _aheadFoundAt;
+    } else {
+        _aheadFoundAt.reset();
+    }
+    if (auto* button = _button.Get()) {
+        const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
+        if (button->ActiveSelf() != shown)
+            button->SetActive(shown);
+    }
 }
 
 }  // namespace Kiln::Views::Home

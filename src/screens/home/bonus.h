@@ -2,10 +2,13 @@
 // The home screen's bonus button: starts the first bonus period when the home screen is first
 // shown, and shows the button once a minute has passed since the last gift.
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
+#include "engine/time/date_time.h"
 
 namespace Kiln::Views::Home {
 
@@ -22,6 +25,8 @@ protected:
 private:
     // Kept apart from this component's own object, which must stay active to keep polling.
     Engine::Weak<Engine::SceneObject> _button;
+    // When a stored last gift far ahead of the clock was first seen; it stays stored as it is.
+    std::optional<Engine::DateTime> _aheadFoundAt;
 };
 
 }  // namespace Kiln::Views::Home

@@ -30,11 +30,13 @@ void GiftDialog::OnWillAppear() {
     const int64_t elapsed = lastGift ? TimeBonus::ElapsedSeconds(*lastGift, now) : 0;
     _gift = TimeBonus::Gift(elapsed, player.Level());
 
-    const std::string amount =
-        fmt::format("<color=#{}>{}</color>", ValueColor,
-                    Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_gift));
-    _messsage->text = ReplaceAll(_messsage->text, ValuePlaceholder, amount);
-    player.Coin(player.Coin() + _gift);
+    if (auto* message = _messsage.Get()) {
+        const std::string amount =
+            fmt::format("<color=#{}>{}</color>", ValueColor,
+                        Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_gift));
+        message->text = ReplaceAll(message->text, ValuePlaceholder, amount);
+    }
+    player.AddCoin(_gift);
     player.BonusResetTime(now.ToText());
     game.Save();
 }

@@ -1,6 +1,10 @@
 #include "app/script.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
 
 using Kiln::App::ParseScript;
 using Kind = Kiln::App::ScriptStep::Kind;
@@ -102,5 +106,47 @@ TEST(Script, RefusesBadPagerAndPointerSteps) {
         const auto script = ParseScript(line);
         EXPECT_EQ(script.errors.size(), 1u) << line;
         EXPECT_TRUE(script.steps.empty()) << line;
+    }
+}
+
+TEST(Script, WaitsAndAbsencesAreFiniteAndBounded) {
+    struct Case {
+        const char* line;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"wait 3600", true},  {"wait 3600.5", false},   {"wait inf", false},
+        {"wait 1e9", false},  {"wait nan", false},      {"away 315000000", true},
+        {"away 1e12", false}, {"away infinity", false}, {"tap-at inf 3", false},
+    };
+    for (const auto& c : cases) {
+        const auto script = ParseScript(c.line);
+        EXPECT_EQ(script.errors.empty(), c.accepted) << c.line;
+    }
+}
+
+TEST(Script, OnlyARegularFileOfASaneSizeIsRead) {
+    Testing::TempDir dir;
+    std::ofstream(dir.Path() / "ok.kiln") << "wait 1\n";
+    std::ofstream(dir.Path() / "huge.kiln") << std::string(Kiln::App::MaxScriptBytes + 1, '#');
+    struct Case {
+        std::filesystem::path file;
+        const char* error;  // part of the reason; none: read
+    };
+    const Case cases[] = {
+        {dir.Path() / "ok.kiln", nullptr},
+        {dir.Path(), "not a readable file"},
+        {"/dev/zero", "not a readable file"},
+        {dir.Path() / "missing.kiln", "not a readable file"},
+        {dir.Path() / "huge.kiln", "larger than"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto text = Kiln::App::ReadScriptFile(c.file, error);
+        EXPECT_EQ(text.has_value(), c.error == nullptr) << c.file;
+        if (c.error)
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.file << ": " << error;
+        else
+            EXPECT_EQ(*text, "wait 1\n");
     }
 }

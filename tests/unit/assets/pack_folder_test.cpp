@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_fixture.h"
+#include "engine/assets/pack_copy.h"
 
 namespace fs = std::filesystem;
 namespace Resources = Engine::Resources;
@@ -89,3 +90,54 @@ TEST_F(PackFolder, RefusesLinksOutOfTheFolderAndLoops) {
 }
 
 }  // namespace
+
+namespace {
+// Where the entry's stored bytes start in the pack.
+size_t DataOffset(const std::string& pack, const std::string& name, const std::string& bytes) {
+    const size_t header = pack.find(name);
+    return pack.find(bytes, header + name.size());
+}
+}  // namespace
+
+TEST_F(PackFolder, AnEntryWhoseBytesDoNotMatchItsCrcIsRefusedWithItsName) {
+    std::vector<KilnPack::FolderFile> files;
+    std::string why;
+    ASSERT_TRUE(KilnPack::CollectFiles(Folder(), files, why)) << why;
+    const auto pack = Scratch() / "sample.pack";
+    ASSERT_TRUE(KilnPack::WritePack(files, pack, why)) << why;
+    const std::string sound = Bytes(pack);
+    EXPECT_EQ(Resources::FindDamagedEntry(sound), "");
+
+    const std::string name = "Master/RankForm.1.bytes";
+    const std::string& entry = SampleAssets().at(name);
+    ASSERT_FALSE(entry.empty());
+    struct Case {
+        std::string bytes;
+        const char* why;
+    };
+    std::string flipped = sound;
+    flipped[DataOffset(sound, name, entry)] ^= 0x20;
+    const Case cases[] = {
+        {flipped, "the entry Master/RankForm.1.bytes is damaged"},
+        {sound.substr(0, sound.size() / 2), "its directory is missing"},
+        {sound.substr(0, 10), "it is too short to be a pack"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Resources::FindDamagedEntry(c.bytes), c.why);
+        std::ofstream(pack, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_FALSE(Resources::MountPack(pack)) << c.why;
+    }
+}
+
+// The pack cut short while the game runs (the game had it memory-mapped: SIGBUS).
+TEST_F(PackFolder, APackCutShortAfterMountingReadsAsItWas) {
+    std::vector<KilnPack::FolderFile> files;
+    std::string why;
+    ASSERT_TRUE(KilnPack::CollectFiles(Folder(), files, why)) << why;
+    const auto pack = Scratch() / "sample.pack";
+    ASSERT_TRUE(KilnPack::WritePack(files, pack, why)) << why;
+    ASSERT_TRUE(Resources::MountPack(pack));
+    fs::resize_file(pack, 64);
+    for (const auto& [name, bytes] : SampleAssets())
+        EXPECT_EQ(Resources::ReadFile(name), bytes) << name;
+}

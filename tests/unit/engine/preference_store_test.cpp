@@ -1,8 +1,12 @@
 #include "engine/prefs/preference_store.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -101,4 +105,92 @@ TEST(UserFolders, DataFolderFollowsOverrideThenEnvironment) {
 TEST(PreferencesDeathTest, AskingBeforeAStoreIsInstalledStopsWithTheReason) {
     Engine::Preferences::Install(nullptr);
     EXPECT_DEATH(Engine::Preferences::Current(), "No preference store is installed");
+}
+
+TEST(UserFolders, WithoutAHomeOrAVariableThereIsNoFolder) {
+    const auto previous = Engine::AppIdentity::Get();
+    Engine::AppIdentity::Set({"kiln", "Kiln"});
+    for (const char* name : {"KILN_DATA_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME", "HOME"})
+        ::unsetenv(name);
+    EXPECT_EQ(Engine::UserFolders::Data(), std::nullopt);
+    EXPECT_EQ(Engine::UserFolders::State(), std::nullopt);
+    EXPECT_EQ(Engine::UserFolders::Data("/data"), "/data");
+    ::setenv("XDG_STATE_HOME", "/state", 1);
+    EXPECT_EQ(Engine::UserFolders::State(), "/state/kiln");
+    ::unsetenv("XDG_STATE_HOME");
+    Engine::AppIdentity::Set(previous);
+}
+
+namespace {
+
+// Runs `probe` as an ordinary user: as root in a child process that gave up root (root may
+// write any file, so a read-only store would prove nothing), else right here. Returns its text.
+std::string AsOrdinaryUser(const std::filesystem::path& folder,
+                           const std::function<std::string()>& probe) {
+    if (::geteuid() != 0)
+        return probe();
+    constexpr uid_t nobody = 65534;
+    // The temporary folder above is root's alone; the ordinary user must pass through it.
+    ::chmod(folder.parent_path().c_str(), 0711);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        EXPECT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0);
+    EXPECT_EQ(::chown(folder.c_str(), nobody, nobody), 0);
+    int out[2];
+    EXPECT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0)
+            ::_exit(3);
+        const std::string text = probe();
+        [[maybe_unused]] auto written = ::write(out[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return text;
+}
+
+std::string OpenError(const std::filesystem::path& folder) {
+    std::string error;
+    auto store = PreferenceStore::OpenFolder(folder, error);
+    return store ? "opened" : error;
+}
+
+}  // namespace
+
+TEST(PreferenceStore, FoldersAndFilesAreTheUsersAloneAndAStoreItCannotWriteIsRefused) {
+    Testing::TempDir dir;
+    const auto data = dir.Path() / "new" / "kiln";
+    ASSERT_EQ(OpenError(data), "opened");
+    struct stat info {};
+    ASSERT_EQ(::stat(data.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((dir.Path() / "new").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((data / "preferences.sqlite3").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // A store that may not be written, in a folder that may: refused at once, not at every save.
+    const auto readOnly = dir.Path() / "read-only";
+    ASSERT_EQ(OpenError(readOnly), "opened");
+    ::chmod((readOnly / "preferences.sqlite3").c_str(), 0400);
+    const std::string readOnlyError = AsOrdinaryUser(readOnly, [&] { return OpenError(readOnly); });
+    EXPECT_NE(readOnlyError.find("cannot be written"), std::string::npos) << readOnlyError;
+
+    // Another user's folder (root's, to an ordinary user) is never used.
+    const auto foreign = dir.Path() / "foreign";
+    std::filesystem::create_directories(foreign);
+    const auto owner = ::geteuid() == 0 ? foreign : std::filesystem::path("/");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(foreign.c_str(), 1, 1), 0);
+    }
+    EXPECT_NE(OpenError(owner).find("belongs to another user"), std::string::npos);
 }

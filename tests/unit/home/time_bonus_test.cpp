@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/home/time_bonus.h"
+#include "state/player_parameter.h"
 
 using Kiln::Controllers::Main::TimeBonus;
 
@@ -27,6 +28,32 @@ TEST(TimeBonus, GiftGrowsWithTheCubeOfTheLevel) {
         EXPECT_EQ(TimeBonus::Gift(c.elapsed, c.level), c.gift)
             << c.elapsed << " s at level " << c.level;
     }
+}
+
+TEST(TimeBonus, HandEditedLevelsGiveAtMostTheCoinCap) {
+    constexpr int cap = Kiln::SaveData::PlayerParameter::maxCoin;
+    struct Case {
+        int64_t elapsed;
+        int level;
+        int gift;
+    };
+    const Case cases[] = {
+        {3600, 0, 0},         {3600, -1, 0},          {3600, INT32_MIN, 0}, {3600, 99, 2910897},
+        {3600, 100, 3000000}, {3600, 1000, cap},      {3600, 1000000, cap}, {3600, INT32_MAX, cap},
+        {1, INT32_MAX, cap},  {3600, 650, 823875000}, {3600, 1001, cap},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimeBonus::Gift(c.elapsed, c.level), c.gift)
+            << c.elapsed << " s at level " << c.level;
+    }
+}
+
+TEST(TimeBonus, ALastGiftFarAheadOfTheClockIsNoticed) {
+    const auto now = At("2026-01-01 10:00:00");
+    EXPECT_FALSE(TimeBonus::IsAhead(now, now));
+    EXPECT_FALSE(TimeBonus::IsAhead(now.AddSeconds(60), now));
+    EXPECT_TRUE(TimeBonus::IsAhead(now.AddSeconds(61), now));
+    EXPECT_TRUE(TimeBonus::IsAhead(At("2036-01-01 10:00:00"), now));
 }
 
 TEST(TimeBonus, ElapsedTimeIsWholeSecondsUpToAnHour) {

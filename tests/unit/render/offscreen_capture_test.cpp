@@ -152,4 +152,27 @@ TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
     EXPECT_EQ(renderer->PresentCount(), presents + 2);
 }
 
+// A hand-edited name of 10 MB crashed the glyph composition (row offsets overflowed int) and
+// took gigabytes; now it draws what its box shows, in a frame's time.
+TEST_F(OffscreenCaptureTest, AHugeTextDrawsOnlyWhatItsBoxShows) {
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
+    ASSERT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    Engine::UiSystems ui(world, renderer.get());
+    const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
+    ASSERT_TRUE(layout);
+    Engine::SceneObject& root = Engine::Instantiate(*layout);
+    std::string name;
+    for (int i = 0; i < 1'000'000; ++i)
+        name += i % 7 == 0 ? "\n" : "ヌエキャスト";
+    for (const char* label : {"Story", "Title"}) {
+        auto* text = root.Find(label)->GetComponent<Engine::Text>();
+        ASSERT_NE(text, nullptr) << label;
+        text->text = name;
+    }
+    world.RunFrame();
+    ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/huge_text.png"));
+    EXPECT_TRUE(Capture("captures/huge_text.png").Loaded());
+}
+
 }  // namespace

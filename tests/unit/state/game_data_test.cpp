@@ -1,9 +1,16 @@
 #include "state/game_data.h"
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "state/save_health.h"
 #include "state_fixture.h"
+#include "support/temp_dir.h"
 
 using Kiln::SaveData::GameData;
 
@@ -141,6 +148,55 @@ TEST_F(StateTest, UnreadableDocumentStartsANewGameAndIsKeptAside) {
     }
 }
 
+namespace {
+// Stores `sql`'s value under "gameData" the way a hand with the sqlite3 shell would.
+void StoreBySql(const std::filesystem::path& folder, const std::string& value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.sqlite3").c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "INSERT OR REPLACE INTO prefs(key, value) VALUES('gameData', " + value + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+}  // namespace
+
+// Mending with `readfile()` stores a BLOB: one holding a document is read, any other value that
+// is not text is kept aside like invalid JSON instead of reading as "no save" and being
+// overwritten.
+TEST_F(StateTest, ValuesStoredWithAnotherTypeAreReadOrKeptAside) {
+    struct Case {
+        std::string sql;
+        int level;  // 1: unreadable, a new game
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"CAST('{\"_playerParameter\":{\"_level\":7}}' AS BLOB)", 7, ""},
+        {"X'7B225F706C61796572506172616D65746572223A7B225F6E616D65223A22FF227D7D'", 1,
+         "{\"_playerParameter\":{\"_name\":\"\xff\"}}"},
+        {"CAST('not json' AS BLOB)", 1, "not json"},
+        {"42", 1, "42"},
+        {"1.5", 1, "1.5"},
+        {"NULL", 1, ""},
+    };
+    for (const auto& c : cases) {
+        Testing::TempDir dir;
+        std::string error;
+        Engine::Preferences::Install(Engine::PreferenceStore::OpenFolder(dir.Path(), error));
+        ASSERT_EQ(error, "");
+        GameData::DropInstance();
+        StoreBySql(dir.Path(), c.sql);
+        Engine::LogCapture capture;
+        EXPECT_EQ(Game().PlayerParameter().Level(), c.level) << c.sql;
+        const std::string backupKey = "gameData.unreadable.2026-04-01 09:00:00";
+        EXPECT_EQ(Store().HasKey(backupKey), c.level == 1) << c.sql;
+        EXPECT_EQ(Store().GetString(backupKey), c.kept) << c.sql;
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Warning, "cannot be read"), c.level == 1)
+            << c.sql;
+        GameData::DropInstance();
+        Engine::Preferences::Install(nullptr);
+    }
+}
+
 TEST_F(StateTest, ExistsAndRemove) {
     auto& game = Game();
     game.PlayerParameter().Coin(50);
@@ -151,4 +207,50 @@ TEST_F(StateTest, ExistsAndRemove) {
     Game().Remove();
     EXPECT_FALSE(Store().HasKey("gameData"));
     EXPECT_EQ(Game().PlayerParameter().Coin(), 0);
+}
+
+// The disk fills during play: the failed save is tried again by the next, and the player is told
+// once that progress cannot be saved and why, and once more when saving works again.
+TEST_F(StateTest, FailingSavesAreToldOnceAndAgainWhenTheyWorkAgain) {
+    using Kiln::SaveData::SaveHealth;
+    Testing::TempDir dir;
+    std::string error;
+    Engine::Preferences::Install(Engine::PreferenceStore::OpenFolder(dir.Path(), error));
+    ASSERT_EQ(error, "");
+    SaveHealth::Reset();
+    auto& game = Restart();
+    ASSERT_TRUE(game.Save());
+    EXPECT_EQ(SaveHealth::NoticeNumber(), 0u);
+
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = previous;
+    tight.rlim_cur = 64 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    game.PlayerParameter().Name(std::string(256 * 1024, 'x'));
+    const bool first = game.Save();
+    game.PlayerParameter().Coin(5);
+    const bool second = game.Save();
+    const uint64_t toldWhileFailing = SaveHealth::NoticeNumber();
+    const std::string failingNotice = SaveHealth::Notice();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(toldWhileFailing, 1u) << "told once, not at every failed save";
+    EXPECT_EQ(failingNotice,
+              SaveHealth::FailureText(Engine::PreferenceStore::WriteProblem::DiskFull));
+    EXPECT_TRUE(SaveHealth::Failing());
+
+    game.PlayerParameter().Name("mended");
+    ASSERT_TRUE(game.Save());
+    EXPECT_EQ(SaveHealth::NoticeNumber(), 2u);
+    EXPECT_EQ(SaveHealth::Notice(), SaveHealth::RecoveredText);
+    EXPECT_FALSE(SaveHealth::Failing());
+    EXPECT_EQ(Restart().PlayerParameter().Coin(), 5) << "what failed was saved by the next save";
+    GameData::DropInstance();
+    Engine::Preferences::Install(nullptr);
+    SaveHealth::Reset();
 }

@@ -45,3 +45,36 @@ TEST(PlayerParameter, DerivedFlagsFollowTheLevel) {
         EXPECT_EQ(player.IsClearedLevel(), c.clearedLevel) << c.level;
     }
 }
+
+namespace {
+// before + amount, at most cap, for amount >= 0.
+int64_t Saturated(int64_t before, int64_t amount, int64_t cap) {
+    return amount > cap - before ? cap : before + amount;
+}
+}  // namespace
+
+TEST(PlayerParameter, SumsSaturateAtTheCapsFromEveryStoredExtreme) {
+    constexpr int64_t coinCap = PlayerParameter::maxCoin;
+    constexpr int64_t experienceCap = PlayerParameter::maxExperiencePoint;
+    const int64_t stored[] = {0, -1, coinCap, coinCap + 1, INT32_MAX, INT32_MIN};
+    const int64_t added[] = {0, 1, coinCap, INT32_MAX, INT64_MAX};
+    for (const int64_t before : stored) {
+        for (const int64_t amount : added) {
+            auto json = PlayerParameter().ToJson();
+            json["_coin"] = before;
+            json["_totalExperiencePoint"] = before;
+            PlayerParameter player;
+            ASSERT_TRUE(player.FromJson(nlohmann::json::parse(json.dump())));
+            player.AddCoin(amount);
+            player.AddExperiencePoint(amount);
+            EXPECT_EQ(player.Coin(), Saturated(before, amount, coinCap))
+                << before << " + " << amount;
+            EXPECT_EQ(player.TotalExperiencePoint(), Saturated(before, amount, experienceCap))
+                << before << " + " << amount;
+        }
+    }
+    PlayerParameter player;
+    player.TotalExperiencePoint(INT64_MIN);
+    player.AddExperiencePoint(INT64_MIN);
+    EXPECT_EQ(player.TotalExperiencePoint(), INT64_MIN);
+}

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/backends/sdl/sdl_font.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -15,6 +17,9 @@
 namespace Engine::Sdl {
 
 namespace {
+
+// Larger than any output the game draws to; textures that large fail on most renderers anyway.
+constexpr float kMaxTextSide = 8192;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -42,14 +47,15 @@ void Compose(SDL_Surface& target, const SDL_Surface& glyphs, int left, int top, 
         const int ty = top + y;
         if (ty < 0 || ty >= target.h)
             continue;
+        // Row offsets in the pointer's own width: a tall run times its pitch can pass INT_MAX.
         const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) +
-                                                          y * glyphs.pitch);
-        auto* dst =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + ty * target.pitch);
-        for (int x = 0; x < glyphs.w; ++x) {
+                                                          std::ptrdiff_t{y} * glyphs.pitch);
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
+                                              std::ptrdiff_t{ty} * target.pitch);
+        const int first = std::max(0, -left);
+        const int last = static_cast<int>(std::min<int64_t>(glyphs.w, int64_t{target.w} - left));
+        for (int x = first; x < last; ++x) {
             const int tx = left + x;
-            if (tx < 0 || tx >= target.w)
-                continue;
             const Uint32 s = src[x];
             const float sa = static_cast<float>(s >> 24) / 255.0f * opacity;
             if (sa <= 0)
@@ -203,10 +209,11 @@ std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name, std::string m
 }
 
 std::shared_ptr<Texture> SdlRenderer::RenderText(Font& font, const TextBlock& block) {
-    const int w = static_cast<int>(std::ceil(block.width)) + 2;
-    const int h = static_cast<int>(std::ceil(block.height)) + 2;
-    if (block.width <= 0 || block.height <= 0)
+    if (!(block.width > 0 && block.height > 0))
         return nullptr;
+    // The layout keeps to what a label shows; this only guards the size arithmetic.
+    const int w = static_cast<int>(std::min(std::ceil(block.width) + 2, kMaxTextSide));
+    const int h = static_cast<int>(std::min(std::ceil(block.height) + 2, kMaxTextSide));
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target)
         return nullptr;

@@ -1,5 +1,7 @@
 #include "screens/common/views/experience_point.h"
 
+#include <cstdint>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -19,6 +21,14 @@ namespace {
 
 using Kiln::Entities::Forms::MainForm;
 using Kiln::Entities::Forms::RankForm;
+
+// a - b, saturated: a hand-edited total may sit at either end of the 64-bit range.
+int64_t Difference(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b < 0 ? INT64_MAX : INT64_MIN;
+    return difference;
+}
 using Kiln::Utility::ConvertToStringHelper;
 
 Kiln::SaveData::PlayerParameter& Player() {
@@ -94,7 +104,8 @@ Engine::Task<> ExperiencePoint::OnChange(int64_t previousTotalExperiencePoint) {
         int64_t step = static_cast<int64_t>(_speed * static_cast<float>(_targetExperiencePoint));
         if (step <= 0)
             step = 1;
-        counted += step;
+        if (__builtin_add_overflow(counted, step, &counted))
+            counted = INT64_MAX;
         if (counted < _targetExperiencePoint)
             continue;
         if (Player().TotalExperiencePoint() >= _targetExperiencePoint &&
@@ -118,16 +129,17 @@ void ExperiencePoint::UpdateLabel() {
 void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
     // A total already past the next threshold (a hand-edited save, or one from an older build
     // whose level lags behind its total) would read "あと-2238673人": it reads 0 and a full bar.
-    const int64_t remaining = std::max<int64_t>(0, _targetExperiencePoint - totalExperiencePoint);
+    const int64_t remaining =
+        std::max<int64_t>(0, Difference(_targetExperiencePoint, totalExperiencePoint));
     if (auto* text = _text.Get()) {
         text->text = fmt::format("あと{0}人",
                                  ConvertToStringHelper::ConvertExperiencePointToString(remaining));
     }
     if (auto* bar = _experienceBar.Get()) {
         const float span =
-            static_cast<float>(_targetExperiencePoint - _previousTargetExperiencePoint);
+            static_cast<float>(Difference(_targetExperiencePoint, _previousTargetExperiencePoint));
         const float done =
-            static_cast<float>(totalExperiencePoint - _previousTargetExperiencePoint);
+            static_cast<float>(Difference(totalExperiencePoint, _previousTargetExperiencePoint));
         // Two chapters on one level would make the span empty; the bar then counts as full.
         const float share = remaining == 0 || span <= 0 ? 1.0f : done / span;
         bar->SetFillAmount(std::clamp(share, 0.0f, 1.0f));

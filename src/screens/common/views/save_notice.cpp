@@ -1,0 +1,30 @@
+#include "screens/common/views/save_notice.h"
+
+#include "engine/time/clock.h"
+#include "state/save_health.h"
+
+namespace Kiln::Views {
+
+using Kiln::SaveData::SaveHealth;
+
+void SaveNotice::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
+
+void SaveNotice::Update() {
+    auto* banner = _banner.Get();
+    if (!banner)
+        return;
+    const double now = Engine::Time::Current().AppTime();
+    if (SaveHealth::NoticeNumber() != _shownNumber) {
+        _shownNumber = SaveHealth::NoticeNumber();
+        if (auto* text = _text.Get())
+            text->text = SaveHealth::Notice();
+        _hideAt = now + _seconds;
+        banner->SetActive(true);
+    } else if (banner->ActiveSelf() && now >= _hideAt) {
+        banner->SetActive(false);
+    }
+}
+
+}  // namespace Kiln::Views
