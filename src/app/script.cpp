@@ -48,6 +48,8 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"expect-log", {Kind::ExpectLog, Arguments::Rest}},
         {"set-save", {Kind::SetSave, Arguments::WordAndRest}},
         {"screenshot", {Kind::Screenshot, Arguments::Word}},
+        {"type", {Kind::Type, Arguments::Rest}},
+        {"key", {Kind::Key, Arguments::Word}},
     };
     return steps;
 }

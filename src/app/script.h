@@ -28,6 +28,8 @@ struct ScriptStep {
         ExpectLog,       // expect-log TEXT
         SetSave,         // set-save POINTER VALUE
         Screenshot,      // screenshot NAME
+        Type,            // type TEXT
+        Key,             // key NAME
     };
 
     Kind kind = Kind::Back;

@@ -9,6 +9,7 @@
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
+#include "engine/ui/text_input.h"
 #include "state/game_data.h"
 
 namespace Kiln::App {
@@ -116,6 +117,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return {_log.Contains(step.text), ""};
         case Kind::Screenshot:
             return Screenshot(step);
+        case Kind::Type:
+            return Type(step);
+        case Kind::Key:
+            return Key(step);
     }
     return {false, "unknown step"};
 }
@@ -174,6 +179,33 @@ ScriptRunner::Outcome ScriptRunner::SetSave(const ScriptStep& step) try {
     return {written, written ? "takes effect at the next restart" : "the store refused the write"};
 } catch (const Json::exception& error) {
     return {false, error.what()};
+}
+
+// As the window delivers it: text reaches only a field that has asked for text input.
+ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
+    auto& input = Engine::TextInput::Current();
+    if (!input.wanted)
+        return {false, "no text field is focused"};
+    input.typed += step.text;
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
+    if (step.text == "Escape") {
+        Engine::Input::Current().BackPressed();
+    } else if (step.text == "Return" || step.text == "Backspace") {
+        // Without a focused field the window has no text input running, and these do nothing.
+        auto& input = Engine::TextInput::Current();
+        if (input.wanted && step.text == "Return")
+            input.submitted = true;
+        else if (input.wanted)
+            ++input.backspaces;
+    } else {
+        return {false, "unknown key (Return, Backspace, Escape)"};
+    }
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {

@@ -34,6 +34,8 @@ private:
     Outcome ExpectSave(const ScriptStep& step);
     Outcome SetSave(const ScriptStep& step);
     Outcome Screenshot(const ScriptStep& step);
+    Outcome Type(const ScriptStep& step);
+    Outcome Key(const ScriptStep& step);
     void Away(double seconds);
 
     GameSession& _session;

@@ -1,5 +1,7 @@
 #include "framework/back_key_service.h"
 
+#include <iterator>
+
 #include "engine/input/input_state.h"
 
 void BackKeyService::OnCreated() {
@@ -14,6 +16,16 @@ void BackKeyService::Capture(Controller& controller) {
 void BackKeyService::Release() {
     if (!capturingControllers.empty())
         capturingControllers.pop_back();
+}
+
+void BackKeyService::Release(const Controller& controller) {
+    for (auto entry = capturingControllers.rbegin(); entry != capturingControllers.rend();
+         ++entry) {
+        if (entry->Get() == &controller) {
+            capturingControllers.erase(std::next(entry).base());
+            return;
+        }
+    }
 }
 
 void BackKeyService::Update() {

@@ -14,6 +14,9 @@ public:
     // Dialogs push themselves when they open and pop once when they close.
     void Capture(Controller& controller);
     void Release();
+    // Removes the controller's own entry: a dialog that opened the next one before it closed
+    // must not take that one's entry away.
+    void Release(const Controller& controller);
 
     static void Bind(Engine::ClassBuilder<BackKeyService>& c) {
         c.Field("rootViewController", &BackKeyService::rootViewController);

@@ -136,5 +136,5 @@ void ModalViewController::Close() {
     // Only a dialog that took the back key gives it back: a hosted dialog (inside a wrapper)
     // never took it, and popping would take it from another dialog.
     if (_capturedBackKey)
-        BackKeyService::Instance()->Release();
+        BackKeyService::Instance()->Release(*this);
 }

@@ -7,6 +7,8 @@
 #include "screens/debug/debug_classes.h"
 #include "screens/details/details_classes.h"
 #include "screens/home/home_classes.h"
+#include "screens/readers/reader_classes.h"
+#include "screens/settings/setting_classes.h"
 #include "screens/shell/shell_classes.h"
 #include "widgets/widget_classes.h"
 
@@ -22,6 +24,8 @@ void RegisterGameClasses() {
     RegisterDebugClasses();
     RegisterDetailClasses();
     RegisterHomeClasses();
+    RegisterReaderClasses();
+    RegisterSettingClasses();
 }
 
 }  // namespace Kiln::Controllers::Main

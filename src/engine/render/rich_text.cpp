@@ -6,6 +6,9 @@ namespace Engine {
 
 namespace {
 
+constexpr std::string_view NoParseOpen = "<noparse>";
+constexpr std::string_view NoParseClose = "</noparse>";
+
 struct OpenTags {
     std::vector<Color> colors;
     std::vector<float> sizes;
@@ -112,6 +115,15 @@ std::vector<RichRun> ParseRichText(std::string_view markup) {
             break;
         }
         AppendText(runs, markup.substr(i, lt - i), open.Style());
+        if (markup.substr(lt).starts_with(NoParseOpen)) {
+            const size_t from = lt + NoParseOpen.size();
+            const size_t close = markup.find(NoParseClose, from);
+            if (close != std::string_view::npos) {
+                AppendText(runs, markup.substr(from, close - from), open.Style());
+                i = close + NoParseClose.size();
+                continue;
+            }
+        }
         const size_t gt = markup.find('>', lt + 1);
         const size_t nextLt = markup.find('<', lt + 1);
         if (gt == std::string_view::npos || nextLt < gt ||

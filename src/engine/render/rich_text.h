@@ -1,7 +1,8 @@
 #pragma once
 // Rich-text markup: <color=#rrggbb>, <b>, <i> and <size=n>, each closed by its </tag> and
-// nestable. A tag that is malformed, unknown or closes nothing open stays in the text as it is
-// written, so a stray '<' in a message shows instead of eating the rest.
+// nestable. Between <noparse> and </noparse> nothing is a tag, so text a player typed can sit
+// inside markup and show as typed. A tag that is malformed, unknown or closes nothing open stays in
+// the text as it is written, so a stray '<' in a message shows instead of eating the rest.
 
 #include <optional>
 #include <string>

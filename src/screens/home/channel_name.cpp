@@ -13,6 +13,8 @@ void ChannelName::Update() {
     if (!text)
         return;
     const std::string& name = Kiln::SaveData::GameData::Instance().PlayerParameter().Name();
+    // What the player typed shows as typed, never as markup.
+    text->richText = false;
     if (text->text != name)
         text->text = name;
 }

@@ -24,6 +24,7 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
         .Inject("_masterManager", &Home::_masterManager)
         .Inject("_twitterShareManager", &Home::_twitterShareManager)
         .Field("_tutorialMask", &Home::_tutorialMask)
+        .Field("_diary", &Home::_diary)
         .Handler("OnClickItemList", &Home::OnClickItemList)
         .Handler("OnClickArchive", &Home::OnClickArchive)
         .Handler("OnClickBonus", &Home::OnClickBonus)
@@ -38,6 +39,8 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
 void Home::OnWillAppear() {
     if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
         tapEffect->SetEnabled(true);
+    if (auto* diary = _diary.Get())
+        diary->SetActive(Kiln::SaveData::GameData::Instance().PlayerParameter().IsCleared());
 }
 
 void Home::OnDidAppear() {

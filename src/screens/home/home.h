@@ -51,6 +51,8 @@ private:
     Engine::Weak<Kiln::Services::TwitterShareManager> _twitterShareManager;
     bool _sharing = false;
     Engine::Weak<Engine::SceneObject> _tutorialMask;
+    // Shown once the diaries are open, like the menu's entry.
+    Engine::Weak<Engine::SceneObject> _diary;
 };
 
 }  // namespace Kiln::Controllers::Main

@@ -185,6 +185,19 @@ TEST_F(BackKeyTest, ThePressGoesToTheNewestOpenDialogThenToTheRoot) {
     EXPECT_THAT(TakeTrace(), ElementsAre()) << "no press, no call";
 }
 
+TEST_F(BackKeyTest, ADialogThatOpensTheNextBeforeClosingLeavesItTheKey) {
+    Dialog* first = Open<Dialog>(&page);
+    ASSERT_NE(first, nullptr);
+    Dialog* second = Open<Dialog>(&page);
+    ASSERT_NE(second, nullptr);
+    second->Owner().SetName("Second");
+    first->Dismiss();
+    runner.RunFrames(30);
+    TakeTrace();
+    PressBack();
+    EXPECT_THAT(EscapesAndCloses(), ElementsAre("Second.OnEscapeKey", "Second.OnDestroy"));
+}
+
 TEST_F(BackKeyTest, ADialogDestroyedWithoutReleaseSendsThePressToTheRoot) {
     Dialog* dialog = Open<Dialog>(&page);
     ASSERT_NE(dialog, nullptr);

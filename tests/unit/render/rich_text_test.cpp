@@ -35,6 +35,10 @@ TEST(RichText, ParsesNestedTagsIntoRuns) {
         {"<b><b>x</b>y</b>z", {{"xy", {{}, {}, true, false}}, {"z", {}}}},
         {"<i>斜</i>", {{"斜", {{}, {}, false, true}}}},
         {"unclosed <b>bold", {{"unclosed ", {}}, {"bold", {{}, {}, true, false}}}},
+        // Typed text kept literal inside markup, even a closing tag of the markup around it.
+        {"<b>a<noparse><size=200>x</b></noparse></b>",
+         {{"a<size=200>x</b>", {{}, {}, true, false}}}},
+        {"<noparse>open", {{"<noparse>open", {}}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseRichText(c.markup), c.runs) << c.markup;

@@ -1,0 +1,61 @@
+#include "screens/common/views/still_page.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/assets/resource_load.h"
+#include "engine/di/container.h"
+#include "engine/log/log.h"
+
+namespace Kiln::Views {
+
+namespace {
+std::optional<Engine::Layout>& CachedLayout() {
+    static std::optional<Engine::Layout> layout;
+    return layout;
+}
+}  // namespace
+
+Engine::Task<std::vector<Engine::Weak<StillPage>>> StillPage::Create(
+    std::map<int, std::string> stories, Engine::SceneObject& parent) {
+    std::vector<Engine::Weak<StillPage>> pages;
+    Engine::Weak<Engine::SceneObject> owner = &parent;
+    const int count = static_cast<int>(stories.size());
+    for (int number = 1; number <= count && owner; ++number) {
+        const auto found = stories.find(number);
+        if (found == stories.end())
+            Engine::Log::Warning(fmt::format("StillPage: no story for page {}", number));
+        // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
+        std::string story = found == stories.end() ? std::string() : found->second;
+        auto page = co_await Create(*owner, std::move(story));
+        pages.push_back(page);
+    }
+    co_return pages;
+}
+
+Engine::Task<Engine::Weak<StillPage>> StillPage::Create(Engine::SceneObject& parent,
+                                                        std::string story) {
+    Engine::Weak<Engine::SceneObject> owner = &parent;
+    if (!CachedLayout())
+        CachedLayout() =
+            co_await Engine::Resources::LoadAsync<Engine::Layout>(std::string(PrefabPath));
+    if (!CachedLayout() || !owner) {
+        Engine::Log::Error("StillPage: cannot load " + std::string(PrefabPath));
+        co_return nullptr;
+    }
+    Engine::InstantiateOptions options;
+    options.parent = owner.Get();
+    Engine::SceneObject& object = Engine::Container::App().Instantiate(*CachedLayout(), options);
+    Engine::Weak<StillPage> page = object.GetComponent<StillPage>();
+    if (page)
+        page->SetStory(std::move(story));
+    co_return page;
+}
+
+void StillPage::SetStory(std::string story) {
+    if (auto* label = _story.Get())
+        label->text = std::move(story);
+}
+
+}  // namespace Kiln::Views

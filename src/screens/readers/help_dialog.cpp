@@ -1,0 +1,37 @@
+#include "screens/readers/help_dialog.h"
+
+#include "screens/common/services/game_sound.h"
+#include "screens/readers/reader_sounds.h"
+#include "screens/readers/tutorial_dialog.h"
+#include "state/game_data.h"
+#include "widgets/scroll_page.h"
+
+namespace Kiln::Controllers::Main {
+
+void HelpDialog::Bind(Engine::ClassBuilder<HelpDialog>& c) {
+    c.Base<ModalViewController>()
+        .Field("_page", &HelpDialog::_page)
+        .Handler("OnClickOK", &HelpDialog::OnClickOK)
+        .PrefabPath("Prefabs/Main/HelpDialogController");
+}
+
+void HelpDialog::OnPointerClick(Engine::PointerEventData&) {
+    auto* pages = _page.Get();
+    if (!pages || _closing)
+        return;
+    if (pages->Page() < pages->PageSize() - 1) {
+        Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
+        pages->OnClickPageRight();
+    }
+}
+
+void HelpDialog::OnClickOK() {
+    if (_closing)
+        return;
+    _closing = true;
+    if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone())
+        ModalViewController::ShowModal<TutorialDialog>();
+    Dismiss();
+}
+
+}  // namespace Kiln::Controllers::Main

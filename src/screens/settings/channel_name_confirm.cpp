@@ -1,0 +1,61 @@
+#include "screens/settings/channel_name_confirm.h"
+
+#include "engine/log/log.h"
+#include "screens/readers/tutorial_dialog.h"
+#include "screens/settings/channel_name_rule.h"
+#include "state/game_data.h"
+
+namespace Kiln::Controllers::Main {
+
+namespace {
+bool InTutorial() {
+    return !Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone();
+}
+}  // namespace
+
+void ChannelNameConfirm::OnWillAppear() {
+    if (auto* field = _newNameField.Get()) {
+        field->characterLimit = ChannelNameRule::MaxEditableLength;
+        field->SetText(ChannelNameRule::Editable(
+            Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
+    }
+    if (auto* close = _closeButton.Get(); close && InTutorial())
+        close->SetActive(false);
+    OnEndEdit();
+}
+
+void ChannelNameConfirm::OnEndEdit() {
+    auto* decide = _decideButton.Get();
+    auto* field = _newNameField.Get();
+    if (decide)
+        decide->SetInteractable(field && ChannelNameRule::Stored(field->GetText()).has_value());
+}
+
+void ChannelNameConfirm::OnClickChange() {
+    if (_decided)
+        return;
+    auto* field = _newNameField.Get();
+    const auto name = field ? ChannelNameRule::Stored(field->GetText()) : std::nullopt;
+    if (!name) {
+        Engine::Log::Warning("ChannelNameConfirm: no name to confirm");
+        return;
+    }
+    _decided = true;
+    auto& game = Kiln::SaveData::GameData::Instance();
+    game.PlayerParameter().Name(*name);
+    game.Save();
+    if (InTutorial())
+        ModalViewController::ShowModal<TutorialDialog>();
+    Dismiss();
+}
+
+void ChannelNameConfirm::OnClickCancel() {
+    Dismiss();
+}
+
+void ChannelNameConfirm::OnEscapeKey() {
+    if (!InTutorial())
+        Dismiss();
+}
+
+}  // namespace Kiln::Controllers::Main
