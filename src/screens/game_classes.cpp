@@ -3,6 +3,7 @@
 #include "engine/anim/animation_classes.h"
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
+#include "screens/archive/archive_classes.h"
 #include "screens/common/common_classes.h"
 #include "screens/debug/debug_classes.h"
 #include "screens/details/details_classes.h"
@@ -10,6 +11,7 @@
 #include "screens/readers/reader_classes.h"
 #include "screens/settings/setting_classes.h"
 #include "screens/shell/shell_classes.h"
+#include "screens/shop/shop_classes.h"
 #include "widgets/widget_classes.h"
 
 namespace Kiln::Controllers::Main {
@@ -26,6 +28,8 @@ void RegisterGameClasses() {
     RegisterHomeClasses();
     RegisterReaderClasses();
     RegisterSettingClasses();
+    RegisterShopClasses();
+    RegisterArchiveClasses();
 }
 
 }  // namespace Kiln::Controllers::Main

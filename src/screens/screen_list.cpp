@@ -5,9 +5,12 @@
 
 #include "engine/core/world.h"
 #include "framework/controller.h"
+#include "screens/archive/still.h"
 #include "screens/details/character_detail.h"
 #include "screens/details/item_detail.h"
 #include "screens/home/home.h"
+#include "screens/shop/shop_item_bought.h"
+#include "screens/shop/shop_item_confirm.h"
 
 namespace Kiln::Controllers::Main::Screens {
 
@@ -19,6 +22,10 @@ constexpr std::string_view CharacterDetailKeys[] = {
     Main::CharacterDetail::ParameterKey::IsHome};
 constexpr std::string_view ArchiveKeys[] = {ArchiveKey::CharacterForm};
 constexpr std::string_view AddCharacterEffectKeys[] = {AddCharacterEffectKey::MainForm};
+constexpr std::string_view ShopItemConfirmKeys[] = {Main::ShopItemConfirm::ParameterKey::ItemForm};
+constexpr std::string_view ShopItemBoughtKeys[] = {Main::ShopItemBought::ParameterKey::ItemForm};
+constexpr std::string_view StillKeys[] = {Main::Still::ParameterKey::Form,
+                                          Main::Still::ParameterKey::IsMain};
 }  // namespace
 
 const Entry Splash{"Splash", "Prefabs/Main/SplashController", true, {}};
@@ -48,6 +55,11 @@ const Entry FinishBroadcastDialog{
 const Entry AddCharacterEffect{"AddCharacterEffect", "Prefabs/Main/AddCharacterEffectController",
                                false, AddCharacterEffectKeys};
 const Entry OpenDiaryDialog{"OpenDiaryDialog", "Prefabs/Main/OpenDiaryDialogController", false, {}};
+const Entry ShopItemConfirm{"ShopItemConfirm", "Prefabs/Main/ShopItemConfirmController", true,
+                            ShopItemConfirmKeys};
+const Entry ShopItemBought{"ShopItemBought", "Prefabs/Main/ShopItemBoughtController", true,
+                           ShopItemBoughtKeys};
+const Entry Still{"Still", "Prefabs/Main/StillController", true, StillKeys};
 
 std::string Entry::QualifiedName() const {
     return "Kiln.Controllers.Main." + std::string(name);
@@ -77,6 +89,9 @@ std::span<const Entry* const> All() {
         &FinishBroadcastDialog,
         &AddCharacterEffect,
         &OpenDiaryDialog,
+        &ShopItemConfirm,
+        &ShopItemBought,
+        &Still,
     };
     return all;
 }

@@ -60,6 +60,9 @@ extern const Entry TutorialDialog;
 extern const Entry FinishBroadcastDialog;
 extern const Entry AddCharacterEffect;
 extern const Entry OpenDiaryDialog;
+extern const Entry ShopItemConfirm;
+extern const Entry ShopItemBought;
+extern const Entry Still;
 
 std::span<const Entry* const> All();
 // The entry of that short name; none for a name that is not a screen of the game.

@@ -14,6 +14,10 @@ void PlayEffectAlways(std::string_view name) {
     NotInBuild("play effect " + std::string(name));
 }
 
+void PlayEffect(std::string_view name) {
+    NotInBuild("play effect " + std::string(name) + " if the sound switch is on");
+}
+
 void StopEffects() {
     NotInBuild("stop effects");
 }
