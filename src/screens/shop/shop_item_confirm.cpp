@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
+#include "framework/hit_testing.h"
 #include "screens/common/services/game_sound.h"
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/utility/picture_loader.h"
@@ -46,6 +47,14 @@ Engine::Task<> ShopItemConfirm::SetItem(Completion completion) {
         price->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_itemForm->Price);
     SwitchBuyable(CanAfford(Kiln::SaveData::GameData::Instance().PlayerParameter(), *_itemForm));
     completion(true);
+}
+
+void ShopItemConfirm::Freeze() {
+    SetPointerHitTesting(Owner(), false);
+}
+
+void ShopItemConfirm::Unfreeze() {
+    SetPointerHitTesting(Owner(), true);
 }
 
 void ShopItemConfirm::SwitchBuyable(bool buyable) {

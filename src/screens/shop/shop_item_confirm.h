@@ -29,6 +29,9 @@ public:
     static void Bind(Engine::ClassBuilder<ShopItemConfirm>& c);
 
     void OnLoad(Completion completion) override;
+    // Under the bought dialog its buttons take no taps.
+    void Freeze() override;
+    void Unfreeze() override;
     void SwitchBuyable(bool buyable);
     void OnPressBuy();
 
