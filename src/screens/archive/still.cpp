@@ -79,48 +79,68 @@ void Still::OnLoad(Completion completion) {
 }
 
 Engine::Task<> Still::Load(std::shared_ptr<const Form> form, Completion completion) {
-    const auto chapter = _isMain ? std::dynamic_pointer_cast<const MainForm>(form) : nullptr;
-    const auto digest = _isMain ? nullptr : std::dynamic_pointer_cast<const DigestForm>(form);
+    // Plain statements only: GCC 12 mishandles temporaries that live across a co_await.
+    std::shared_ptr<const MainForm> chapter;
+    std::shared_ptr<const DigestForm> digest;
+    if (_isMain)
+        chapter = std::dynamic_pointer_cast<const MainForm>(form);
+    else
+        digest = std::dynamic_pointer_cast<const DigestForm>(form);
     if (!chapter && !digest) {
-        Engine::Log::Error(
-            fmt::format("Still: \"Form\" is not a {} record", _isMain ? "MainForm" : "DigestForm"));
+        Engine::Log::Error(std::string("Still: \"Form\" is not a ") +
+                           (_isMain ? "MainForm" : "DigestForm") + " record");
         completion(false);
         co_return;
     }
+    std::string picturePath;
     if (chapter) {
-        if (auto* title = _title.Get())
-            title->text = chapter->Title.value_or("");
-    } else if (auto* subTitle = _subTitle.Get()) {
-        subTitle->text = digest->Title.value_or("");
-        subTitle->Owner().SetActive(true);
+        ShowTitle(*chapter);
+        picturePath = Kiln::Utility::ImageHelper::MainPath(chapter->id);
+    } else {
+        ShowSubTitle(*digest);
+        picturePath = Kiln::Utility::ImageHelper::DigestPath(digest->id);
     }
-    const auto picture = co_await Kiln::Utility::PictureLoader::LoadAsync(
-        chapter ? Kiln::Utility::ImageHelper::MainPath(chapter->id)
-                : Kiln::Utility::ImageHelper::DigestPath(digest->id));
+    auto load = Kiln::Utility::PictureLoader::LoadAsync(std::move(picturePath));
+    const auto picture = co_await load;
     if (auto* image = _image.Get())
         image->sprite = picture;
 
-    auto* resources = _resourceManager.Get();
-    auto* master = _masterManager.Get();
-    const auto database = resources ? resources->LoadDatabase() : std::nullopt;
-    std::map<int, std::string> stories;
-    if (database && master) {
-        stories = chapter ? StoriesOf<MainStoryForm>(*database, *master, &MainStoryForm::Main,
-                                                     chapter->id)
-                          : StoriesOf<DigestStoryForm>(*database, *master, &DigestStoryForm::Digest,
-                                                       digest->id);
-        if (digest) {
-            const auto character = master->Get<int32_t, CharacterForm>(digest->Character);
-            _characterName = character ? character->Name.value_or("") : "";
-        }
-    }
+    std::map<int, std::string> stories = Stories(chapter, digest);
     // A still without its story still opens, with the picture and the title.
     if (stories.empty())
         Engine::Log::Warning(fmt::format("Still: {} {} has no story pages",
                                          chapter ? "chapter" : "digest", form->id));
-    if (auto* root = _pagesRoot.Get())
-        co_await Kiln::Views::StillPage::Create(std::move(stories), *root);
+    if (auto* root = _pagesRoot.Get()) {
+        auto create = Kiln::Views::StillPage::Create(std::move(stories), *root);
+        co_await create;
+    }
     completion(true);
+}
+
+void Still::ShowTitle(const MainForm& chapter) {
+    if (auto* title = _title.Get())
+        title->text = chapter.Title.value_or("");
+}
+
+void Still::ShowSubTitle(const DigestForm& digest) {
+    if (auto* subTitle = _subTitle.Get()) {
+        subTitle->text = digest.Title.value_or("");
+        subTitle->Owner().SetActive(true);
+    }
+}
+
+std::map<int, std::string> Still::Stories(const std::shared_ptr<const MainForm>& chapter,
+                                          const std::shared_ptr<const DigestForm>& digest) {
+    auto* resources = _resourceManager.Get();
+    auto* master = _masterManager.Get();
+    const auto database = resources ? resources->LoadDatabase() : std::nullopt;
+    if (!database || !master)
+        return {};
+    if (chapter)
+        return StoriesOf<MainStoryForm>(*database, *master, &MainStoryForm::Main, chapter->id);
+    const auto character = master->Get<int32_t, CharacterForm>(digest->Character);
+    _characterName = character ? character->Name.value_or("") : "";
+    return StoriesOf<DigestStoryForm>(*database, *master, &DigestStoryForm::Digest, digest->id);
 }
 
 void Still::OnWillAppear() {

@@ -3,6 +3,7 @@
 // tap anywhere turns to the next) and a share button. Opened from the archive and from the
 // result screen for a digest just unlocked.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/text.h"
 #include "framework/modal_view_controller.h"
+#include "master/digest_form.h"
 #include "master/form.h"
+#include "master/main_form.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "services/twitter_share_manager.h"
@@ -48,6 +51,12 @@ public:
 private:
     Engine::Task<> Load(std::shared_ptr<const Kiln::Entities::Forms::Form> form,
                         Completion completion);
+    void ShowTitle(const Kiln::Entities::Forms::MainForm& chapter);
+    void ShowSubTitle(const Kiln::Entities::Forms::DigestForm& digest);
+    // Page number to text; the digest's character name on the way.
+    std::map<int, std::string> Stories(
+        const std::shared_ptr<const Kiln::Entities::Forms::MainForm>& chapter,
+        const std::shared_ptr<const Kiln::Entities::Forms::DigestForm>& digest);
 
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
