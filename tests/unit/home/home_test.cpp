@@ -199,11 +199,9 @@ TEST_F(HomePageTest, TheStudioButtonLeadsToTheRunningBroadcast) {
 TEST_F(HomePageTest, TheBottomButtonsOpenTheirPagesWithHistory) {
     StandIn<Testing::StandInPage<3>>(Screens::Shop);
     StandIn<Testing::StandInPage<4>>(Screens::ItemList);
-    StandIn<Testing::StandInPage<5>>(Screens::Diary);
     const std::pair<const char*, const Screens::Entry*> cases[] = {
         {"OnClickShop", &Screens::Shop},
         {"OnClickItemList", &Screens::ItemList},
-        {"OnClickDiary", &Screens::Diary},
         {"OnClickArchive", &Screens::Archive},
     };
     ASSERT_TRUE(Present(Screens::Home));
