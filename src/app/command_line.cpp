@@ -48,6 +48,11 @@ const std::map<std::string, Reader>& ValueOptions() {
              o.screenshotDir = v;
              return std::string();
          }},
+        {"--sound-file",
+         [](const std::string& v, Options& o) {
+             o.soundFile = v;
+             return std::string();
+         }},
         {"--seed", ReadSeed},
         {"--clock", ReadClock},
     };
@@ -82,6 +87,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--script runs only with --headless";
     if (result.error.empty() && options.clock && !options.headless)
         result.error = "--clock sets the virtual clock of --headless runs";
+    if (result.error.empty() && options.soundFile && !options.headless)
+        result.error = "--sound-file records the sound of --headless runs";
     return result;
 }
 
@@ -101,6 +108,9 @@ std::string UsageText() {
            "  --clock \"yyyy-MM-dd HH:mm:ss\"\n"
            "                        with --headless: where the virtual clock starts\n"
            "  --screenshot-dir DIR  where screenshots go (default: the current folder)\n"
+           "  --sound-file FILE     with --headless: mix the sound on SDL's disk output into\n"
+           "                        FILE (raw 16-bit stereo at 44.1 kHz), frames kept to the\n"
+           "                        wall clock so the sound lines up with the game's time\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }

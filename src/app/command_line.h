@@ -19,6 +19,8 @@ struct Options {
     std::optional<uint32_t> seed;
     std::optional<Engine::DateTime> clock;
     std::optional<std::filesystem::path> screenshotDir;
+    // Headless runs with the real mixer, written to this file instead of the silent device.
+    std::optional<std::filesystem::path> soundFile;
     bool help = false;
     bool version = false;
 };

@@ -60,18 +60,21 @@ bool IsUnder(const Engine::SceneObject& object, const Engine::SceneObject* scope
 }  // namespace
 
 const Engine::Text* FindLabel(Engine::World& world, std::string_view text,
-                              const Engine::SceneObject* scope) {
+                              const Engine::SceneObject* scope, TextMatch match) {
     const std::string wanted = WithoutLineBreaks(text);
     for (auto* label : world.FindAll<Engine::Text>()) {
-        if (label->IsActiveAndEnabled() && (!scope || IsUnder(label->Owner(), scope)) &&
-            WithoutLineBreaks(ShownText(*label)) == wanted)
+        if (!label->IsActiveAndEnabled() || (scope && !IsUnder(label->Owner(), scope)))
+            continue;
+        const std::string shown = WithoutLineBreaks(ShownText(*label));
+        if (match == TextMatch::Whole ? shown == wanted : shown.find(wanted) != std::string::npos)
             return label;
     }
     return nullptr;
 }
 
-bool ShowsText(Engine::World& world, std::string_view text, const Engine::SceneObject* scope) {
-    return FindLabel(world, text, scope) != nullptr;
+bool ShowsText(Engine::World& world, std::string_view text, const Engine::SceneObject* scope,
+               TextMatch match) {
+    return FindLabel(world, text, scope, match) != nullptr;
 }
 
 namespace {

@@ -15,14 +15,16 @@ namespace Kiln::App::GameProbe {
 // The centres, in canvas units, of the visible, interactable buttons whose click is bound to
 // `handler`, in hierarchy order.
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler);
-// True when an active label shows exactly this text (markup removed), under `scope` when one is
-// given. Line breaks count as nothing on both sides, so a label broken over two lines matches the
-// text written on one.
+enum class TextMatch { Whole, Part };
+// True when an active label shows this text (markup removed) exactly, or with Part somewhere in
+// it, under `scope` when one is given. Line breaks count as nothing on both sides, so a label
+// broken over two lines matches the text written on one.
 bool ShowsText(Engine::World& world, std::string_view text,
-               const Engine::SceneObject* scope = nullptr);
+               const Engine::SceneObject* scope = nullptr, TextMatch match = TextMatch::Whole);
 // The label that ShowsText finds; none when there is none.
 const Engine::Text* FindLabel(Engine::World& world, std::string_view text,
-                              const Engine::SceneObject* scope = nullptr);
+                              const Engine::SceneObject* scope = nullptr,
+                              TextMatch match = TextMatch::Whole);
 // The object of an open dialog, else of the shell's current page, of that class (short name);
 // none when neither is open.
 const Engine::SceneObject* ScreenObject(Engine::World& world, std::string_view className);

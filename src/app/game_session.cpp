@@ -10,10 +10,12 @@
 #include "engine/core/app_identity.h"
 #include "engine/di/container.h"
 #include "engine/log/log.h"
+#include "engine/platform/ad_service_desktop.h"
 #include "engine/platform/system_bar.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
 #include "screens/broadcast/coin_spread.h"
+#include "screens/broadcast/sponsor_break_clip.h"
 #include "screens/game_classes.h"
 #include "screens/shell/manager_installer.h"
 #include "services/status_bar_hidden.h"
@@ -61,6 +63,9 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
     }
     if (options.seed)
         Controllers::Main::CoinSpread::Seed(*options.seed);
+    // No video network here: a rewarded video is the game's own sponsor break.
+    Engine::Platform::Ads::Install(std::make_shared<Engine::Platform::DesktopAdService>(
+        std::make_shared<Controllers::Main::SponsorBreakClip>()));
     return session;
 }
 

@@ -1,10 +1,13 @@
 // The `kiln` executable: the game in a window, or headless on a virtual clock, optionally
 // driven by a script.
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -28,6 +31,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
 #include "engine/render/graphics.h"
+#include "engine/time/clock.h"
 #include "engine/ui/ui_systems.h"
 #include "screens/common/utility/share_toast_text.h"
 #include "screens/common/views/toast.h"
@@ -40,10 +44,29 @@ using Kiln::App::Options;
 // Without a script, a headless run brings the game up and lets it settle for this long.
 constexpr double kHeadlessSeconds = 10;
 
+// The real mixer on SDL's disk output, which writes what it mixes to `file` as it would play
+// it: at the pace of the wall clock. The frames keep to the same pace, so the written sound
+// lines up with the game's time.
+Engine::Connection RecordSound(const std::filesystem::path& file, Engine::World& world) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    if (auto sound = Engine::SdlAudioDevice::Open())
+        Engine::AudioOutput::Install(std::move(sound));
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double appStart = Engine::Time::Current().AppTime();
+    return world.AddSystem(Engine::FrameStep::Input, [wallStart, appStart] {
+        const std::chrono::duration<double> due(Engine::Time::Current().AppTime() - appStart);
+        std::this_thread::sleep_until(
+            wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(due));
+    });
+}
+
 int RunHeadless(const Options& options, GameSession& session) {
     Engine::HeadlessRunner frames(
         Engine::HeadlessRunner::DefaultFrameSeconds,
         options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
+    const Engine::Connection pace =
+        options.soundFile ? RecordSound(*options.soundFile, session.World()) : Engine::Connection();
     auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
     // Pictures and fonts load through the renderer in use, so it comes before any layout.
     Engine::Graphics::Install(renderer);
@@ -53,6 +76,7 @@ int RunHeadless(const Options& options, GameSession& session) {
     session.Start();
     if (!options.script) {
         frames.RunFor(kHeadlessSeconds);
+        Engine::AudioOutput::Install(nullptr);
         return 0;
     }
     std::ifstream file(*options.script);
@@ -62,7 +86,10 @@ int RunHeadless(const Options& options, GameSession& session) {
     }
     std::stringstream text;
     text << file.rdbuf();
-    return runner.Run(Kiln::App::ParseScript(text.str()), std::cout) == 0 ? 0 : 1;
+    const int failed = runner.Run(Kiln::App::ParseScript(text.str()), std::cout);
+    // Closing the device finishes the sound file.
+    Engine::AudioOutput::Install(nullptr);
+    return failed == 0 ? 0 : 1;
 }
 
 // The window's title: the game's name as the player reads it.

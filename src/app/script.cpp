@@ -20,7 +20,11 @@ enum class Arguments {
     Number,
     TwoNumbers,
     WordAndRest,
-    ScopeAndRest
+    ScopeAndRest,
+    DragMove,     // X1 Y1 X2 Y2 SECONDS
+    WheelSteps,   // a whole number, either sign
+    KeyName,      // one of KeyNames()
+    PagerCounts,  // CURRENT TOTAL, whole numbers
 };
 
 struct Grammar {
@@ -39,17 +43,23 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"restart", {Kind::Restart, Arguments::None}},
         {"expect-page", {Kind::ExpectPage, Arguments::Word}},
         {"expect-dialog", {Kind::ExpectDialog, Arguments::Word}},
+        {"expect-music", {Kind::ExpectMusic, Arguments::Word}},
         {"expect-no-dialog", {Kind::ExpectNoDialog, Arguments::None}},
         {"expect-save", {Kind::ExpectSave, Arguments::WordAndRest}},
         {"expect-button", {Kind::ExpectButton, Arguments::Word}},
         {"expect-no-button", {Kind::ExpectNoButton, Arguments::Word}},
         {"expect-text", {Kind::ExpectText, Arguments::Rest}},
         {"expect-text-in", {Kind::ExpectTextIn, Arguments::ScopeAndRest}},
+        {"expect-text-part", {Kind::ExpectTextPart, Arguments::Rest}},
         {"expect-log", {Kind::ExpectLog, Arguments::Rest}},
         {"set-save", {Kind::SetSave, Arguments::WordAndRest}},
         {"screenshot", {Kind::Screenshot, Arguments::Word}},
+        {"drag", {Kind::Drag, Arguments::DragMove}},
+        {"wheel", {Kind::Wheel, Arguments::WheelSteps}},
+        {"key", {Kind::Key, Arguments::KeyName}},
+        {"expect-pager", {Kind::ExpectPager, Arguments::PagerCounts}},
+        {"expect-no-log", {Kind::ExpectNoLog, Arguments::Rest}},
         {"type", {Kind::Type, Arguments::Rest}},
-        {"key", {Kind::Key, Arguments::Word}},
     };
     return steps;
 }
@@ -75,6 +85,43 @@ bool ToNumber(std::string_view word, double& number) {
     const auto* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, number);
     return !word.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+// Reads exactly `count` numbers into the step; whole numbers only when asked.
+bool ReadNumbers(std::string_view rest, size_t count, bool whole, ScriptStep& step) {
+    while (!rest.empty()) {
+        double number = 0;
+        if (!ToNumber(NextWord(rest), number) || (whole && number != static_cast<int>(number)))
+            return false;
+        step.numbers.push_back(number);
+    }
+    return step.numbers.size() == count;
+}
+
+// The arguments of the pager and pointer steps.
+std::string ReadPagerArguments(Arguments arguments, std::string_view rest, ScriptStep& step) {
+    switch (arguments) {
+        case Arguments::DragMove:
+            if (!ReadNumbers(rest, 5, false, step) || step.numbers[4] < 0)
+                return "needs X1 Y1 X2 Y2 and a number of seconds, 0 or more";
+            return "";
+        case Arguments::WheelSteps:
+            if (!ReadNumbers(rest, 1, true, step) || step.numbers[0] == 0)
+                return "needs a whole number of steps other than 0";
+            return "";
+        case Arguments::KeyName:
+            step.text = NextWord(rest);
+            if (!KeyByName(step.text) && step.text != "Escape" && step.text != "Backspace")
+                return "needs a key: Left, Right, Up, Down, PageUp, PageDown, Return, Backspace or "
+                       "Escape";
+            return rest.empty() ? "" : "takes one key";
+        case Arguments::PagerCounts:
+            if (!ReadNumbers(rest, 2, true, step) || step.numbers[0] < 1 || step.numbers[1] < 0)
+                return "needs the current page (from 1) and the total";
+            return "";
+        default:
+            return "";
+    }
 }
 
 // Fills the step's arguments; an error text when the line does not fit the step.
@@ -124,11 +171,26 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
             if (step.value.empty())
                 return "needs the class of a dialog or page";
             return step.text.empty() ? "needs a text after the class" : "";
+        default:
+            return ReadPagerArguments(arguments, rest, step);
     }
     return "";
 }
 
 }  // namespace
+
+std::optional<Engine::InputState::Key> KeyByName(std::string_view name) {
+    using Key = Engine::InputState::Key;
+    static const std::map<std::string, Key, std::less<>> keys = {
+        {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+        {"Down", Key::Down},     {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+        {"Return", Key::Return},
+    };
+    const auto found = keys.find(name);
+    if (found == keys.end())
+        return std::nullopt;
+    return found->second;
+}
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript script;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input_state.h"
+
 namespace Kiln::App {
 
 struct ScriptStep {
@@ -19,17 +21,23 @@ struct ScriptStep {
         Restart,         // restart
         ExpectPage,      // expect-page CLASS
         ExpectDialog,    // expect-dialog CLASS
+        ExpectMusic,     // expect-music TRACK, or none
         ExpectNoDialog,  // expect-no-dialog
         ExpectSave,      // expect-save POINTER VALUE
         ExpectButton,    // expect-button HANDLER
         ExpectNoButton,  // expect-no-button HANDLER
         ExpectText,      // expect-text TEXT
         ExpectTextIn,    // expect-text-in CLASS TEXT
+        ExpectTextPart,  // expect-text-part TEXT
         ExpectLog,       // expect-log TEXT
         SetSave,         // set-save POINTER VALUE
         Screenshot,      // screenshot NAME
-        Type,            // type TEXT
+        Drag,            // drag X1 Y1 X2 Y2 SECONDS
+        Wheel,           // wheel STEPS
         Key,             // key NAME
+        ExpectPager,     // expect-pager CURRENT TOTAL
+        ExpectNoLog,     // expect-no-log TEXT
+        Type,            // type TEXT
     };
 
     Kind kind = Kind::Back;
@@ -39,7 +47,8 @@ struct ScriptStep {
     double number = 0;   // seconds, or X
     double number2 = 0;  // Y
     int index = 1;       // N of tap, counted from 1
-    std::string source;  // the line as written, for the report
+    std::vector<double> numbers;  // the numbers of drag, wheel and expect-pager, in order
+    std::string source;           // the line as written, for the report
 };
 
 struct ParsedScript {
@@ -48,5 +57,7 @@ struct ParsedScript {
 };
 
 ParsedScript ParseScript(std::string_view text);
+// A key of the `key` step by its name ("PageDown"); Escape is the back key and not one of them.
+std::optional<Engine::InputState::Key> KeyByName(std::string_view name);
 
 }  // namespace Kiln::App

@@ -1,16 +1,21 @@
 #include "app/script_runner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game_probe.h"
+#include "engine/di/container.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
 #include "engine/ui/text_input.h"
+#include "sound/music_manager.h"
 #include "state/game_data.h"
+#include "widgets/pager_input.h"
+#include "widgets/scroll_page.h"
 
 namespace Kiln::App {
 
@@ -93,6 +98,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             const bool open = std::find(dialogs.begin(), dialogs.end(), step.text) != dialogs.end();
             return {open, "open dialogs: " + Join(dialogs)};
         }
+        case Kind::ExpectMusic: {
+            auto* music = Engine::Container::App().Get<Kiln::Sound::MusicManager>();
+            const std::string track = music ? music->PlayingTrack() : std::string();
+            const std::string shown = track.empty() ? "none" : track;
+            return {shown == step.text, "music: " + shown};
+        }
         case Kind::ExpectNoDialog: {
             const auto dialogs = GameProbe::OpenDialogs(world);
             return {dialogs.empty(), "open dialogs: " + Join(dialogs)};
@@ -113,14 +124,25 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
                 return {false, "no open " + step.value};
             return {GameProbe::ShowsText(world, step.text, scope), ""};
         }
+        case Kind::ExpectTextPart:
+            return {GameProbe::ShowsText(world, step.text, nullptr, GameProbe::TextMatch::Part),
+                    ""};
         case Kind::ExpectLog:
             return {_log.Contains(step.text), ""};
         case Kind::Screenshot:
             return Screenshot(step);
-        case Kind::Type:
-            return Type(step);
+        case Kind::Drag:
+            return Drag(step);
+        case Kind::Wheel:
+            return Wheel(step);
         case Kind::Key:
             return Key(step);
+        case Kind::ExpectPager:
+            return ExpectPager(step);
+        case Kind::ExpectNoLog:
+            return {!_log.Contains(step.text), ""};
+        case Kind::Type:
+            return Type(step);
     }
     return {false, "unknown step"};
 }
@@ -191,23 +213,6 @@ ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
     return {true, ""};
 }
 
-ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
-    if (step.text == "Escape") {
-        Engine::Input::Current().BackPressed();
-    } else if (step.text == "Return" || step.text == "Backspace") {
-        // Without a focused field the window has no text input running, and these do nothing.
-        auto& input = Engine::TextInput::Current();
-        if (input.wanted && step.text == "Return")
-            input.submitted = true;
-        else if (input.wanted)
-            ++input.backspaces;
-    } else {
-        return {false, "unknown key (Return, Backspace, Escape)"};
-    }
-    _frames.RunFrames(kSettleFrames);
-    return {true, ""};
-}
-
 ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
     if (!_renderer)
         return {false, "no renderer"};
@@ -216,6 +221,68 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
     std::filesystem::create_directories(_screenshotDir, error);
     const bool saved = _renderer->CaptureToPng(file);
     return {saved, file.string()};
+}
+
+}  // namespace Kiln::App
+
+namespace Kiln::App {
+
+// Press, a move on every frame of that time (at least one), release: slow drags and flicks.
+ScriptRunner::Outcome ScriptRunner::Drag(const ScriptStep& step) {
+    const Engine::Vector2 from{static_cast<float>(step.numbers[0]),
+                               static_cast<float>(step.numbers[1])};
+    const Engine::Vector2 to{static_cast<float>(step.numbers[2]),
+                             static_cast<float>(step.numbers[3])};
+    const int frames = std::max(1, static_cast<int>(std::lround(step.numbers[4] * 60)));
+    auto& input = Engine::Input::Current();
+    input.PointerPressed(from);
+    _frames.RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        input.PointerMoved(from + (to - from) * t);
+        _frames.RunFrames(1);
+    }
+    input.PointerReleased(to);
+    _frames.RunFrames(kSettleFrames);
+    return {true, fmt::format("{} frames", frames)};
+}
+
+ScriptRunner::Outcome ScriptRunner::Wheel(const ScriptStep& step) {
+    auto& input = Engine::Input::Current();
+    input.WheelScrolled(static_cast<float>(step.numbers[0]));
+    _frames.RunFrames(kSettleFrames);
+    const auto at = input.PointerPosition();
+    return {true, fmt::format("at {}, {}", at.x, at.y)};
+}
+
+ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
+    // A focused field takes Return and Backspace as the window's text input delivers them;
+    // without one, Return goes to the game like the other keys and Backspace does nothing.
+    auto& input = Engine::TextInput::Current();
+    if (step.text == "Escape") {
+        Engine::Input::Current().BackPressed();
+    } else if (step.text == "Backspace") {
+        if (input.wanted)
+            ++input.backspaces;
+    } else if (const auto key = KeyByName(step.text)) {
+        if (*key == Engine::InputState::Key::Return && input.wanted)
+            input.submitted = true;
+        else
+            Engine::Input::Current().KeyPressed(*key);
+    }
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectPager(const ScriptStep& step) {
+    auto* pager = Kiln::Utility::UI::PagerInput::Topmost(_session.World());
+    if (!pager)
+        return {false, "no pager can be reached"};
+    const int current = pager->Page() + 1;
+    const int total = pager->PageSize();
+    const bool ok =
+        current == static_cast<int>(step.numbers[0]) && total == static_cast<int>(step.numbers[1]);
+    return {ok, fmt::format("page {} of {}", current, total)};
 }
 
 }  // namespace Kiln::App

@@ -34,8 +34,11 @@ private:
     Outcome ExpectSave(const ScriptStep& step);
     Outcome SetSave(const ScriptStep& step);
     Outcome Screenshot(const ScriptStep& step);
-    Outcome Type(const ScriptStep& step);
+    Outcome Drag(const ScriptStep& step);
+    Outcome Wheel(const ScriptStep& step);
     Outcome Key(const ScriptStep& step);
+    Outcome ExpectPager(const ScriptStep& step);
+    Outcome Type(const ScriptStep& step);
     void Away(double seconds);
 
     GameSession& _session;

@@ -4,6 +4,8 @@
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
 #include "screens/archive/archive_classes.h"
+#include "screens/broadcast/broadcast_classes.h"
+#include "screens/browsing/browsing_classes.h"
 #include "screens/common/common_classes.h"
 #include "screens/debug/debug_classes.h"
 #include "screens/details/details_classes.h"
@@ -12,6 +14,7 @@
 #include "screens/settings/setting_classes.h"
 #include "screens/shell/shell_classes.h"
 #include "screens/shop/shop_classes.h"
+#include "sound/sound_classes.h"
 #include "widgets/widget_classes.h"
 
 namespace Kiln::Controllers::Main {
@@ -21,11 +24,14 @@ void RegisterGameClasses() {
     Engine::RegisterAnimationClasses();
     RegisterFrameworkClasses();
     Kiln::Utility::UI::RegisterWidgetClasses();
+    Kiln::Sound::RegisterSoundClasses();
     RegisterCommonClasses();
     RegisterShellClasses();
     RegisterDebugClasses();
     RegisterDetailClasses();
     RegisterHomeClasses();
+    RegisterBroadcastClasses();
+    RegisterBrowsingClasses();
     RegisterReaderClasses();
     RegisterSettingClasses();
     RegisterShopClasses();

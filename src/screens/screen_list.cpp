@@ -5,10 +5,12 @@
 
 #include "engine/core/world.h"
 #include "framework/controller.h"
-#include "screens/archive/still.h"
 #include "screens/details/character_detail.h"
 #include "screens/details/item_detail.h"
 #include "screens/home/home.h"
+#include "screens/readers/add_character_effect.h"
+#include "screens/readers/main_story.h"
+#include "screens/readers/main_story_start_animation.h"
 #include "screens/shop/shop_item_bought.h"
 #include "screens/shop/shop_item_confirm.h"
 
@@ -21,11 +23,14 @@ constexpr std::string_view CharacterDetailKeys[] = {
     Main::CharacterDetail::ParameterKey::CharacterForm,
     Main::CharacterDetail::ParameterKey::IsHome};
 constexpr std::string_view ArchiveKeys[] = {ArchiveKey::CharacterForm};
-constexpr std::string_view AddCharacterEffectKeys[] = {AddCharacterEffectKey::MainForm};
+constexpr std::string_view StillKeys[] = {StillKey::Form, StillKey::IsMain};
+constexpr std::string_view AddCharacterEffectKeys[] = {
+    Main::AddCharacterEffect::ParameterKey::MainForm};
+constexpr std::string_view MainStoryKeys[] = {Main::MainStory::ParameterKey::MainForm};
+constexpr std::string_view MainStoryStartAnimationKeys[] = {
+    Main::MainStoryStartAnimation::ParameterKey::MainForm};
 constexpr std::string_view ShopItemConfirmKeys[] = {Main::ShopItemConfirm::ParameterKey::ItemForm};
 constexpr std::string_view ShopItemBoughtKeys[] = {Main::ShopItemBought::ParameterKey::ItemForm};
-constexpr std::string_view StillKeys[] = {Main::Still::ParameterKey::Form,
-                                          Main::Still::ParameterKey::IsMain};
 }  // namespace
 
 const Entry Splash{"Splash", "Prefabs/Main/SplashController", true, {}};
@@ -39,22 +44,39 @@ const Entry CharacterDetail{"CharacterDetail", "Prefabs/Main/CharacterDetailCont
 const Entry MasterGeneratorTest{
     "MasterGeneratorTest", "Prefabs/Main/MasterGeneratorTestController", true, {}};
 const Entry GameDataTest{"GameDataTest", "Prefabs/Main/GameDataTestController", true, {}};
-
-const Entry Studio{"Studio", "Prefabs/Main/StudioController", false, {}};
-const Entry Broadcast{"Broadcast", "Prefabs/Main/BroadcastController", false, {}};
-const Entry Shop{"Shop", "Prefabs/Main/ShopController", false, {}};
-const Entry ItemList{"ItemList", "Prefabs/Main/ItemListController", false, {}};
-const Entry Archive{"Archive", "Prefabs/Main/ArchiveController", false, ArchiveKeys};
-const Entry Diary{"Diary", "Prefabs/Main/DiaryController", false, {}};
-const Entry Setting{"Setting", "Prefabs/Main/SettingController", false, {}};
-const Entry HelpDialog{"HelpDialog", "Prefabs/Main/HelpDialogController", false, {}};
-const Entry FAQ{"FAQ", "Prefabs/Main/FAQController", false, {}};
-const Entry TutorialDialog{"TutorialDialog", "Prefabs/Main/TutorialDialogController", false, {}};
-const Entry FinishBroadcastDialog{
-    "FinishBroadcastDialog", "Prefabs/Main/FinishBroadcastDialogController", false, {}};
+const Entry ItemList{"ItemList", "Prefabs/Main/ItemListController", true, {}};
+const Entry SelectCharacter{"SelectCharacter", "Prefabs/Main/SelectCharacterController", true, {}};
+const Entry SelectItem{"SelectItem", "Prefabs/Main/SelectItemController", true, {}};
+const Entry Diary{"Diary", "Prefabs/Main/DiaryController", true, {}};
+const Entry Setting{"Setting", "Prefabs/Main/SettingController", true, {}};
+const Entry HelpDialog{"HelpDialog", "Prefabs/Main/HelpDialogController", true, {}};
+const Entry FAQ{"FAQ", "Prefabs/Main/FAQController", true, {}};
+const Entry TutorialDialog{"TutorialDialog", "Prefabs/Main/TutorialDialogController", true, {}};
 const Entry AddCharacterEffect{"AddCharacterEffect", "Prefabs/Main/AddCharacterEffectController",
-                               false, AddCharacterEffectKeys};
-const Entry OpenDiaryDialog{"OpenDiaryDialog", "Prefabs/Main/OpenDiaryDialogController", false, {}};
+                               true, AddCharacterEffectKeys};
+const Entry OpenDiaryDialog{"OpenDiaryDialog", "Prefabs/Main/OpenDiaryDialogController", true, {}};
+const Entry OpenDiaryEffect{"OpenDiaryEffect", "Prefabs/Main/OpenDiaryEffectController", true, {}};
+const Entry MainStory{"MainStory", "Prefabs/Main/MainStoryController", true, MainStoryKeys};
+const Entry MainStoryStartAnimation{"MainStoryStartAnimation",
+                                    "Prefabs/Main/MainStoryStartAnimationController", true,
+                                    MainStoryStartAnimationKeys};
+const Entry ChannelNameConfirm{
+    "ChannelNameConfirm", "Prefabs/Main/ChannelNameConfirmController", true, {}};
+
+const Entry Studio{"Studio", "Prefabs/Main/StudioController", true, {}};
+const Entry Broadcast{"Broadcast", "Prefabs/Main/BroadcastController", true, {}};
+const Entry CancelBroadcastDialog{
+    "CancelBroadcastDialog", "Prefabs/Main/CancelBroadcastDialogController", true, {}};
+const Entry FinishBroadcastDialog{
+    "FinishBroadcastDialog", "Prefabs/Main/FinishBroadcastDialogController", true, {}};
+const Entry AdvertisementConfirm{
+    "AdvertisementConfirm", "Prefabs/Main/AdvertisementConfirmController", true, {}};
+const Entry SponsorBreak{"SponsorBreak", "Prefabs/Main/SponsorBreakController", true, {}};
+const Entry BroadcastResult{"BroadcastResult", "Prefabs/Main/BroadcastResultController", true, {}};
+const Entry RankupEffect{"RankupEffect", "Prefabs/Main/RankupEffectController", true, {}};
+
+const Entry Shop{"Shop", "Prefabs/Main/ShopController", true, {}};
+const Entry Archive{"Archive", "Prefabs/Main/ArchiveController", true, ArchiveKeys};
 const Entry ShopItemConfirm{"ShopItemConfirm", "Prefabs/Main/ShopItemConfirmController", true,
                             ShopItemConfirmKeys};
 const Entry ShopItemBought{"ShopItemBought", "Prefabs/Main/ShopItemBoughtController", true,
@@ -76,21 +98,32 @@ std::span<const Entry* const> All() {
         &CharacterDetail,
         &MasterGeneratorTest,
         &GameDataTest,
-        &Studio,
-        &Broadcast,
-        &Shop,
         &ItemList,
-        &Archive,
+        &SelectCharacter,
+        &SelectItem,
         &Diary,
         &Setting,
         &HelpDialog,
         &FAQ,
         &TutorialDialog,
-        &FinishBroadcastDialog,
         &AddCharacterEffect,
         &OpenDiaryDialog,
+        &OpenDiaryEffect,
+        &MainStory,
+        &MainStoryStartAnimation,
+        &ChannelNameConfirm,
+        &Studio,
+        &Broadcast,
+        &CancelBroadcastDialog,
+        &FinishBroadcastDialog,
+        &AdvertisementConfirm,
+        &SponsorBreak,
+        &BroadcastResult,
+        &RankupEffect,
+        &Shop,
         &ShopItemConfirm,
         &ShopItemBought,
+        &Archive,
         &Still,
     };
     return all;

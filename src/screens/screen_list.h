@@ -27,14 +27,17 @@ struct Entry {
     std::string QualifiedName() const;
 };
 
-// Parameter keys of screens not built yet. A built screen's keys are its class's ParameterKey.
+// Parameter keys of the archive and the still viewer, which screens of other groups open by name;
+// the two classes' ParameterKey are these. Any other screen's keys are its class's ParameterKey.
+struct StillKey {
+    // A Form record (a MainForm or a DigestForm, stored as the base): what the viewer shows.
+    static constexpr std::string_view Form = "Form";
+    // "true" for a chapter's still, "false" for a digest.
+    static constexpr std::string_view IsMain = "IsMain";
+};
 struct ArchiveKey {
     // A CharacterForm record: the character the archive is filtered on.
     static constexpr std::string_view CharacterForm = "CharacterForm";
-};
-struct AddCharacterEffectKey {
-    // A MainForm record: the chapter that brings the character.
-    static constexpr std::string_view MainForm = "MainForm";
 };
 
 extern const Entry Splash;
@@ -46,22 +49,34 @@ extern const Entry ItemDetail;
 extern const Entry CharacterDetail;
 extern const Entry MasterGeneratorTest;
 extern const Entry GameDataTest;
-
-extern const Entry Studio;
-extern const Entry Broadcast;
-extern const Entry Shop;
 extern const Entry ItemList;
-extern const Entry Archive;
+extern const Entry SelectCharacter;
+extern const Entry SelectItem;
 extern const Entry Diary;
 extern const Entry Setting;
 extern const Entry HelpDialog;
 extern const Entry FAQ;
 extern const Entry TutorialDialog;
-extern const Entry FinishBroadcastDialog;
 extern const Entry AddCharacterEffect;
 extern const Entry OpenDiaryDialog;
+extern const Entry OpenDiaryEffect;
+extern const Entry MainStory;
+extern const Entry MainStoryStartAnimation;
+extern const Entry ChannelNameConfirm;
+
+extern const Entry Studio;
+extern const Entry Broadcast;
+extern const Entry CancelBroadcastDialog;
+extern const Entry FinishBroadcastDialog;
+extern const Entry AdvertisementConfirm;
+extern const Entry SponsorBreak;
+extern const Entry BroadcastResult;
+extern const Entry RankupEffect;
+
+extern const Entry Shop;
 extern const Entry ShopItemConfirm;
 extern const Entry ShopItemBought;
+extern const Entry Archive;
 extern const Entry Still;
 
 std::span<const Entry* const> All();

@@ -5,8 +5,10 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/async/awaitables.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_geometry.h"
+#include "widgets/pager_input.h"
 
 namespace Kiln::Utility::UI {
 
@@ -55,7 +57,7 @@ void ScrollPage::Bind(Engine::ClassBuilder<ScrollPage>& c) {
 }
 
 void ScrollPage::OnCreated() {
-    SetTicks(Engine::Ticks::LateUpdate);
+    SetTicks(Engine::Ticks::Both);
     _scrollRect = Owner().GetComponent<Engine::ScrollRect>();
     _firstPage = _page;
     if (auto* scroll = _scrollRect.Get()) {
@@ -63,18 +65,16 @@ void ScrollPage::OnCreated() {
         _movementType = scroll->movementType;
     }
     _slipping = false;
-    Engine::Weak<ScrollPage> self = this;
+    // Named like handlers, so that a script finds the page buttons by what they do.
     if (auto* left = _pageLeft.Get()) {
-        left->onClick.AddListener([self] {
-            if (self)
-                self->OnClickPageLeft();
-        });
+        left->onClick.AddCall(
+            this, [](Engine::Component& c) { static_cast<ScrollPage&>(c).OnClickPageLeft(); },
+            "OnClickPageLeft");
     }
     if (auto* right = _pageRight.Get()) {
-        right->onClick.AddListener([self] {
-            if (self)
-                self->OnClickPageRight();
-        });
+        right->onClick.AddCall(
+            this, [](Engine::Component& c) { static_cast<ScrollPage&>(c).OnClickPageRight(); },
+            "OnClickPageRight");
     }
 }
 
@@ -352,6 +352,21 @@ void ScrollPage::OnDrag(Engine::PointerEventData&) {
 
 void ScrollPage::OnEndDrag(Engine::PointerEventData&) {
     _slipping = true;
+}
+
+// The wheel and the paging keys turn the pager under the pointer, else the topmost one, through
+// the same moves as the page buttons.
+void ScrollPage::Update() {
+    const auto& input = Engine::Input::Current();
+    const int steps = PagerInput::Steps(input, IsHorizontal());
+    if (steps == 0 || _locked)
+        return;
+    auto& world = Engine::World::Current();
+    ScrollPage* target = PagerInput::Under(world, input.PointerPosition());
+    if (!target)
+        target = PagerInput::Topmost(world);
+    if (target == this)
+        MovePage(Page() + steps, false, false);
 }
 
 void ScrollPage::LateUpdate() {

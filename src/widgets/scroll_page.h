@@ -78,6 +78,7 @@ public:
 protected:
     void OnCreated() override;
     void OnStart() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/assets/resources.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/vectors.h"
@@ -27,7 +28,8 @@ public:
     const std::deque<Engine::Weak<Engine::SceneObject>>& Effects() const { return _effects; }
 
     static void Bind(Engine::ClassBuilder<TapEffect>& c) {
-        c.Field("_effectPath", &TapEffect::_effectPath);
+        c.Field("_effectPath", &TapEffect::_effectPath)
+            .Asset(Engine::Resources::ResourceKind::Layout);
     }
 
 protected:

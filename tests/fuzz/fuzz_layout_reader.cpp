@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/world.h"
@@ -40,6 +42,22 @@ public:
     }
 };
 
+// A prefab (that instances itself when asked to, for cycles) and a theme for the input to use.
+std::optional<std::string> FuzzFiles(std::string_view file) {
+    if (file == "Fuzz/Frame.json") {
+        return R"({"kind": "layout", "root": {"name": "Frame", "components": [{"class": "Fuzz.Panel",
+            "fields": {"label": "Title"}}], "children": [{"name": "Title", "components": [
+            {"class": "Fuzz.Label"}]}]}})";
+    }
+    if (file == "Fuzz/Loop.json")
+        return R"({"kind": "layout", "root": {"name": "Loop", "prefab": "Fuzz/Loop"}})";
+    if (file == "Theme.json") {
+        return R"({"kind": "theme", "colors": {"Ink": "#4a3453"},
+            "styles": {"Big": {"class": "Fuzz.Label", "fields": {"size": 40, "text": "$Ink"}}}})";
+    }
+    return std::nullopt;
+}
+
 const bool registered = [] {
     Engine::Log::SetStderrEnabled(false);
     Engine::RegisterClass<Label>("Fuzz.Label");
@@ -52,10 +70,14 @@ const bool registered = [] {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)registered;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (auto layout = Engine::LayoutReader::Read(text, "fuzz.json", Engine::LayoutKind::Layout)) {
+    Engine::LayoutReader::ReadOptions options;
+    options.source = &FuzzFiles;
+    if (auto layout =
+            Engine::LayoutReader::Read(text, "fuzz.json", Engine::LayoutKind::Layout, options)) {
         Engine::Instantiate(*layout);
     }
-    if (auto scene = Engine::LayoutReader::Read(text, "fuzz.json", Engine::LayoutKind::Scene)) {
+    if (auto scene =
+            Engine::LayoutReader::Read(text, "fuzz.json", Engine::LayoutKind::Scene, options)) {
         Engine::Scene scratch("Fuzz");
         Engine::InstantiateScene(Engine::SceneLayout{*scene}, scratch, nullptr);
     }

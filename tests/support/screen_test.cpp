@@ -1,6 +1,7 @@
 #include "support/screen_test.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "app/game_probe.h"
 #include "engine/assets/resources.h"
@@ -141,11 +142,14 @@ Controller* ScreenTest::Present(const Screens::Entry& screen, Parameters paramet
     EXPECT_TRUE(type) << screen.name << " is not registered";
     if (!type)
         return nullptr;
-    Controller* presented = nullptr;
+    // Shared with the callback: a slow page answers after this call has given up on it.
+    auto presented = std::make_shared<Controller*>(nullptr);
     host->nav->PresentNewViewController(*type, true, std::move(parameters),
-                                        [&presented](Controller* page) { presented = page; });
-    runner.RunFrames(2);
-    return presented;
+                                        [presented](Controller* page) { *presented = page; });
+    for (int frame = 0; frame < 120 && !*presented; ++frame)
+        runner.RunFrames(1);
+    runner.RunFrames(1);
+    return *presented;
 }
 
 std::vector<std::string> ScreenTest::Dialogs() const {

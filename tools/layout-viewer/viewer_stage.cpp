@@ -11,6 +11,7 @@
 #include "engine/async/task.h"
 #include "engine/core/world.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_cache.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/pictures.h"
@@ -144,6 +145,7 @@ void Stage::Reload() {
         return;
     Engine::Log::Info(fmt::format("layout viewer: showing {} again", _options.layout));
     Engine::Pictures::ClearCache();
+    Engine::LayoutCache::Invalidate();
     std::string error;
     if (!ReadSave(error))
         Engine::Log::Error(error);

@@ -1,5 +1,6 @@
 #include "engine/assets/resource_load.h"
 
+#include "engine/layout/layout_cache.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/log/log.h"
 
@@ -7,14 +8,15 @@ namespace Engine {
 
 namespace {
 std::optional<Layout> ReadAs(std::string_view text, const std::string& file, LayoutKind kind) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    const auto declared = LayoutReader::DeclaredKind(document);
-    if (!document.is_discarded() && declared != kind) {
+    auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded())
+        return LayoutReader::Read(text, file, kind);  // which says where the text goes wrong
+    if (LayoutReader::DeclaredKind(document) != kind) {
         Log::Warning(file + " is not a " + (kind == LayoutKind::Layout ? "layout" : "scene") +
                      " file");
         return std::nullopt;
     }
-    return LayoutReader::Read(text, file, kind);
+    return LayoutReader::ReadDocument(std::move(document), file, kind);
 }
 }  // namespace
 
@@ -28,6 +30,24 @@ std::optional<SceneLayout> ResourceType<SceneLayout>::Parse(std::string text,
     if (!layout)
         return std::nullopt;
     return SceneLayout{std::move(*layout)};
+}
+
+std::optional<Layout> ResourceType<Layout>::Load(std::string_view path) {
+    if (auto cached = LayoutCache::Find(path, LayoutKind::Layout))
+        return cached;
+    auto layout = Resources::ReadResource<Layout>(path);
+    if (layout)
+        LayoutCache::Store(path, *layout);
+    return layout;
+}
+
+std::optional<SceneLayout> ResourceType<SceneLayout>::Load(std::string_view path) {
+    if (auto cached = LayoutCache::Find(path, LayoutKind::Scene))
+        return SceneLayout{std::move(*cached)};
+    auto scene = Resources::ReadResource<SceneLayout>(path);
+    if (scene)
+        LayoutCache::Store(path, scene->layout);
+    return scene;
 }
 
 std::optional<Bytes> ResourceType<Bytes>::Parse(std::string data, const std::string&) {
@@ -63,6 +83,8 @@ std::string_view KindName(ResourceKind kind) {
             return "picture";
         case ResourceKind::Audio:
             return "audio";
+        case ResourceKind::Font:
+            return "font";
     }
     return "resource";
 }

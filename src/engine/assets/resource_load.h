@@ -30,15 +30,18 @@ struct DataAsset {
 template <class T>
 struct ResourceType;
 
+// Layouts and scenes are read once per path and kept (see LayoutCache).
 template <>
 struct ResourceType<Layout> {
     static constexpr Resources::ResourceKind kind = Resources::ResourceKind::Layout;
     static std::optional<Layout> Parse(std::string text, const std::string& file);
+    static std::optional<Layout> Load(std::string_view path);
 };
 template <>
 struct ResourceType<SceneLayout> {
     static constexpr Resources::ResourceKind kind = Resources::ResourceKind::Scene;
     static std::optional<SceneLayout> Parse(std::string text, const std::string& file);
+    static std::optional<SceneLayout> Load(std::string_view path);
 };
 template <>
 struct ResourceType<Bytes> {
@@ -58,8 +61,9 @@ std::string_view KindName(ResourceKind kind);
 // The file of a resource path, or none with a warning that names path and kind.
 std::optional<std::string> LocateForLoad(std::string_view path, ResourceKind kind);
 
+// The resource read from its file now, past any cache.
 template <class T>
-std::optional<T> Load(std::string_view path) {
+std::optional<T> ReadResource(std::string_view path) {
     const auto file = LocateForLoad(path, ResourceType<T>::kind);
     if (!file)
         return std::nullopt;
@@ -67,6 +71,14 @@ std::optional<T> Load(std::string_view path) {
     if (!content)
         return std::nullopt;
     return ResourceType<T>::Parse(std::move(*content), *file);
+}
+
+template <class T>
+std::optional<T> Load(std::string_view path) {
+    if constexpr (requires { ResourceType<T>::Load(path); })
+        return ResourceType<T>::Load(path);
+    else
+        return ReadResource<T>(path);
 }
 
 template <class T>

@@ -16,6 +16,11 @@ MountTable& Mounts() {
     return table;
 }
 
+unsigned& Generation() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 // The path as PhysicsFS takes it, or none after logging why it is refused.
 std::optional<std::string> Checked(std::string_view path, bool rootAllowed = false) {
     if (const auto why = WhyRefused(path, rootAllowed)) {
@@ -44,8 +49,10 @@ MountTable::Entry Locate(const std::string& path) {
 
 bool Mount(const std::filesystem::path& target, bool isFolder) {
     std::string why;
-    if (Mounts().Add(target, isFolder, why))
+    if (Mounts().Add(target, isFolder, why)) {
+        ++Generation();
         return true;
+    }
     Log::Error(fmt::format("Resources: cannot mount the {} {}: {}", isFolder ? "folder" : "pack",
                            target.string(), why));
     return false;
@@ -82,6 +89,11 @@ bool MountAssets(const std::filesystem::path& assetsFolder) {
 
 void UnmountAll() {
     Mounts().Clear();
+    ++Generation();
+}
+
+unsigned MountGeneration() {
+    return Generation();
 }
 
 std::optional<std::string> ReadFile(std::string_view relativePath) {
@@ -150,6 +162,8 @@ std::string_view ExtensionOf(ResourceKind kind) {
             return ".png";
         case ResourceKind::Audio:
             return ".ogg";
+        case ResourceKind::Font:
+            return ".ttf";
     }
     return "";
 }

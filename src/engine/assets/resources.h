@@ -19,6 +19,8 @@ bool MountPack(const std::filesystem::path& pack);
 // else the folder itself.
 bool MountAssets(const std::filesystem::path& assetsFolder);
 void UnmountAll();
+// Changes whenever what is mounted changes, so that caches of what was read can tell.
+unsigned MountGeneration();
 
 // Relative paths with their extension ("Master/CharacterForm.12.bytes"), '/' between parts.
 // A path that would leave the assets (absolute, "..", ".", empty parts, backslashes, a symbolic
@@ -32,7 +34,7 @@ bool Exists(std::string_view relativePath);
 // no such folder.
 std::vector<std::string> List(std::string_view folder);
 
-enum class ResourceKind { Layout, Scene, Data, Bytes, Picture, Audio };
+enum class ResourceKind { Layout, Scene, Data, Bytes, Picture, Audio, Font };
 
 // The file extension of a kind, with its point (".json").
 std::string_view ExtensionOf(ResourceKind kind);

@@ -25,7 +25,17 @@ void InputState::BackPressed() {
     _backWentDown = true;
 }
 
+void InputState::KeyPressed(Key key) {
+    _keysDown |= Bit(key);
+}
+
+void InputState::WheelScrolled(float steps) {
+    _wheelSteps += steps;
+}
+
 void InputState::EndFrame() {
+    _keysDown = 0;
+    _wheelSteps = 0;
     _wentDown = false;
     _wentUp = false;
     _backWentDown = false;

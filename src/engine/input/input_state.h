@@ -1,7 +1,10 @@
 #pragma once
-// The input of one frame: the primary pointer (went down, is held, went up, where) and the back
-// key (went down). The window feeds it from its events; tests and scripts feed it directly.
-// Edges last for the frame in which they were fed; the frame loop clears them at its end.
+// The input of one frame: the primary pointer (went down, is held, went up, where), the back
+// key (went down), the keys that turn pages and the mouse wheel. The window feeds it from its
+// events; tests and scripts feed it directly. Edges last for the frame in which they were fed; the
+// frame loop clears them at its end.
+
+#include <cstdint>
 
 #include "engine/core/vectors.h"
 
@@ -9,10 +12,15 @@ namespace Engine {
 
 class InputState {
 public:
+    enum class Key : uint8_t { Left, Right, Up, Down, PageUp, PageDown, Return };
+
     void PointerPressed(Vector2 position);
     void PointerMoved(Vector2 position);
     void PointerReleased(Vector2 position);
     void BackPressed();
+    void KeyPressed(Key key);
+    // Notches of the wheel: positive away from the player (up), negative towards.
+    void WheelScrolled(float steps);
 
     bool PointerWentDown() const { return _wentDown; }
     bool PointerHeld() const { return _held; }
@@ -22,6 +30,10 @@ public:
     // Where the last press began, for telling a tap from a drag.
     Vector2 PressPosition() const { return _pressPosition; }
     bool BackWentDown() const { return _backWentDown; }
+    bool KeyWentDown(Key key) const { return (_keysDown & Bit(key)) != 0; }
+    bool AnyKeyWentDown() const { return _keysDown != 0; }
+    // The notches turned in this frame.
+    float WheelSteps() const { return _wheelSteps; }
 
     void EndFrame();
     void Reset();
@@ -33,6 +45,10 @@ private:
     bool _held = false;
     bool _wentUp = false;
     bool _backWentDown = false;
+    uint32_t _keysDown = 0;
+    float _wheelSteps = 0;
+
+    static uint32_t Bit(Key key) { return 1u << static_cast<unsigned>(key); }
 };
 
 namespace Input {

@@ -29,9 +29,10 @@ struct LayoutCall {
 
 struct LayoutBinding {
     const FieldInfo* field = nullptr;
-    nlohmann::json value;           // plain values
-    std::vector<int> nodes;         // references, -1 for none
-    std::vector<LayoutCall> calls;  // events
+    nlohmann::json value;                   // plain values
+    std::shared_ptr<const void> converted;  // the plain value in the field's type, when resolved
+    std::vector<int> nodes;                 // references, -1 for none
+    std::vector<LayoutCall> calls;          // events
 };
 
 struct LayoutComponent {
@@ -52,6 +53,8 @@ struct LayoutData {
     LayoutKind kind = LayoutKind::Layout;
     std::string file;
     std::vector<LayoutNode> nodes;  // parents before their children
+    // The other files it was made from (prefabs, the theme), resource paths with extension.
+    std::vector<std::string> sources;
 };
 
 class Layout {
@@ -61,6 +64,7 @@ public:
     LayoutKind Kind() const { return _data->kind; }
     const std::string& File() const { return _data->file; }
     const std::vector<LayoutNode>& Nodes() const { return _data->nodes; }
+    const std::vector<std::string>& Sources() const { return _data->sources; }
 
 private:
     std::shared_ptr<const LayoutData> _data;

@@ -26,7 +26,11 @@ void SetPlainValues(const Layout& layout, size_t index, SceneObject& object) {
     for (size_t c = 0; c < node.components.size(); ++c) {
         Component& component = object.ComponentAt(c);
         for (const auto& binding : node.components[c].bindings) {
-            if (binding.field->kind == FieldKind::Value)
+            if (binding.field->kind != FieldKind::Value)
+                continue;
+            if (binding.converted)
+                binding.field->assign(component, binding.converted.get());
+            else
                 binding.field->setValue(component, binding.value);
         }
     }

@@ -1,14 +1,20 @@
 #pragma once
-// The ad service on a desktop: there is no video network, so it says it is supported, is ready
-// once initialized, and every video "plays" to the end at once. The player gets the reward a
-// phone would give for watching.
+// The ad service on a desktop: there is no video network, so a video is the clip the game
+// gives (an in-game sponsor break). It is ready once the service has started and the clip has
+// loaded; without a clip nothing is ever ready and a shown video fails, so a desktop never hands
+// out the reward for free.
+
+#include <memory>
 
 #include "engine/platform/ad_service.h"
+#include "engine/platform/rewarded_clip.h"
 
 namespace Engine::Platform {
 
 class DesktopAdService final : public AdService {
 public:
+    explicit DesktopAdService(std::shared_ptr<RewardedClip> clip = nullptr);
+
     bool IsSupported() const override { return true; }
     bool IsInitialized() const override { return _initialized; }
     void Initialize(const std::string& gameId, bool testMode) override;
@@ -16,7 +22,10 @@ public:
     void Show(const std::string& placementId, std::function<void(ShowResult)> done) override;
 
 private:
+    std::shared_ptr<RewardedClip> _clip;
     bool _initialized = false;
+    // Shared with the clip's callback, which may outlive a replaced service.
+    std::shared_ptr<bool> _playing = std::make_shared<bool>(false);
 };
 
 }  // namespace Engine::Platform

@@ -7,6 +7,7 @@
 //           c.Base<Controller>()
 //               .Field("_logo", &Splash::_logo)            // Weak<SceneObject>: node path
 //               .Field("_title", &Splash::_title)          // Weak<Text>: node path, its Text
+//               .Required()                                // the layout must set _title
 //               .Field("_delay", &Splash::_delay)          // float: a JSON number
 //               .Handler("OnClickBack", &Splash::OnClickBack)
 //               .Inject("_masterManager", &Splash::_masterManager)
@@ -38,6 +39,8 @@
 #include "engine/reflect/event.h"
 
 namespace Engine {
+
+struct Sprite;
 
 namespace Reflect {
 template <class V>
@@ -128,8 +131,27 @@ public:
             field.setValue = [member](Component& c, const nlohmann::json& json) {
                 static_cast<T&>(c).*member = json.get<V>();
             };
+            field.convert = [](const nlohmann::json& json) -> std::shared_ptr<const void> {
+                return std::make_shared<const V>(json.get<V>());
+            };
+            field.assign = [member](Component& c, const void* converted) {
+                static_cast<T&>(c).*member = *static_cast<const V*>(converted);
+            };
+            if constexpr (std::is_same_v<V, std::shared_ptr<const Sprite>>)
+                field.asset = Resources::ResourceKind::Picture;
         }
         _info._fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // The field declared last must be set by every layout that has this class.
+    ClassBuilder& Required() {
+        _info._fields.back().required = true;
+        return *this;
+    }
+    // The field declared last names a resource of this kind ("Fonts/main"), checked to exist.
+    ClassBuilder& Asset(Resources::ResourceKind kind) {
+        _info._fields.back().asset = kind;
         return *this;
     }
 

@@ -50,6 +50,17 @@ const HandlerInfo* ClassInfo::FindHandler(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<const FieldInfo*> ClassInfo::RequiredFields() const {
+    std::vector<const FieldInfo*> required;
+    for (const ClassInfo* info = this; info; info = info->Base()) {
+        for (const auto& field : info->_fields) {
+            if (field.required)
+                required.push_back(&field);
+        }
+    }
+    return required;
+}
+
 std::vector<const InjectInfo*> ClassInfo::Injected() const {
     std::vector<const InjectInfo*> all;
     for (const ClassInfo* info = this; info; info = info->Base()) {

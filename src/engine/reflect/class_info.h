@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
+
 namespace Engine {
 
 class Component;
@@ -35,6 +37,13 @@ struct FieldInfo {
     // Value: false, with the reason, when the JSON does not fit the field's type.
     std::function<bool(const nlohmann::json&, std::string& error)> check;
     std::function<void(Component&, const nlohmann::json&)> setValue;
+    // Value: the JSON converted once, when the layout is read, and copied into each instance.
+    std::function<std::shared_ptr<const void>(const nlohmann::json&)> convert;
+    std::function<void(Component&, const void* converted)> assign;
+    // A layout that leaves the field unset (or a reference null) is refused.
+    bool required = false;
+    // Value: a resource path of this kind (or null); the layout check wants it in the assets.
+    std::optional<Resources::ResourceKind> asset;
     // References: one node per path, none for a null path.
     std::function<void(Component&, const std::vector<SceneObject*>&)> setRefs;
     std::function<Event&(Component&)> event;
@@ -72,6 +81,8 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     const HandlerInfo* FindHandler(std::string_view name) const;
     std::vector<const InjectInfo*> Injected() const;
+    // The fields marked required, here and in the registered bases.
+    std::vector<const FieldInfo*> RequiredFields() const;
 
     // Declared by this class itself, not inherited.
     const std::optional<std::string>& PrefabPath() const { return _prefabPath; }

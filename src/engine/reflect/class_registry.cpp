@@ -49,7 +49,16 @@ const ClassInfo* ClassOf(const Component& component) {
     return Find(typeid(component));
 }
 
+namespace {
+unsigned overrideGeneration = 0;
+}  // namespace
+
+unsigned OverrideGeneration() {
+    return overrideGeneration;
+}
+
 Override::Override(std::unique_ptr<ClassInfo> info) : _info(std::move(info)) {
+    ++overrideGeneration;
     Tables& tables = Registry();
     if (const auto it = tables.byName.find(_info->QualifiedName()); it != tables.byName.end())
         _replaced = it->second;
@@ -60,6 +69,7 @@ Override::Override(std::unique_ptr<ClassInfo> info) : _info(std::move(info)) {
 }
 
 Override::~Override() {
+    ++overrideGeneration;
     Tables& tables = Registry();
     if (_replacedOfType)
         tables.byType[_info->Type()] = _replacedOfType;

@@ -22,6 +22,9 @@ const ClassInfo* Find() {
 }
 // The class of a live component (its most derived type); none when it is not registered.
 const ClassInfo* ClassOf(const Component& component);
+// Moves on whenever an override starts or ends, so that layouts read with the classes of
+// before know they are stale.
+unsigned OverrideGeneration();
 
 // For tests: `info` answers for its name (and its own type) until the override is destroyed,
 // then the class registered before under that name, if any, answers again. A test stands a

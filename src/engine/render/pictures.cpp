@@ -99,8 +99,18 @@ std::shared_ptr<const Sprite> Load(std::string_view resourcePath) {
     return sprite;
 }
 
+unsigned& Generation() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 void ClearCache() {
     Cache().clear();
+    ++Generation();
+}
+
+unsigned CacheGeneration() {
+    return Generation();
 }
 
 }  // namespace Engine::Pictures

@@ -18,6 +18,8 @@ std::shared_ptr<const Sprite> Load(std::string_view resourcePath);
 std::shared_ptr<const Sprite> FromBytes(std::string_view bytes, std::string_view name);
 // Forgets the cached pictures (a new renderer cannot draw the old textures).
 void ClearCache();
+// Changes with every ClearCache, so that holders of pictures can tell theirs are stale.
+unsigned CacheGeneration();
 
 }  // namespace Engine::Pictures
 

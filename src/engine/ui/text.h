@@ -30,6 +30,7 @@ public:
         c.Base<Graphic>()
             .Field("text", &Text::text)
             .Field("font", &Text::font)
+            .Asset(Engine::Resources::ResourceKind::Font)
             .Field("fontSize", &Text::fontSize)
             .Field("bold", &Text::bold)
             .Field("italic", &Text::italic)

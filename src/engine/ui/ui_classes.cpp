@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
@@ -34,6 +35,7 @@ void RegisterUiClasses() {
         RegisterClass<LayoutGroup>("Engine.UI.LayoutGroup");
         RegisterClass<HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup");
         RegisterClass<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup");
+        RegisterClass<GridLayoutGroup>("Engine.UI.GridLayoutGroup");
         return true;
     }();
     (void)registered;

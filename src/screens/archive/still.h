@@ -20,6 +20,7 @@
 #include "master/main_form.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/screen_list.h"
 #include "services/twitter_share_manager.h"
 
 namespace Kiln::Utility::UI {
@@ -30,12 +31,8 @@ namespace Kiln::Controllers::Main {
 
 class Still final : public ModalViewController, public Engine::PointerClickHandler {
 public:
-    struct ParameterKey {
-        // A MainForm or a DigestForm, best stored as the Form base.
-        static constexpr std::string_view Form = "Form";
-        // "true" for a story still; absent or "false" for a digest.
-        static constexpr std::string_view IsMain = "IsMain";
-    };
+    // Shared with the openers that name the viewer through the screen list.
+    using ParameterKey = Screens::StillKey;
     static constexpr std::string_view ChangePageSound = "click_change_page";
 
     static void Bind(Engine::ClassBuilder<Still>& c);

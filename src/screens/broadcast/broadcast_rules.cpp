@@ -1,6 +1,8 @@
 #include "screens/broadcast/broadcast_rules.h"
 
 #include "engine/time/clock.h"
+#include "master/character_form.h"
+#include "master/item_form.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -31,6 +33,12 @@ void BroadcastRules::Cancel(Services::PushNotificationManager& notifications) {
     ResetToIdle();
     GameData::Instance().Save();
     notifications.CancelAll();
+}
+
+bool BroadcastRules::HasPair(const Master::MasterManager& master) {
+    const auto& broadcast = GameData::Instance().BroadcastParameter();
+    return master.Get<int, Entities::Forms::CharacterForm>(broadcast.Character()) &&
+           master.Get<int, Entities::Forms::ItemForm>(broadcast.Item());
 }
 
 void BroadcastRules::ResetToIdle() {

@@ -23,6 +23,9 @@ public:
     static bool IsOver();
     // Ends the running broadcast without a reward, saves, and withdraws the notification.
     static void Cancel(Services::PushNotificationManager& notifications);
+    // Whether the stored pair's character and item records exist, so that its result can be
+    // collected.
+    static bool HasPair(const Master::MasterManager& master);
     // The idle state after a cancel or a collected result: no pair, zero times.
     static void ResetToIdle();
 };

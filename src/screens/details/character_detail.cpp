@@ -30,20 +30,14 @@ Engine::Task<> CharacterDetail::LoadPicture(Completion completion) {
 
 void CharacterDetail::OnWillAppear() {
     const auto& parameters = ControllerParameter();
-    if (parameters && parameters->GetBool(ParameterKey::IsHome).value_or(false)) {
-        if (auto* story = _story.Get())
-            story->SetActive(true);
-    }
+    if (parameters && parameters->GetBool(ParameterKey::IsHome).value_or(false))
+        _story->SetActive(true);
     if (!_characterForm)
         return;
-    if (auto* image = _image.Get())
-        image->sprite = _characterSprite;
-    if (auto* name = _name.Get())
-        name->text = _characterForm->Name.value_or("");
-    if (auto* field = _favoriteField.Get())
-        field->text = _characterForm->FavoriteField.value_or("");
-    if (auto* description = _description.Get())
-        description->text = _characterForm->Description.value_or("");
+    _image->sprite = _characterSprite;
+    _name->text = _characterForm->Name.value_or("");
+    _favoriteField->text = _characterForm->FavoriteField.value_or("");
+    _description->text = _characterForm->Description.value_or("");
 }
 
 void CharacterDetail::OnClickStory() {

@@ -1,7 +1,5 @@
 #include "screens/details/character_icon.h"
 
-#include <optional>
-
 #include "engine/assets/resource_load.h"
 #include "engine/di/container.h"
 #include "screens/common/utility/picture_loader.h"
@@ -9,24 +7,15 @@
 
 namespace Kiln::Views {
 
-namespace {
-std::optional<Engine::Layout>& CachedLayout() {
-    static std::optional<Engine::Layout> layout;
-    return layout;
-}
-}  // namespace
-
 Engine::Task<Engine::Weak<CharacterIcon>> CharacterIcon::Create(
     std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> form, Engine::SceneObject& parent,
     OnPressAction onPress) {
-    if (!CachedLayout())
-        CachedLayout() =
-            co_await Engine::Resources::LoadAsync<Engine::Layout>(std::string(PrefabPath));
-    if (!CachedLayout())
+    const auto layout = Engine::Resources::Load<Engine::Layout>(PrefabPath);
+    if (!layout)
         co_return nullptr;
     Engine::InstantiateOptions options;
     options.parent = &parent;
-    Engine::SceneObject& object = Engine::Container::App().Instantiate(*CachedLayout(), options);
+    Engine::SceneObject& object = Engine::Container::App().Instantiate(*layout, options);
     Engine::Weak<CharacterIcon> icon = object.GetComponent<CharacterIcon>();
     if (!icon)
         co_return nullptr;

@@ -20,15 +20,11 @@ void ItemDetail::OnLoad(Completion completion) {
 void ItemDetail::SetItem() {
     if (!_itemForm)
         return;
-    if (auto* name = _name.Get())
-        name->text = _itemForm->Name.value_or("");
-    if (auto* description = _description.Get())
-        description->text = _itemForm->Description.value_or("");
+    _name->text = _itemForm->Name.value_or("");
+    _description->text = _itemForm->Description.value_or("");
     // Not awaited: the dialog opens at once and the icon shows when its picture is in.
-    if (auto* icon = _itemIcon.Get())
-        icon->StartRoutine(icon->Set(_itemForm));
-    if (auto* review = _review.Get())
-        review->Set(*_itemForm);
+    _itemIcon->StartRoutine(_itemIcon->Set(_itemForm));
+    _review->Set(*_itemForm);
 }
 
 }  // namespace Kiln::Controllers::Main

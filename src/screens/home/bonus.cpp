@@ -22,11 +22,9 @@ void Bonus::Update() {
         player.BonusResetTime(lastGift->ToText());
         game.Save();
     }
-    if (auto* button = _button.Get()) {
-        const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
-        if (button->ActiveSelf() != shown)
-            button->SetActive(shown);
-    }
+    const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
+    if (_button->ActiveSelf() != shown)
+        _button->SetActive(shown);
 }
 
 }  // namespace Kiln::Views::Home

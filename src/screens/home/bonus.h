@@ -11,7 +11,9 @@ namespace Kiln::Views::Home {
 
 class Bonus final : public Engine::Component {
 public:
-    static void Bind(Engine::ClassBuilder<Bonus>& c) { c.Field("_button", &Bonus::_button); }
+    static void Bind(Engine::ClassBuilder<Bonus>& c) {
+        c.Field("_button", &Bonus::_button).Required();
+    }
 
 protected:
     void OnCreated() override;

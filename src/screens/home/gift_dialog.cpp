@@ -30,12 +30,10 @@ void GiftDialog::OnWillAppear() {
     const int64_t elapsed = lastGift ? TimeBonus::ElapsedSeconds(*lastGift, now) : 0;
     _gift = TimeBonus::Gift(elapsed, player.Level());
 
-    if (auto* message = _messsage.Get()) {
-        const std::string amount =
-            fmt::format("<color=#{}>{}</color>", ValueColor,
-                        Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_gift));
-        message->text = ReplaceAll(message->text, ValuePlaceholder, amount);
-    }
+    const std::string amount =
+        fmt::format("<color=#{}>{}</color>", ValueColor,
+                    Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_gift));
+    _messsage->text = ReplaceAll(_messsage->text, ValuePlaceholder, amount);
     player.Coin(player.Coin() + _gift);
     player.BonusResetTime(now.ToText());
     game.Save();

@@ -8,6 +8,7 @@
 #include "screens/common/utility/rank_helper.h"
 #include "screens/details/character_detail.h"
 #include "screens/home/gift_dialog.h"
+#include "screens/readers/add_character_effect.h"
 #include "screens/screen_list.h"
 #include "screens/shell/header.h"
 #include "services/twitter_text_helper.h"
@@ -24,6 +25,7 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
         .Inject("_masterManager", &Home::_masterManager)
         .Inject("_twitterShareManager", &Home::_twitterShareManager)
         .Field("_tutorialMask", &Home::_tutorialMask)
+        .Field("_onPressCharactor", &Home::_onPressCharactor)
         .Field("_diary", &Home::_diary)
         .Handler("OnClickItemList", &Home::OnClickItemList)
         .Handler("OnClickArchive", &Home::OnClickArchive)
@@ -76,7 +78,7 @@ bool Home::AnnounceChapter() {
     parameters->Remove(ParameterKey::MainForm);
     if (chapter && chapter->Character != 0) {
         auto effect = ParameterDictionary::New();
-        effect->Set(Screens::AddCharacterEffectKey::MainForm, chapter);
+        effect->Set(AddCharacterEffect::ParameterKey::MainForm, chapter);
         Screens::ShowDialog(Screens::AddCharacterEffect, effect);
     }
     return true;
@@ -146,6 +148,8 @@ void Home::OnClickCharacter(int character) {
     const auto form = masterManager ? masterManager->Get<int, CharacterForm>(character) : nullptr;
     if (!form)
         return;
+    if (auto* sound = _onPressCharactor.Get())
+        sound->Play();
     auto parameters = ParameterDictionary::New();
     parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
     parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");

@@ -14,6 +14,7 @@
 #include "framework/base.h"
 #include "screens/common/master/master_manager_component.h"
 #include "services/twitter_share_manager.h"
+#include "sound/sound_fx_attacher.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -51,6 +52,8 @@ private:
     Engine::Weak<Kiln::Services::TwitterShareManager> _twitterShareManager;
     bool _sharing = false;
     Engine::Weak<Engine::SceneObject> _tutorialMask;
+    // Played when a character is tapped.
+    Engine::Weak<Kiln::Sound::SoundFxAttacher> _onPressCharactor;
     // Shown once the diaries are open, like the menu's entry.
     Engine::Weak<Engine::SceneObject> _diary;
 };

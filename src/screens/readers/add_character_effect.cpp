@@ -48,7 +48,7 @@ void AddCharacterEffect::OnWillAppear() {
 }
 
 void AddCharacterEffect::OnClickClose() {
-    if (_closing)
+    if (_leaving)
         return;
     if (InTutorial())
         ModalViewController::ShowModal<TutorialDialog>();
@@ -61,9 +61,9 @@ void AddCharacterEffect::OnEscapeKey() {
 }
 
 void AddCharacterEffect::Dismiss() {
-    if (_closing)
+    if (_leaving)
         return;
-    _closing = true;
+    _leaving = true;
     Kiln::Services::GameSound::ResumeMusic();
     ModalViewController::Dismiss();
 }

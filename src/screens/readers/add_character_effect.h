@@ -47,7 +47,7 @@ private:
     Engine::Weak<Engine::Text> _name;
     std::shared_ptr<const Kiln::Entities::Forms::MainForm> _mainForm;
     std::shared_ptr<const Engine::Sprite> _sprite;
-    bool _closing = false;
+    bool _leaving = false;
 };
 
 }  // namespace Kiln::Controllers::Main

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/awaitables.h"
 #include "engine/log/log.h"
 #include "master/character_form.h"
 #include "screens/common/master/database_records.h"
@@ -50,30 +51,39 @@ Engine::Task<> Diary::Load(Completion completion) {
     const auto* ids = database->Get<CharacterForm>();
     _characterSprites.assign(ids ? ids->Ids().size() : 0, nullptr);
     Engine::Weak<Diary> self = this;
+    // The full pictures load side by side; the icons come one after another, in order.
+    std::vector<Engine::Task<std::shared_ptr<const Engine::Sprite>>> pictures;
     for (const auto& character : characters) {
         auto icon =
             co_await CharacterIcon::Create(character, *parent, [self](CharacterIcon& pressed) {
                 if (auto* diary = self.Get())
                     diary->OnPressCharacterIcon(pressed);
             });
-        if (!self || !_charactersParent)
+        if (!self)
             co_return;
+        if (!_charactersParent) {
+            completion(false);
+            co_return;
+        }
         if (auto* shown = icon.Get()) {
             shown->SetFrameActive(character->id == FirstCharacter);
             if (character->id == FirstCharacter)
                 _activeIcon = icon;
         }
-        auto sprite = co_await Kiln::Utility::PictureLoader::LoadAsync(
-            Kiln::Utility::ImageHelper::CharacterDetailPath(character->id));
-        if (!self)
-            co_return;
-        const auto slot = static_cast<size_t>(character->id - 1);
-        if (character->id >= 1 && slot < _characterSprites.size())
-            _characterSprites[slot] = std::move(sprite);
+        pictures.push_back(Kiln::Utility::PictureLoader::LoadAsync(
+            Kiln::Utility::ImageHelper::CharacterDetailPath(character->id)));
         if (auto diary = master->Get<int, DiaryForm>(character->id))
             _diarySet[character->id] = std::move(diary);
         else
             Engine::Log::Warning(fmt::format("Diary: no diary for character {}", character->id));
+    }
+    auto sprites = co_await Engine::WhenAll(std::move(pictures));
+    if (!self)
+        co_return;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const auto slot = static_cast<size_t>(characters[i]->id - 1);
+        if (characters[i]->id >= 1 && slot < _characterSprites.size())
+            _characterSprites[slot] = std::move(sprites[i]);
     }
     SetDiary(DiaryOf(FirstCharacter), FirstCharacter);
     completion(true);
@@ -95,7 +105,6 @@ void Diary::OnPressCharacterIcon(CharacterIcon& icon) {
 }
 
 void Diary::SetDiary(const DiaryForm* form, int character) {
-    _shownCharacter = character;
     auto show = [](Engine::Weak<Engine::Text>& label, const std::optional<std::string>& text) {
         if (auto* shown = label.Get())
             shown->text = text.value_or("");

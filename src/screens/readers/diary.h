@@ -37,9 +37,6 @@ public:
     void OnPointerClick(Engine::PointerEventData& event) override;
     void OnClickBack();
 
-    // The character whose diary is shown.
-    int ShownCharacter() const { return _shownCharacter; }
-
 private:
     Engine::Task<> Load(Completion completion);
     const Kiln::Entities::Forms::DiaryForm* DiaryOf(int character) const;
@@ -58,7 +55,6 @@ private:
     std::map<int, std::shared_ptr<const Kiln::Entities::Forms::DiaryForm>> _diarySet;
     // Entry k - 1 for character k.
     std::vector<std::shared_ptr<const Engine::Sprite>> _characterSprites;
-    int _shownCharacter = 0;
 };
 
 }  // namespace Kiln::Controllers::Main

@@ -17,7 +17,7 @@ void HelpDialog::Bind(Engine::ClassBuilder<HelpDialog>& c) {
 
 void HelpDialog::OnPointerClick(Engine::PointerEventData&) {
     auto* pages = _page.Get();
-    if (!pages || _closing)
+    if (!pages || _leaving)
         return;
     if (pages->Page() < pages->PageSize() - 1) {
         Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
@@ -26,9 +26,9 @@ void HelpDialog::OnPointerClick(Engine::PointerEventData&) {
 }
 
 void HelpDialog::OnClickOK() {
-    if (_closing)
+    if (_leaving)
         return;
-    _closing = true;
+    _leaving = true;
     if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone())
         ModalViewController::ShowModal<TutorialDialog>();
     Dismiss();

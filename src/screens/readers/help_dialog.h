@@ -23,7 +23,7 @@ public:
 
 private:
     Engine::Weak<Kiln::Utility::UI::ScrollPage> _page;
-    bool _closing = false;
+    bool _leaving = false;
 };
 
 }  // namespace Kiln::Controllers::Main

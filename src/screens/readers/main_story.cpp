@@ -8,10 +8,10 @@
 #include "framework/modal_view_controller.h"
 #include "master/main_story_form.h"
 #include "screens/common/master/database_records.h"
-#include "screens/common/services/game_share.h"
 #include "screens/common/services/game_sound.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
+#include "screens/common/utility/still_share.h"
 #include "screens/common/views/still_page.h"
 #include "screens/home/home.h"
 #include "screens/readers/main_story_start_animation.h"
@@ -28,6 +28,7 @@ void MainStory::Bind(Engine::ClassBuilder<MainStory>& c) {
     c.Base<Base>()
         .Inject("_resourceManager", &MainStory::_resourceManager)
         .Inject("_masterManager", &MainStory::_masterManager)
+        .Inject("_twitter", &MainStory::_twitter)
         .Field("_title", &MainStory::_title)
         .Field("_image", &MainStory::_image)
         .Field("_pages", &MainStory::_pages)
@@ -101,12 +102,15 @@ void MainStory::OnClickNext() {
 }
 
 void MainStory::OnClickShare() {
+    auto* manager = _twitter.Get();
     const auto* title = _title.Get();
     const auto* image = _image.Get();
-    const std::string text = fmt::format(
-        fmt::runtime(ShareText), Kiln::SaveData::GameData::Instance().PlayerParameter().Name(),
-        title ? title->text : std::string(), Kiln::Services::GameShare::FooterText());
-    Kiln::Services::GameShare::TweetImage(text, image ? image->sprite : nullptr);
+    if (!manager || !image) {
+        Engine::Log::Warning("MainStory: nothing to share with (no share manager or no still)");
+        return;
+    }
+    Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text : std::string(),
+                                               *image);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -16,6 +16,7 @@
 #include "master/main_form.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "services/twitter_share_manager.h"
 
 namespace Kiln::Utility::UI {
 class ScrollPage;
@@ -28,9 +29,6 @@ public:
     struct ParameterKey {
         static constexpr std::string_view MainForm = "MainForm";
     };
-    // {0} the channel, {1} the chapter's title, {2} the share footer.
-    static constexpr std::string_view ShareText =
-        "ヌエキャスト『{0}』、現在ストーリー『{1}』。 #ヌエキャ {2}";
 
     static void Bind(Engine::ClassBuilder<MainStory>& c);
 
@@ -45,6 +43,7 @@ private:
 
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
+    Engine::Weak<Kiln::Services::TwitterShareManager> _twitter;
     Engine::Weak<Engine::Text> _title;
     Engine::Weak<Engine::Image> _image;
     Engine::Weak<Kiln::Utility::UI::ScrollPage> _pages;

@@ -20,9 +20,13 @@ void OpenDiaryDialog::Show(int text) {
         label->text = std::string(Descriptions[static_cast<size_t>(text)]);
 }
 
+void OpenDiaryDialog::OnDidAppear() {
+    _shown = true;
+}
+
 void OpenDiaryDialog::Update() {
     const int last = static_cast<int>(Descriptions.size());
-    if (_page >= last || !Engine::Input::Current().PointerWentDown())
+    if (!_shown || _page >= last || !Engine::Input::Current().PointerWentDown())
         return;
     Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
     ++_page;

@@ -30,6 +30,7 @@ public:
     }
 
     void OnWillAppear() override;
+    void OnDidAppear() override;
     void OnEscapeKey() override {}
 
 protected:
@@ -41,6 +42,9 @@ private:
     void Transition();
 
     Engine::Weak<Engine::Text> _description;
+    // Presses count once the dialog is fully shown: the click that opened it (press and release
+    // can come in one frame) must not turn its first page.
+    bool _shown = false;
     int _page = 0;
 };
 

@@ -72,8 +72,12 @@ void TutorialDialog::ShowPage(int page) {
         SetDescription(**found);
 }
 
+void TutorialDialog::OnDidAppear() {
+    _shown = true;
+}
+
 void TutorialDialog::Update() {
-    if (_transitioned || !Engine::Input::Current().PointerWentDown())
+    if (!_shown || _transitioned || !Engine::Input::Current().PointerWentDown())
         return;
     Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
     const int shown = _page++;
@@ -89,6 +93,7 @@ void TutorialDialog::Transition() {
     _transitioned = true;
     auto& game = Kiln::SaveData::GameData::Instance();
     auto& player = game.PlayerParameter();
+    bool restart = false;
     switch (player.TutorialIndex()) {
         case ChannelNameStep:
             ModalViewController::ShowModal<ChannelNameConfirm>();
@@ -100,18 +105,32 @@ void TutorialDialog::Transition() {
             ModalViewController::ShowModal<HelpDialog>();
             break;
         case LastStep:
-            player.IsTutorialDone(true);
-            for (Home* home : Engine::World::Current().FindAll<Home>())
-                home->RemoveMask();
+            FinishTutorial(player);
             break;
         default:
             Engine::Log::Warning(
                 fmt::format("TutorialDialog: tutorial {} leads nowhere", player.TutorialIndex()));
+            // A step outside the tutorial (a save edited by hand) would keep home masked for
+            // good: past the last one the tutorial ends, before the first it starts over.
+            if (player.TutorialIndex() > LastStep) {
+                FinishTutorial(player);
+            } else {
+                player.TutorialIndex(ChannelNameStep - 1);
+                restart = true;
+            }
             break;
     }
     player.TutorialIndex(player.TutorialIndex() + 1);
     game.Save();
+    if (restart)
+        ModalViewController::ShowModal<TutorialDialog>();
     Dismiss();
+}
+
+void TutorialDialog::FinishTutorial(Kiln::SaveData::PlayerParameter& player) {
+    player.IsTutorialDone(true);
+    for (Home* home : Engine::World::Current().FindAll<Home>())
+        home->RemoveMask();
 }
 
 void TutorialDialog::StartFirstChapter(Kiln::SaveData::PlayerParameter& player) {

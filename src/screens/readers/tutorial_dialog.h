@@ -42,6 +42,7 @@ public:
 
     void OnLoad(Completion completion) override;
     void OnWillAppear() override;
+    void OnDidAppear() override;
     void OnEscapeKey() override {}
     void SetDescription(const Kiln::Entities::Forms::TutorialForm& form);
 
@@ -53,11 +54,15 @@ private:
     void ShowPage(int page);
     void Transition();
     void StartFirstChapter(Kiln::SaveData::PlayerParameter& player);
+    void FinishTutorial(Kiln::SaveData::PlayerParameter& player);
 
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     Engine::Weak<Engine::Text> _description;
     std::vector<std::shared_ptr<const Kiln::Entities::Forms::TutorialForm>> _tutorialForms;
+    // Presses count once the dialog is fully shown: the click that opened it (press and release
+    // can come in one frame) must not turn its first page.
+    bool _shown = false;
     int _page = 1;
     bool _transitioned = false;
 };

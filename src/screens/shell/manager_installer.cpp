@@ -5,6 +5,8 @@
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
 #include "services/twitter_share_manager.h"
+#include "sound/music_manager.h"
+#include "sound/sound_fx_manager.h"
 
 namespace Kiln::Installers {
 
@@ -14,6 +16,8 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Kiln::Master::MasterManagerComponent>(Creation::OnFirstRequest);
     container.Bind<Kiln::Services::PushNotificationManagerComponent>(Creation::OnFirstRequest);
     container.Bind<Kiln::Services::TwitterShareManager>(Creation::OnFirstRequest);
+    container.Bind<Kiln::Sound::MusicManager>(Creation::AtStart);
+    container.Bind<Kiln::Sound::SoundFxManager>(Creation::AtStart);
     container.Bind<ControllerLoader>(Creation::OnFirstRequest);
 }
 

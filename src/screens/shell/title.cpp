@@ -52,6 +52,8 @@ void Title::Update() {
     auto* shell = dynamic_cast<Navigation*>(ParentController());
     if (shell && shell->IsLoadingPage())
         return;
+    if (auto* fx = _fxAttacher.Get())
+        fx->Play();
     PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/shell/header.h"
+#include "sound/sound_fx_attacher.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -26,6 +27,7 @@ public:
         c.Base<Base>()
             .Inject("_resourceManager", &Title::_resourceManager)
             .Inject("_masterManager", &Title::_masterManager)
+            .Field("_fxAttacher", &Title::_fxAttacher)
             .PrefabPath("Prefabs/Main/TitleController");
     }
 
@@ -39,6 +41,8 @@ private:
     Engine::Weak<Kiln::Views::Header> _header;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
+    // The tap sound.
+    Engine::Weak<Kiln::Sound::SoundFxAttacher> _fxAttacher;
     bool _loaded = false;
 };
 

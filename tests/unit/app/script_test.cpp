@@ -20,9 +20,10 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
         "expect-log cannot instantiate controller\n"
         "set-save /_playerParameter/_name \"新しい チャンネル\"\n"
         "screenshot home\n"
-        "expect-text-in GiftDialog 事務所の みんなから");
+        "expect-text-in GiftDialog 事務所の みんなから\n"
+        "expect-text-part 初めて見る");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
-    ASSERT_EQ(script.steps.size(), 19u);
+    ASSERT_EQ(script.steps.size(), 20u);
     const auto& s = script.steps;
     EXPECT_EQ(s[0].kind, Kind::Tap);
     EXPECT_EQ(s[0].text, "OnClickStudio");
@@ -43,6 +44,8 @@ TEST(Script, ParsesEveryStepWithItsArguments) {
     EXPECT_EQ(s[18].kind, Kind::ExpectTextIn);
     EXPECT_EQ(s[18].value, "GiftDialog");
     EXPECT_EQ(s[18].text, "事務所の みんなから");
+    EXPECT_EQ(s[19].kind, Kind::ExpectTextPart);
+    EXPECT_EQ(s[19].text, "初めて見る");
 }
 
 TEST(Script, EveryBadLineIsReportedWithItsNumber) {
@@ -65,4 +68,39 @@ TEST(Script, EveryBadLineIsReportedWithItsNumber) {
     ASSERT_EQ(script.steps.size(), 1u);
     EXPECT_EQ(script.errors[10], "line 11: expect-text-in needs a text after the class");
     EXPECT_EQ(script.steps[0].line, 12);
+}
+
+TEST(Script, ReadsThePagerAndPointerSteps) {
+    const auto script = ParseScript(
+        "drag 600 700 150 700.5 0.1\n"
+        "wheel -2\n"
+        "key PageDown\n"
+        "key Escape\n"
+        "expect-pager 2 3\n"
+        "expect-no-log cannot load");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+    ASSERT_EQ(script.steps.size(), 6u);
+    const auto& s = script.steps;
+    EXPECT_EQ(s[0].kind, Kind::Drag);
+    EXPECT_EQ(s[0].numbers, (std::vector<double>{600, 700, 150, 700.5, 0.1}));
+    EXPECT_EQ(s[1].numbers, std::vector<double>{-2});
+    EXPECT_EQ(s[2].text, "PageDown");
+    EXPECT_EQ(Kiln::App::KeyByName(s[2].text), Engine::InputState::Key::PageDown);
+    EXPECT_EQ(s[3].text, "Escape");
+    EXPECT_EQ(s[4].numbers, (std::vector<double>{2, 3}));
+    EXPECT_EQ(s[5].kind, Kind::ExpectNoLog);
+    EXPECT_EQ(s[5].text, "cannot load");
+}
+
+TEST(Script, RefusesBadPagerAndPointerSteps) {
+    const char* lines[] = {
+        "drag 1 2 3 4",   "drag 1 2 3 4 -1",    "drag a b c d 1", "wheel 0",
+        "wheel 1.5",      "key Space",          "key Left Right", "expect-pager 0 3",
+        "expect-pager 1", "expect-pager 1.5 2", "expect-no-log",
+    };
+    for (const char* line : lines) {
+        const auto script = ParseScript(line);
+        EXPECT_EQ(script.errors.size(), 1u) << line;
+        EXPECT_TRUE(script.steps.empty()) << line;
+    }
 }

@@ -69,6 +69,19 @@ public:
     static void Bind(Engine::ClassBuilder<SpecialScreen>& c) { c.Base<Screen>(); }
 };
 
+// A view that cannot work without its title: layouts must bind it.
+class TitledView : public Engine::Component {
+public:
+    Engine::Weak<Label> title;
+    std::string picture;
+    static void Bind(Engine::ClassBuilder<TitledView>& c) {
+        c.Field("_title", &TitledView::title)
+            .Required()
+            .Field("picture", &TitledView::picture)
+            .Asset(Engine::Resources::ResourceKind::Picture);
+    }
+};
+
 // A folder of resource files, mounted for the test and unmounted after it. It lies one level
 // down in a temporary folder, so that a test may write a file just outside it.
 class AssetFolder {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/layout/layout_cache.h"
 #include "engine/log/log.h"
 #include "layout_fixture.h"
 
@@ -52,7 +53,44 @@ TEST_F(ResourceLoad, EachKindLoadsAsItselfAndNothingElse) {
     EXPECT_FALSE(Resources::Load<Layout>("Prefabs/Missing"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no layout resource at 'Prefabs/Missing'"));
     EXPECT_FALSE(Resources::Load<Layout>("Prefabs/Broken"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Prefabs/Broken.json at root.name"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Prefabs/Broken.json: root: name"));
+}
+
+// A layout is read once and kept until its file, a prefab it instances or the mounts change.
+TEST_F(ResourceLoad, LayoutsAreKeptUntilTheirFilesAreInvalidated) {
+    assets.Write("Prefabs/Deck.json",
+                 R"({"kind": "layout", "root": {"name": "Deck", "children": [
+                     {"name": "Top", "prefab": "Prefabs/Card"}]}})");
+    const auto nodesOf = [](std::string_view path) {
+        const auto layout = Resources::Load<Layout>(path);
+        return layout ? &layout->Nodes() : nullptr;
+    };
+    const auto* card = nodesOf("Prefabs/Card");
+    const auto* deck = nodesOf("Prefabs/Deck");
+    ASSERT_TRUE(card && deck);
+    EXPECT_EQ(nodesOf("Prefabs/Card"), card) << "kept, not read again";
+
+    assets.Write("Prefabs/Card.json", R"({"kind": "layout", "root": {"name": "Card2"}})");
+    EXPECT_EQ(nodesOf("Prefabs/Card"), card) << "a change on disk is not seen until told";
+    Engine::LayoutCache::Invalidate("Prefabs/Other");
+    EXPECT_EQ(nodesOf("Prefabs/Deck"), deck);
+
+    Engine::LayoutCache::Invalidate("Prefabs/Card.json");
+    EXPECT_EQ(Engine::LayoutCache::Size(), 0u) << "the deck instances the card";
+    const auto card2 = Resources::Load<Layout>("Prefabs/Card");
+    ASSERT_TRUE(card2);
+    EXPECT_EQ(card2->Nodes()[0].name, "Card2");
+    const auto deck2 = Resources::Load<Layout>("Prefabs/Deck");
+    ASSERT_TRUE(deck2);
+    EXPECT_EQ(deck2->Nodes()[1].name, "Top");
+
+    Engine::LayoutCache::Invalidate();
+    EXPECT_EQ(Engine::LayoutCache::Size(), 0u);
+    nodesOf("Prefabs/Card");
+    const Testing::TempDir other;
+    ASSERT_TRUE(Resources::MountFolder(other.Path()));
+    EXPECT_FALSE(Engine::LayoutCache::Find("Prefabs/Card", Engine::LayoutKind::Layout))
+        << "new mounts may hold another file there";
 }
 
 TEST_F(ResourceLoad, PathsThatLeaveTheAssetsAreRefused) {

@@ -7,6 +7,8 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/ui/ui_scene.h"
 #include "master/main_form.h"
 #include "screens/details/character_detail.h"
 #include "screens/home/character.h"
@@ -145,6 +147,52 @@ TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
     Broadcast().IsWaiting(false);
     runner.RunFrames(1);
     EXPECT_TRUE(HasButton("OnClickCharacter")) << "figures are tappable";
+}
+
+// With all sixteen at home, every figure lies wholly inside the canvas, clear of the bottom
+// bar's buttons, and a finger anywhere on the middle of it (its centre and the corners of its
+// inner half) reaches that figure and nothing drawn over it; the tap opens its own detail.
+TEST_F(HomePageTest, EveryOneOfTheSixteenPlacesIsInsideTheRoomAndTakesItsOwnTap) {
+    std::vector<int> everyone;
+    for (int id = 1; id <= 16; ++id)
+        everyone.push_back(id);
+    Player().Characters(everyone);
+    ASSERT_TRUE(Present(Screens::Home));
+    runner.RunFrames(1);
+    const float bottomBarTop =
+        Engine::UiGeometry::WorldRect(*CurrentPage()->Owner().Find("BottomBar")).h;
+    auto& world = Engine::World::Current();
+    const auto visible = Engine::UiScene::Collect(world, Engine::CanvasViewport());
+    const auto figures = world.FindAll<Kiln::Views::Home::Character>();
+    ASSERT_EQ(figures.size(), 16u);
+    for (auto* place : figures) {
+        SCOPED_TRACE(place->Id());
+        const Engine::SceneObject& figure = *place->Owner().Find("Figure");
+        ASSERT_TRUE(figure.ActiveInHierarchy());
+        const auto rect = Engine::UiGeometry::WorldRect(figure);
+        EXPECT_GE(rect.x, 0);
+        EXPECT_LE(rect.x + rect.w, 750);
+        EXPECT_GE(rect.y, bottomBarTop);
+        EXPECT_LE(rect.y + rect.h, 1334);
+        const Engine::Vector2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+        for (const Engine::Vector2 offset :
+             {Engine::Vector2{0, 0}, Engine::Vector2{-1, -1}, Engine::Vector2{1, -1},
+              Engine::Vector2{-1, 1}, Engine::Vector2{1, 1}}) {
+            const Engine::Vector2 point{centre.x + offset.x * rect.w / 4,
+                                        centre.y + offset.y * rect.h / 4};
+            const Engine::Graphic* hit = Engine::UiScene::HitTest(visible, point);
+            ASSERT_TRUE(hit) << point.x << ", " << point.y;
+            EXPECT_EQ(&hit->Owner(), &figure)
+                << point.x << ", " << point.y << " reaches " << hit->Owner().Name();
+        }
+        Testing::TapAt(runner, centre);
+        Settle();
+        auto* detail = FindDialog<CharacterDetail>();
+        ASSERT_TRUE(detail && detail->Character());
+        EXPECT_EQ(detail->Character()->id, place->Id());
+        detail->Dismiss();
+        Settle();
+    }
 }
 
 TEST_F(HomePageTest, TappingAFigureOpensItsDetailWithTheStoryButton) {

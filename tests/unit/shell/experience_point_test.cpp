@@ -106,5 +106,15 @@ TEST_F(ExperiencePointTest, TheBarIsFullAtTheNextThresholdAndEmptyAtTheCurrentOn
     }
 }
 
+// A save whose total is already past the next rank's threshold (its level lags behind) shows
+// nothing negative: 0 still missing and a full bar.
+TEST_F(ExperiencePointTest, ATotalPastTheNextThresholdShowsNothingMissingAndAFullBar) {
+    Player().TotalExperiencePoint(Threshold(ChapterLevel(2)) + 2238673);
+    runner.RunFor(3.0);
+    EXPECT_EQ(Missing(), "あと0人");
+    EXPECT_FLOAT_EQ(Fill(), 1.0f);
+    EXPECT_EQ(View().Rank(), 1) << "the level decides the rank, not the total";
+}
+
 }  // namespace
 }  // namespace Testing

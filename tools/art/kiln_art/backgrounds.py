@@ -44,7 +44,7 @@ def title_scene():
 
 BACKGROUNDS = {
     "bg_title": title_scene,
-    "bg_home": lambda: scenes.cosy_room(W, H),
+    "bg_home": lambda: scenes.agency_room(W, H),
     "bg_studio": lambda: scenes.studio(W, H),
     "bg_broadcast": lambda: scenes.studio(W, H, on_air=True),
     "bg_result": result_burst,

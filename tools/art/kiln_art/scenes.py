@@ -101,6 +101,79 @@ def cosy_room(w, h):
     )
 
 
+def low_bookcase(x, y, w, h):
+    """A low bookcase along the wall whose top is a place to stand: two rows of books."""
+    books = []
+    colours = (p.PINK, p.SKY, p.MINT, p.LAMP, "#c8a8ff", "#ff9a6b")
+    for row in range(2):
+        bx = x + 14
+        top = y + 14 + row * (h - 20) / 2
+        shelf = (h - 20) / 2 - 12
+        i = row * 3
+        while bx < x + w - 30:
+            bw = 16 + (i * 7) % 12
+            bh = shelf * (0.7 + ((i * 5) % 4) * 0.1)
+            books.append(rect(bx, top + shelf - bh, bw, bh, 3, fill=colours[i % len(colours)],
+                              stroke=INK, stroke_width=3))
+            bx += bw + 3 + (8 if i % 5 == 4 else 0)
+            i += 1
+    return g(
+        rect(x, y, w, h, 10, fill="#a8774a", stroke=INK, stroke_width=5),
+        rect(x + 8, y + 8, w - 16, h - 16, 6, fill="#7a5238"),
+        *books,
+        rect(x + 8, y + h / 2 - 3, w - 16, 8, 2, fill="#a8774a", stroke=INK, stroke_width=3),
+        rect(x - 6, y - 8, w + 12, 18, 8, fill="#c8915e", stroke=INK, stroke_width=5),
+    )
+
+
+def wall_shelf(x, y, w):
+    """A floating shelf board on two brackets."""
+    return g(
+        path(f"M{x + 20} {y + 14} l0 30 l24 -30Z M{x + w - 20} {y + 14} l0 30 l-24 -30Z", fill="#a8774a",
+             stroke=INK, stroke_width=4, stroke_linejoin="round"),
+        rect(x, y, w, 16, 6, fill="#c8915e", stroke=INK, stroke_width=5),
+    )
+
+
+def pendant_lamp(x, top, y, r):
+    """A lamp hung from the ceiling: cord, a domed shade and its warm pool of light."""
+    return g(
+        circle(x, y + r * 0.6, r * 2.1, fill=p.LAMP, opacity=0.09),
+        circle(x, y + r * 0.6, r * 1.4, fill=p.LAMP, opacity=0.16),
+        path(f"M{x} {top} L{x} {y - r * 0.7}", stroke=INK, stroke_width=4),
+        circle(x, y + r * 0.35, r * 0.32, fill=p.LAMP_SOFT, stroke=INK, stroke_width=3),
+        path(f"M{x - r} {y + r * 0.3} Q{x - r} {y - r * 0.75} {x} {y - r * 0.75} Q{x + r} {y - r * 0.75} "
+             f"{x + r} {y + r * 0.3}Z", fill=p.PINK, stroke=INK, stroke_width=5, stroke_linejoin="round"),
+        path(f"M{x - r * 0.6} {y - r * 0.2} Q{x - r * 0.4} {y - r * 0.55} {x - r * 0.05} {y - r * 0.6}",
+             fill="none", stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.7),
+    )
+
+
+def agency_room(w, h):
+    """Home: the agency's room, with places for the characters all over it (see the home layout):
+    the rug in front, the floor behind it, two low bookcases, the round window's sill and a wall
+    shelf, under a hanging lamp."""
+    floor = 800
+    street = g(rect(0, 0, w, h, fill="#2d2850"), ceiling_stars(w, h * 0.5, 30, seed=5),
+               mushroom(w * 0.42, 560, 34, p.PINK), mushroom(w * 0.6, 575, 24, p.MINT))
+    return g(
+        rect(0, 0, w, floor, fill="#f3c9a8"),
+        path(" ".join(f"M{x} 0 L{x} {floor}" for x in range(0, int(w), 40)), stroke="#eab894", stroke_width=14),
+        rect(0, floor - 46, w, 46, fill="#e0a882"),
+        rect(0, floor - 50, w, 8, fill="#c8915e"),
+        window_round(w / 2, 440, 140, street),
+        rect(w / 2 - 170, 584, 340, 22, 8, fill="#c8915e", stroke=INK, stroke_width=5),
+        pendant_lamp(578, 150, 330, 42),
+        wall_shelf(22, 450, 130),
+        planks(0, floor, w, h - floor, "#b07a5a", rows=6),
+        low_bookcase(12, 690, 250, 130),
+        low_bookcase(488, 690, 250, 130),
+        ellipse(w / 2, 1085, 350, 80, fill="#8fe3c6", opacity=0.6),
+        ellipse(w / 2, 1085, 310, 60, fill="none", stroke=WHITE, stroke_width=4, stroke_dasharray="14 12",
+                opacity=0.6),
+    )
+
+
 def stage(w, h):
     """A small stage under spotlights and mirror-ball glitter."""
     floor = h * 0.72

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/log/log.h"
@@ -17,6 +18,30 @@ namespace {
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+// The keys a desktop player turns pages with (Return too, outside text input).
+std::optional<InputState::Key> PagingKey(SDL_Scancode scancode) {
+    using Key = InputState::Key;
+    switch (scancode) {
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_PAGEUP:
+            return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return Key::PageDown;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Return;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -252,8 +277,15 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
                         event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                        text.composition.empty()) {
                 text.submitted = true;
+            } else if (const auto key = PagingKey(event.key.keysym.scancode)) {
+                input.KeyPressed(*key);
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            const float steps = event.wheel.preciseY;
+            input.WheelScrolled(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+            break;
+        }
         case SDL_TEXTINPUT:
             text.typed += event.text.text;
             text.composition.clear();

@@ -1,41 +1,62 @@
 #include "screens/common/services/game_sound.h"
 
+#include "engine/di/container.h"
 #include "engine/log/log.h"
+#include "sound/music_attacher.h"
+#include "sound/music_manager.h"
+#include "sound/sound_fx_manager.h"
+#include "state/game_data.h"
 
 namespace Kiln::Services::GameSound {
 
 namespace {
-void NotInBuild(std::string_view what) {
-    Engine::Log::Info("GameSound: " + std::string(what) + " (no sound manager in this build)");
+
+Kiln::Sound::MusicManager* Music() {
+    return Engine::Container::App().Get<Kiln::Sound::MusicManager>();
 }
+
+Kiln::Sound::SoundFxManager* Effects() {
+    return Engine::Container::App().Get<Kiln::Sound::SoundFxManager>();
+}
+
 }  // namespace
 
 void PlayEffectAlways(std::string_view name) {
-    NotInBuild("play effect " + std::string(name));
+    if (auto* effects = Effects())
+        effects->Play(std::string(name));
 }
 
 void PlayEffect(std::string_view name) {
-    NotInBuild("play effect " + std::string(name) + " if the sound switch is on");
+    if (!Kiln::SaveData::GameData::Instance().Setting().CanSoundFX())
+        return;
+    PlayEffectAlways(name);
 }
 
 void StopEffects() {
-    NotInBuild("stop effects");
+    if (auto* effects = Effects())
+        effects->Stop();
 }
 
 void PauseMusic() {
-    NotInBuild("pause music");
+    if (auto* music = Music())
+        music->Pause();
 }
 
 void ResumeMusic() {
-    NotInBuild("resume music");
+    if (auto* music = Music())
+        music->Resume();
 }
 
 void StopMusic() {
-    NotInBuild("stop music");
+    if (auto* music = Music())
+        music->Stop();
 }
 
 void PlayScreenMusic(Engine::SceneObject& screen) {
-    NotInBuild("play the music of " + screen.Name());
+    if (auto* attacher = screen.GetComponentInChildren<Kiln::Sound::MusicAttacher>(true))
+        attacher->Play();
+    else
+        Engine::Log::Warning("GameSound: " + screen.Name() + " names no music");
 }
 
 }  // namespace Kiln::Services::GameSound

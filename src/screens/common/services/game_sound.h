@@ -1,6 +1,7 @@
 #pragma once
-// Where the screens ask for music and sound effects. Today it only logs; the sound managers
-// take these calls over in this one place.
+// Where screens that hold no sound manager of their own ask the app's music and sound-effect
+// managers; nothing happens where the app has none bound (tests of a screen alone), since
+// the container reports that itself.
 
 #include <string_view>
 

@@ -27,8 +27,7 @@ void Coin::Update() {
 
 void Coin::Show(int coin) {
     _coin = coin;
-    if (auto* text = _text.Get())
-        text->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(coin);
+    _text->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(coin);
 }
 
 }  // namespace Kiln::Views

@@ -116,9 +116,12 @@ void ExperiencePoint::UpdateLabel() {
 }
 
 void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
+    // A total already past the next threshold (a hand-edited save, or one from an older build
+    // whose level lags behind its total) would read "あと-2238673人": it reads 0 and a full bar.
+    const int64_t remaining = std::max<int64_t>(0, _targetExperiencePoint - totalExperiencePoint);
     if (auto* text = _text.Get()) {
-        text->text = fmt::format("あと{0}人", ConvertToStringHelper::ConvertExperiencePointToString(
-                                                  _targetExperiencePoint - totalExperiencePoint));
+        text->text = fmt::format("あと{0}人",
+                                 ConvertToStringHelper::ConvertExperiencePointToString(remaining));
     }
     if (auto* bar = _experienceBar.Get()) {
         const float span =
@@ -126,7 +129,8 @@ void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
         const float done =
             static_cast<float>(totalExperiencePoint - _previousTargetExperiencePoint);
         // Two chapters on one level would make the span empty; the bar then counts as full.
-        bar->SetFillAmount(span > 0 ? done / span : 1.0f);
+        const float share = remaining == 0 || span <= 0 ? 1.0f : done / span;
+        bar->SetFillAmount(std::clamp(share, 0.0f, 1.0f));
     }
 }
 

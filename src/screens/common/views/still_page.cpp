@@ -26,7 +26,8 @@ Engine::Task<std::vector<Engine::Weak<StillPage>>> StillPage::Create(
         const auto found = stories.find(number);
         if (found == stories.end())
             Engine::Log::Warning(fmt::format("StillPage: no story for page {}", number));
-        // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
+        // Named, not a temporary inside the co_await: built with GCC 12, the temporary's text was
+        // freed while the page's label still held it.
         std::string story = found == stories.end() ? std::string() : found->second;
         auto page = co_await Create(*owner, std::move(story));
         pages.push_back(page);

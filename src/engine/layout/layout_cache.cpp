@@ -1,0 +1,81 @@
+#include "engine/layout/layout_cache.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/reflect/class_registry.h"
+#include "engine/render/pictures.h"
+
+namespace Engine::LayoutCache {
+
+namespace {
+
+struct Kept {
+    Layout layout;
+    unsigned mounts;
+    unsigned pictures;
+    unsigned classes;
+};
+
+std::map<std::string, Kept, std::less<>>& Cache() {
+    static std::map<std::string, Kept, std::less<>> cache;
+    return cache;
+}
+
+bool Current(const Kept& kept) {
+    return kept.mounts == Resources::MountGeneration() &&
+           kept.pictures == Pictures::CacheGeneration() &&
+           kept.classes == ClassRegistry::OverrideGeneration();
+}
+
+std::string_view WithoutExtension(std::string_view path) {
+    constexpr std::string_view extension = ".json";
+    if (path.ends_with(extension))
+        path.remove_suffix(extension.size());
+    return path;
+}
+
+}  // namespace
+
+std::optional<Layout> Find(std::string_view path, LayoutKind kind) {
+    auto& cache = Cache();
+    const auto found = cache.find(path);
+    if (found == cache.end())
+        return std::nullopt;
+    if (!Current(found->second)) {
+        cache.erase(found);
+        return std::nullopt;
+    }
+    if (found->second.layout.Kind() != kind)
+        return std::nullopt;
+    return found->second.layout;
+}
+
+void Store(std::string_view path, const Layout& layout) {
+    Cache().insert_or_assign(std::string(path),
+                             Kept{layout, Resources::MountGeneration(), Pictures::CacheGeneration(),
+                                  ClassRegistry::OverrideGeneration()});
+}
+
+void Invalidate() {
+    Cache().clear();
+}
+
+void Invalidate(std::string_view path) {
+    const std::string_view resource = WithoutExtension(path);
+    const std::string file = std::string(resource) + ".json";
+    std::erase_if(Cache(), [&](const auto& entry) {
+        const auto& sources = entry.second.layout.Sources();
+        return entry.first == resource ||
+               std::find(sources.begin(), sources.end(), file) != sources.end();
+    });
+}
+
+size_t Size() {
+    std::erase_if(Cache(), [](const auto& entry) { return !Current(entry.second); });
+    return Cache().size();
+}
+
+}  // namespace Engine::LayoutCache

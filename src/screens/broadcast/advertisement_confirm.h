@@ -1,0 +1,41 @@
+#pragma once
+// Offers to end the broadcast at once by watching a rewarded video. While the video loads and
+// plays the dialog refuses to close; a video watched to the end opens the result screen, a
+// skipped or failed one changes nothing and leaves the dialog usable.
+
+#include "engine/async/task.h"
+#include "engine/core/weak.h"
+#include "engine/platform/ad_service.h"
+#include "engine/reflect/class_builder.h"
+#include "engine/ui/button.h"
+#include "framework/modal_view_controller.h"
+
+namespace Kiln::Controllers::Main {
+
+class AdvertisementConfirm final : public ModalViewController {
+public:
+    static void Bind(Engine::ClassBuilder<AdvertisementConfirm>& c) {
+        c.Base<ModalViewController>()
+            .Field("_watchAdvertisement", &AdvertisementConfirm::_watchAdvertisement)
+            .Handler("OnClickWatch", &AdvertisementConfirm::OnClickWatch)
+            .Handler("OnClickClose", &AdvertisementConfirm::OnClickClose)
+            .PrefabPath("Prefabs/Main/AdvertisementConfirmController");
+    }
+
+    // True while the watch button is not interactable: from the tap until the video's result.
+    bool LoadingAdvertisement() const;
+
+    void OnWillAppear() override;
+    void OnClickWatch();
+    void OnClickClose();
+    void Dismiss() override;
+    void HandleShowResult(Engine::Platform::ShowResult result);
+
+private:
+    Engine::Task<> Watch();
+    void SetWatchInteractable(bool interactable);
+
+    Engine::Weak<Engine::Button> _watchAdvertisement;
+};
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,96 @@
+#include "screens/broadcast/broadcast.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/ad_service.h"
+#include "framework/modal_view_controller.h"
+#include "screens/broadcast/advertisement_confirm.h"
+#include "screens/broadcast/cancel_broadcast_dialog.h"
+#include "screens/broadcast/finish_broadcast_dialog.h"
+#include "screens/common/utility/picture_loader.h"
+#include "screens/common/utility/picture_paths.h"
+#include "screens/screen_list.h"
+#include "state/game_data.h"
+
+namespace Kiln::Controllers::Main {
+
+using Kiln::Utility::IconHelper;
+using Kiln::Utility::ImageHelper;
+using Kiln::Utility::PictureLoader;
+
+void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
+    c.Base<Base>()
+        .Field("_adsButton", &Broadcast::_adsButton)
+        .Field("_character", &Broadcast::_character)
+        .Field("_item", &Broadcast::_item)
+        .Inject("_pushManager", &Broadcast::_pushManager)
+        .Inject("_resource", &Broadcast::_resource)
+        .Handler("OnClickCancel", &Broadcast::OnClickCancel)
+        .Handler("OnClickAdvertisement", &Broadcast::OnClickAdvertisement)
+        .Handler("OnClickHome", &Broadcast::OnClickHome)
+        .Handler("OnClickShop", &Broadcast::OnClickShop)
+        .PrefabPath("Prefabs/Main/BroadcastController");
+}
+
+Broadcast* Broadcast::Live() {
+    for (Broadcast* page : Engine::World::Current().FindAll<Broadcast>()) {
+        if (!page->IsDestroying())
+            return page;
+    }
+    return nullptr;
+}
+
+void Broadcast::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
+
+void Broadcast::OnLoad(Completion completion) {
+    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
+}
+
+Engine::Task<> Broadcast::Load(Completion completion) {
+    const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
+    // A picture that is missing leaves its image empty; the page opens all the same.
+    auto character =
+        co_await PictureLoader::LoadAsync(ImageHelper::CharacterDetailPath(broadcast.Character()));
+    if (auto* image = _character.Get())
+        image->sprite = std::move(character);
+    auto item = co_await PictureLoader::LoadAsync(IconHelper::ItemPath(broadcast.Item()));
+    if (auto* image = _item.Get())
+        image->sprite = std::move(item);
+    Base::OnLoad(std::move(completion));
+}
+
+void Broadcast::OnWillAppear() {
+    if (auto* button = _adsButton.Get())
+        button->Owner().SetActive(false);
+}
+
+void Broadcast::Update() {
+    if (auto* button = _adsButton.Get())
+        button->Owner().SetActive(
+            Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
+}
+
+void Broadcast::FinishBroadcast() {
+    if (_isFinishedAdvertisement)
+        return;
+    ModalViewController::ShowModal<FinishBroadcastDialog>();
+}
+
+void Broadcast::OnClickCancel() {
+    ModalViewController::ShowModal<CancelBroadcastDialog>();
+}
+
+void Broadcast::OnClickAdvertisement() {
+    ModalViewController::ShowModal<AdvertisementConfirm>();
+}
+
+void Broadcast::OnClickHome() {
+    PresentViewController(Screens::ClassOf(Screens::Home), true, nullptr, nullptr);
+}
+
+void Broadcast::OnClickShop() {
+    PresentViewController(Screens::ClassOf(Screens::Shop), true, nullptr, nullptr);
+}
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,27 @@
+#include "screens/broadcast/cancel_broadcast_dialog.h"
+
+#include "engine/log/log.h"
+#include "screens/broadcast/broadcast_rules.h"
+#include "screens/broadcast/studio.h"
+
+namespace Kiln::Controllers::Main {
+
+void CancelBroadcastDialog::OnClickCancel() {
+    if (_cancelled)
+        return;
+    auto* push = _pushManager.Get();
+    if (!push) {
+        Engine::Log::Error("CancelBroadcastDialog: no notification manager; nothing is cancelled");
+        return;
+    }
+    _cancelled = true;
+    BroadcastRules::Cancel(*push);
+    PresentViewController<Studio>(true);
+    Dismiss();
+}
+
+void CancelBroadcastDialog::OnClickClose() {
+    Dismiss();
+}
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,33 @@
+#include "screens/broadcast/finish_broadcast_dialog.h"
+
+#include <fmt/format.h>
+
+#include "engine/log/log.h"
+#include "screens/broadcast/broadcast_result.h"
+#include "screens/broadcast/broadcast_rules.h"
+#include "screens/broadcast/studio.h"
+#include "state/game_data.h"
+
+namespace Kiln::Controllers::Main {
+
+void FinishBroadcastDialog::OnClickWatch() {
+    if (_watched)
+        return;
+    _watched = true;
+    const auto* master = _masterManager.Get();
+    if (master && BroadcastRules::HasPair(*master)) {
+        PresentViewController<BroadcastResult>(false);
+    } else {
+        const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
+        Engine::Log::Warning(fmt::format(
+            "FinishBroadcastDialog: character {} or item {} no longer exists; the broadcast "
+            "ends with nothing to collect",
+            broadcast.Character(), broadcast.Item()));
+        if (auto* push = _pushManager.Get())
+            BroadcastRules::Cancel(*push);
+        PresentViewController<Studio>(false);
+    }
+    Dismiss();
+}
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,89 @@
+#include "screens/broadcast/remaining_time.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/clock.h"
+#include "framework/modal_view_controller.h"
+#include "screens/broadcast/broadcast.h"
+#include "screens/broadcast/broadcast_rules.h"
+#include "state/game_data.h"
+
+namespace Kiln::Views {
+
+using Kiln::Controllers::Main::Broadcast;
+using Kiln::Controllers::Main::BroadcastRules;
+
+std::string RemainingTime::Text(double remainingSeconds) {
+    const auto whole = static_cast<int64_t>(std::floor(std::max(remainingSeconds, 0.0)));
+    return fmt::format("{:02}:{:02}", (whole / 60) % 60, whole % 60);
+}
+
+bool RemainingTime::IsAnyDialogOpen() {
+    const auto dialogs = Engine::World::Current().FindAll<ModalViewController>();
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const ModalViewController* dialog) { return !dialog->IsDestroying(); });
+}
+
+void RemainingTime::OnCreated() {
+    SetTicks(Engine::Ticks::Update);
+}
+
+void RemainingTime::OnStart() {
+    const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
+    const Engine::DateTime now = Engine::Time::Now();
+    const Engine::DateTime start = broadcast.StartTime();
+    _endTime = broadcast.EndTime();
+    const auto* master = _masterManager.Get();
+    if (_endTime.IsZero()) {
+        _endTime = now;
+    } else if (start.IsZero() || _endTime < start || !master || !BroadcastRules::HasPair(*master)) {
+        // A stored broadcast that cannot be timed or collected is over now, so that the finish
+        // dialog leads on from it instead of a clock that never ends.
+        Engine::Log::Warning(fmt::format(
+            "RemainingTime: the stored broadcast (start {}, end {}, character {}, item {}) "
+            "cannot run; it counts as over",
+            broadcast.StartTimeText().value_or("none"), broadcast.EndTimeText().value_or("none"),
+            broadcast.Character(), broadcast.Item()));
+        _endTime = now;
+    }
+    _allWaitTime = static_cast<float>(_endTime.SecondsSince(start) * 1000.0);
+    if (auto* label = _remainingTime.Get())
+        label->text = Text(std::min(_endTime.SecondsSince(now), _endTime.SecondsSince(start)));
+}
+
+void RemainingTime::Update() {
+    const Engine::DateTime now = Engine::Time::Now();
+    // A clock set back moves the end further away; the broadcast never shows more than its
+    // length.
+    const double allWaitSeconds = std::max(static_cast<double>(_allWaitTime) / 1000.0, 0.0);
+    const double remaining = std::min(_endTime.SecondsSince(now), allWaitSeconds);
+    if (auto* bar = _remainingBar.Get()) {
+        const float fill =
+            _allWaitTime > 0 ? 1.0f - static_cast<float>(remaining * 1000.0) / _allWaitTime : 1.0f;
+        bar->SetFillAmount(std::min(fill, 1.0f));
+    }
+    const auto appTime = static_cast<float>(Engine::Time::Current().AppTime());
+    if (appTime < _updateTime + 1)
+        return;
+    auto* label = _remainingTime.Get();
+    if (now < _endTime) {
+        if (label)
+            label->text = Text(remaining);
+    } else {
+        if (!_isDisplayedModal && !IsAnyDialogOpen()) {
+            if (auto* page = Broadcast::Live())
+                page->FinishBroadcast();
+            _isDisplayedModal = true;
+        }
+        if (label)
+            label->text = Text(0);
+    }
+    _updateTime = appTime;
+}
+
+}  // namespace Kiln::Views

@@ -1,0 +1,36 @@
+#include "screens/broadcast/sponsor_break_clip.h"
+
+#include "engine/assets/resource_load.h"
+#include "engine/log/log.h"
+#include "framework/modal_view_controller.h"
+#include "screens/broadcast/sponsor_break.h"
+
+namespace Kiln::Controllers::Main {
+
+using Engine::Platform::ShowResult;
+
+void SponsorBreakClip::Prepare() {
+    if (_layout)
+        return;
+    _layout = Engine::Resources::Load<Engine::Layout>(SponsorBreak::LayoutPath);
+    if (!_layout) {
+        Engine::Log::Error("SponsorBreak: the clip " + std::string(SponsorBreak::LayoutPath) +
+                           " cannot be loaded; no video will be ready");
+    }
+}
+
+void SponsorBreakClip::Play(std::function<void(ShowResult)> done) {
+    ModalViewController::ShowModal<SponsorBreak>(
+        nullptr, nullptr, nullptr, nullptr,
+        [done](SponsorBreak* clip) {
+            if (done)
+                done(clip ? clip->Result() : ShowResult::Failed);
+        },
+        [done] {
+            Engine::Log::Error("SponsorBreak: the clip did not open");
+            if (done)
+                done(ShowResult::Failed);
+        });
+}
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,64 @@
+#pragma once
+// The base of a paged list's cells: the cell layout cached for the run, a record, and the two
+// events its screen hands it (a tap on the cell, its detail button). `Derived` names its
+// layout (`PrefabPath`), its record type (`Record`) and fills itself in `Set`.
+
+#include <memory>
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/core/component.h"
+#include "engine/core/weak.h"
+#include "screens/common/views/cached_layout.h"
+#include "widgets/ui_event.h"
+
+namespace Kiln::Views {
+
+template <class Derived, class RecordType>
+class ListCell : public Engine::Component {
+public:
+    using Record = RecordType;
+    using Event = std::shared_ptr<const Kiln::Utility::UI::UIEvent<Derived>>;
+
+    static CachedLayout& Layout() {
+        static CachedLayout layout{std::string(Derived::PrefabPath)};
+        return layout;
+    }
+    static Engine::Task<bool> LoadLayout() { return Layout().Load(); }
+
+    // A new cell under `parent`; none when the layout cannot be had.
+    static Engine::Task<Engine::Weak<Derived>> Load(Engine::Weak<Engine::SceneObject> parent) {
+        const bool loaded = co_await Layout().EnsureLoaded();
+        if (!loaded || !parent)
+            co_return nullptr;
+        Engine::SceneObject* object = Layout().Instantiate(*parent);
+        co_return object ? object->GetComponent<Derived>() : nullptr;
+    }
+
+    static Engine::Task<Engine::Weak<Derived>> Create(std::shared_ptr<const Record> record,
+                                                      Event detailEvent, Event clickEvent,
+                                                      Engine::Weak<Engine::SceneObject> parent) {
+        auto load = Load(parent);
+        Engine::Weak<Derived> cell = co_await load;
+        if (cell) {
+            auto set = cell->Set(std::move(record), std::move(detailEvent), std::move(clickEvent));
+            co_await set;
+        }
+        co_return cell;
+    }
+
+    const std::shared_ptr<const Record>& Form() const { return _form; }
+
+    void OnPressDetail() { Kiln::Utility::UI::Invoke(_detailEvent, &EventType::onPress, Self()); }
+    void OnPress() { Kiln::Utility::UI::Invoke(_clickEvent, &EventType::onPress, Self()); }
+
+protected:
+    using EventType = Kiln::Utility::UI::UIEvent<Derived>;
+    Derived& Self() { return static_cast<Derived&>(*this); }
+
+    std::shared_ptr<const Record> _form;
+    Event _detailEvent;
+    Event _clickEvent;
+};
+
+}  // namespace Kiln::Views

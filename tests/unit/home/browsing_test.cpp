@@ -1,0 +1,159 @@
+// The character and item lists: what they list, on how many pages, and what a tap on a cell
+// does. The pickers are opened on their own, as the studio will.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+#include "home_fixture.h"
+#include "screens/browsing/item_content.h"
+#include "screens/browsing/item_list.h"
+#include "screens/browsing/list_pages.h"
+#include "screens/browsing/select_character.h"
+#include "screens/browsing/select_item.h"
+#include "screens/details/character_detail.h"
+#include "screens/details/item_detail.h"
+
+namespace HomeTesting {
+namespace {
+
+using Kiln::Controllers::Main::CharacterDetail;
+using Kiln::Controllers::Main::ItemDetail;
+using Kiln::Controllers::Main::ItemList;
+using Kiln::Controllers::Main::SelectCharacter;
+using Kiln::Controllers::Main::SelectItem;
+
+class BrowsingTest : public HomeTest {
+protected:
+    // The ids shown, page by page.
+    template <class Page>
+    static std::vector<std::vector<int>> Shown(Engine::SceneObject& root) {
+        std::vector<std::vector<int>> pages;
+        for (size_t p = 0; p < root.ChildCount(); ++p) {
+            auto* page = root.Child(p).GetComponent<Page>();
+            if (!page)
+                continue;
+            pages.emplace_back();
+            for (size_t c = 0; c < page->Owner().ChildCount(); ++c) {
+                auto* cell = page->Owner().Child(c).template GetComponent<typename Page::Cell>();
+                if (cell && cell->Form())
+                    pages.back().push_back(cell->Form()->id);
+            }
+        }
+        return pages;
+    }
+    // Presents a page and lets it load; its short name, or "none". The lists take more frames
+    // to load than the fixture's Present waits for.
+    std::string Show(std::string_view qualifiedName) {
+        const auto type = ControllerClass::FindByName(qualifiedName);
+        if (!type)
+            return "unregistered";
+        host->nav->PresentNewViewController(*type, true, nullptr, nullptr);
+        Settle();
+        return CurrentPage() ? ShortName(*CurrentPage()) : "none";
+    }
+    Engine::SceneObject& PagesRoot() { return *CurrentPage()->Owner().Find("Pager/View/Content"); }
+    std::string StoredDocument() {
+        return Engine::Preferences::Current().GetString(Kiln::SaveData::GameData::SaveKey);
+    }
+};
+
+TEST_F(BrowsingTest, ListsOwnedItemsByIdFourToAPage) {
+    struct Case {
+        std::vector<int> owned;
+        std::vector<std::vector<int>> pages;
+    };
+    const Case cases[] = {
+        {{}, {{}}},
+        {{4, 3, 2, 1}, {{1, 2, 3, 4}}},
+        {{5, 2, 9, 1, 3}, {{1, 2, 3, 5}, {9}}},
+        {{2, 2, 1}, {{1, 2, 2}}},  // listed as stored
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owned.size());
+        NewGame();
+        Player().Items(c.owned);
+        ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+        EXPECT_EQ(Shown<Kiln::Views::ItemListPage>(PagesRoot()), c.pages);
+        auto* list = static_cast<ItemList*>(CurrentPage());
+        EXPECT_EQ(list->Pages()->PageSize(), static_cast<int>(c.pages.size()));
+        EXPECT_FALSE(HasButton("OnPressDetail")) << "the item list has no detail buttons";
+    }
+}
+
+TEST_F(BrowsingTest, TwoHundredOwnedItemsStillOpen) {
+    std::vector<int> owned;
+    for (int i = 0; i < 200; ++i)
+        owned.push_back(i % 24 + 1);
+    Player().Items(owned);
+    ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+    const auto pages = Shown<Kiln::Views::ItemListPage>(PagesRoot());
+    ASSERT_EQ(pages.size(), 50u);
+    EXPECT_EQ(pages.back(), (std::vector<int>{24, 24, 24, 24}));
+    EXPECT_EQ(static_cast<ItemList*>(CurrentPage())->Pages()->PageSize(), 50);
+}
+
+TEST_F(BrowsingTest, AnIdTheMasterDataLacksIsLeftOutWithAWarningAndTheSaveKept) {
+    Player().Items({3, 9999, 1});
+    Kiln::SaveData::GameData::Instance().Save();
+    const std::string stored = StoredDocument();
+    ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+    EXPECT_EQ(Shown<Kiln::Views::ItemListPage>(PagesRoot()),
+              (std::vector<std::vector<int>>{{1, 3}}));
+    EXPECT_TRUE(Logged("ItemForm 9999 is owned but not in the master data"));
+    EXPECT_EQ(StoredDocument(), stored);
+}
+
+TEST_F(BrowsingTest, ATapOnAnItemOpensItsDetail) {
+    Player().Items({2, 1});
+    ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+    ASSERT_TRUE(Tap("OnPress", 1));
+    Settle();
+    auto* detail = FindDialog<ItemDetail>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->Item()->id, 2);
+}
+
+TEST_F(BrowsingTest, ThePickersStoreTheChoiceSaveAndClose) {
+    struct Case {
+        const char* screen;
+        int chosen;
+        bool character;
+    };
+    const Case cases[] = {
+        {"Kiln.Controllers.Main.SelectCharacter", 3, true},
+        {"Kiln.Controllers.Main.SelectItem", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        NewGame();
+        Player().Characters({5, 1, 3});
+        Player().Items({5, 1, 3});
+        // Choosing what is already chosen stores it again.
+        Broadcast().Character(3);
+        Player().IsTutorialDone(true);
+        ASSERT_EQ(Show("Kiln.Controllers.Main.Home"), "Home");
+        ASSERT_NE(Show(c.screen), "Home") << "the picker replaced home";
+        ASSERT_TRUE(Tap("OnPress", 1));  // the second cell: id 3
+        Settle();
+        const auto stored = nlohmann::json::parse(StoredDocument());
+        EXPECT_EQ(stored["_broadcastParameter"][c.character ? "_character" : "_item"], c.chosen);
+        ASSERT_TRUE(CurrentPage());
+        EXPECT_EQ(ShortName(*CurrentPage()), "Home") << "the picker closed";
+    }
+}
+
+TEST_F(BrowsingTest, ThePickersDetailButtonsOpenTheDetailWithoutStory) {
+    Player().Characters({2});
+    ASSERT_EQ(Show("Kiln.Controllers.Main.SelectCharacter"), "SelectCharacter");
+    ASSERT_TRUE(Tap("OnPressDetail"));
+    Settle();
+    auto* detail = FindDialog<CharacterDetail>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->Character()->id, 2);
+    EXPECT_FALSE(HasButton("OnClickStory"));
+    EXPECT_EQ(ShortName(*CurrentPage()), "SelectCharacter") << "nothing was chosen";
+}
+
+}  // namespace
+}  // namespace HomeTesting
