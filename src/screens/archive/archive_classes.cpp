@@ -3,8 +3,12 @@
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
+#include "screens/archive/archive.h"
 #include "screens/archive/still.h"
+#include "screens/archive/still_pages.h"
+#include "screens/archive/still_panels.h"
 #include "screens/details/details_classes.h"
+#include "widgets/widget_classes.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -15,7 +19,13 @@ void RegisterArchiveClasses() {
         Engine::RegisterUiClasses();
         RegisterFrameworkClasses();
         RegisterDetailClasses();
+        Kiln::Utility::UI::RegisterWidgetClasses();
+        Engine::RegisterClass<Archive>("Kiln.Controllers.Main.Archive");
         Engine::RegisterClass<Still>("Kiln.Controllers.Main.Still");
+        Engine::RegisterClass<Kiln::Views::MainStillPage>("Kiln.Views.MainStillPage");
+        Engine::RegisterClass<Kiln::Views::MainStillPanel>("Kiln.Views.MainStillPanel");
+        Engine::RegisterClass<Kiln::Views::DigestStillPage>("Kiln.Views.DigestStillPage");
+        Engine::RegisterClass<Kiln::Views::DigestStillPanel>("Kiln.Views.DigestStillPanel");
         return true;
     }();
     (void)registered;

@@ -4,8 +4,12 @@
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
 #include "screens/details/details_classes.h"
+#include "screens/shop/shop.h"
+#include "screens/shop/shop_item.h"
 #include "screens/shop/shop_item_bought.h"
 #include "screens/shop/shop_item_confirm.h"
+#include "screens/shop/shop_item_list_page.h"
+#include "widgets/widget_classes.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -16,6 +20,10 @@ void RegisterShopClasses() {
         Engine::RegisterUiClasses();
         RegisterFrameworkClasses();
         RegisterDetailClasses();
+        Kiln::Utility::UI::RegisterWidgetClasses();
+        Engine::RegisterClass<Shop>("Kiln.Controllers.Main.Shop");
+        Engine::RegisterClass<Kiln::Views::ShopItemListPage>("Kiln.Views.ShopItemListPage");
+        Engine::RegisterClass<Kiln::Views::ShopItem>("Kiln.Views.ShopItem");
         Engine::RegisterClass<ShopItemConfirm>("Kiln.Controllers.Main.ShopItemConfirm");
         Engine::RegisterClass<ShopItemBought>("Kiln.Controllers.Main.ShopItemBought");
         return true;

@@ -2,11 +2,13 @@
 
 #include "support/screen_test.h"
 
+#include "engine/di/container.h"
 #include "engine/ui/pointer_handlers.h"
 #include "master/digest_form.h"
 #include "master/main_form.h"
 #include "screens/archive/archive_lists.h"
 #include "screens/archive/still.h"
+#include "sound/sound_fx_manager.h"
 #include "widgets/scroll_page.h"
 
 namespace {
@@ -84,6 +86,9 @@ protected:
 };
 
 TEST_F(StillTest, ADigestOpensWithItsTitleAndTurnsItsPagesOneTapAtATime) {
+    // The page sound plays whatever the sound switch says.
+    Engine::Container::App().Bind<Kiln::Sound::SoundFxManager>();
+    Kiln::SaveData::GameData::Instance().Setting().CanSoundFX(false);
     auto* still = OpenStill(Master().Get<int, DigestForm>(1), nullptr);
     ASSERT_TRUE(still);
     EXPECT_FALSE(still->IsMain()) << "no IsMain is a digest";
@@ -101,7 +106,8 @@ TEST_F(StillTest, ADigestOpensWithItsTitleAndTurnsItsPagesOneTapAtATime) {
     TapAnywhere();
     runner.RunFor(0.6);
     EXPECT_EQ(pages.Page(), count - 1) << "the last page stays";
-    EXPECT_TRUE(Logged("play effect click_change_page"));
+    EXPECT_TRUE(Engine::Container::App().Get<Kiln::Sound::SoundFxManager>()->Audios().contains(
+        std::string(Still::ChangePageSound)));
 }
 
 TEST_F(StillTest, AStoryStillShowsTheChapterTitle) {

@@ -2,9 +2,11 @@
 
 #include "support/screen_test.h"
 
+#include "engine/di/container.h"
 #include "master/item_form.h"
 #include "screens/shop/shop_item_bought.h"
 #include "screens/shop/shop_item_confirm.h"
+#include "sound/sound_fx_manager.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ protected:
         auto parameters = ParameterDictionary::New();
         parameters->Set(key, Master().Get<int, ItemForm>(id));
         return parameters;
+    }
+    // The app's effect player, which the purchase sound goes through.
+    Kiln::Sound::SoundFxManager* BindEffects() {
+        Engine::Container::App().Bind<Kiln::Sound::SoundFxManager>();
+        return Engine::Container::App().Get<Kiln::Sound::SoundFxManager>();
     }
     ShopItemConfirm* OpenConfirm(int id) {
         return Open<ShopItemConfirm>(ItemParameters(ShopItemConfirm::ParameterKey::ItemForm, id));
@@ -46,6 +53,7 @@ TEST_F(ShopDialogsTest, TheConfirmationOffersThePurchaseOnlyWhenTheCoinsSuffice)
 }
 
 TEST_F(ShopDialogsTest, BuyingSavesOnceAndClosingTheBoughtDialogClosesBoth) {
+    auto* effects = BindEffects();
     Player().Coin(1000);
     Player().Items({1});
     auto* confirm = OpenConfirm(3);
@@ -54,7 +62,7 @@ TEST_F(ShopDialogsTest, BuyingSavesOnceAndClosingTheBoughtDialogClosesBoth) {
     Settle();
     EXPECT_TRUE(confirm->Bought());
     EXPECT_EQ(Dialogs(), (std::vector<std::string>{"ShopItemConfirm", "ShopItemBought"}));
-    EXPECT_TRUE(Logged("play effect purchase"));
+    EXPECT_TRUE(effects->Audios().contains("purchase"));
     Kiln::SaveData::GameData::DropInstance();
     EXPECT_EQ(Player().Coin(), 780) << "read back from the store";
     EXPECT_EQ(Player().Items(), (std::vector<int>{1, 3}));
@@ -62,6 +70,18 @@ TEST_F(ShopDialogsTest, BuyingSavesOnceAndClosingTheBoughtDialogClosesBoth) {
     ASSERT_TRUE(Tap("OnClickClose"));
     Settle();
     EXPECT_EQ(Dialogs(), std::vector<std::string>{}) << "the confirmation closed with it";
+}
+
+TEST_F(ShopDialogsTest, ThePurchaseIsSilentWithTheSoundSwitchOff) {
+    auto* effects = BindEffects();
+    Kiln::SaveData::GameData::Instance().Setting().CanSoundFX(false);
+    Player().Coin(1000);
+    auto* confirm = OpenConfirm(3);
+    ASSERT_TRUE(confirm);
+    ASSERT_TRUE(Tap("OnPressBuy"));
+    Settle();
+    EXPECT_TRUE(confirm->Bought());
+    EXPECT_FALSE(effects->Audios().contains("purchase"));
 }
 
 TEST_F(ShopDialogsTest, ClosingWithoutBuyingChangesNothing) {
