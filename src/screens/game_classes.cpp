@@ -3,6 +3,7 @@
 #include "engine/anim/animation_classes.h"
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
+#include "screens/archive/archive_classes.h"
 #include "screens/broadcast/broadcast_classes.h"
 #include "screens/browsing/browsing_classes.h"
 #include "screens/common/common_classes.h"
@@ -12,6 +13,7 @@
 #include "screens/readers/reader_classes.h"
 #include "screens/settings/setting_classes.h"
 #include "screens/shell/shell_classes.h"
+#include "screens/shop/shop_classes.h"
 #include "sound/sound_classes.h"
 #include "widgets/widget_classes.h"
 
@@ -32,6 +34,8 @@ void RegisterGameClasses() {
     RegisterBrowsingClasses();
     RegisterReaderClasses();
     RegisterSettingClasses();
+    RegisterShopClasses();
+    RegisterArchiveClasses();
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -11,6 +11,8 @@
 #include "screens/readers/add_character_effect.h"
 #include "screens/readers/main_story.h"
 #include "screens/readers/main_story_start_animation.h"
+#include "screens/shop/shop_item_bought.h"
+#include "screens/shop/shop_item_confirm.h"
 
 namespace Kiln::Controllers::Main::Screens {
 
@@ -27,6 +29,8 @@ constexpr std::string_view AddCharacterEffectKeys[] = {
 constexpr std::string_view MainStoryKeys[] = {Main::MainStory::ParameterKey::MainForm};
 constexpr std::string_view MainStoryStartAnimationKeys[] = {
     Main::MainStoryStartAnimation::ParameterKey::MainForm};
+constexpr std::string_view ShopItemConfirmKeys[] = {Main::ShopItemConfirm::ParameterKey::ItemForm};
+constexpr std::string_view ShopItemBoughtKeys[] = {Main::ShopItemBought::ParameterKey::ItemForm};
 }  // namespace
 
 const Entry Splash{"Splash", "Prefabs/Main/SplashController", true, {}};
@@ -71,9 +75,13 @@ const Entry SponsorBreak{"SponsorBreak", "Prefabs/Main/SponsorBreakController", 
 const Entry BroadcastResult{"BroadcastResult", "Prefabs/Main/BroadcastResultController", true, {}};
 const Entry RankupEffect{"RankupEffect", "Prefabs/Main/RankupEffectController", true, {}};
 
-const Entry Shop{"Shop", "Prefabs/Main/ShopController", false, {}};
-const Entry Archive{"Archive", "Prefabs/Main/ArchiveController", false, ArchiveKeys};
-const Entry Still{"Still", "Prefabs/Main/StillController", false, StillKeys};
+const Entry Shop{"Shop", "Prefabs/Main/ShopController", true, {}};
+const Entry Archive{"Archive", "Prefabs/Main/ArchiveController", true, ArchiveKeys};
+const Entry ShopItemConfirm{"ShopItemConfirm", "Prefabs/Main/ShopItemConfirmController", true,
+                            ShopItemConfirmKeys};
+const Entry ShopItemBought{"ShopItemBought", "Prefabs/Main/ShopItemBoughtController", true,
+                           ShopItemBoughtKeys};
+const Entry Still{"Still", "Prefabs/Main/StillController", true, StillKeys};
 
 std::string Entry::QualifiedName() const {
     return "Kiln.Controllers.Main." + std::string(name);
@@ -113,6 +121,8 @@ std::span<const Entry* const> All() {
         &BroadcastResult,
         &RankupEffect,
         &Shop,
+        &ShopItemConfirm,
+        &ShopItemBought,
         &Archive,
         &Still,
     };

@@ -27,7 +27,8 @@ struct Entry {
     std::string QualifiedName() const;
 };
 
-// Parameter keys of screens not built yet. A built screen's keys are its class's ParameterKey.
+// Parameter keys of the archive and the still viewer, which screens of other groups open by name;
+// the two classes' ParameterKey are these. Any other screen's keys are its class's ParameterKey.
 struct StillKey {
     // A Form record (a MainForm or a DigestForm, stored as the base): what the viewer shows.
     static constexpr std::string_view Form = "Form";
@@ -73,6 +74,8 @@ extern const Entry BroadcastResult;
 extern const Entry RankupEffect;
 
 extern const Entry Shop;
+extern const Entry ShopItemConfirm;
+extern const Entry ShopItemBought;
 extern const Entry Archive;
 extern const Entry Still;
 

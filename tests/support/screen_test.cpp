@@ -15,8 +15,11 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "framework/controller_loader.h"
 #include "master/character_form.h"
+#include "master/digest_form.h"
+#include "master/digest_story_form.h"
 #include "master/item_form.h"
 #include "master/main_form.h"
+#include "master/main_story_form.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/game_classes.h"
 #include "support/global_reset.h"
@@ -91,7 +94,10 @@ ScreenTest::ScreenTest(std::string testLayouts)
             preloaded =
                 PreloadShipped<Kiln::Entities::Forms::CharacterForm>(Master(), *database, runner) &&
                 PreloadShipped<Kiln::Entities::Forms::ItemForm>(Master(), *database, runner) &&
-                PreloadShipped<Kiln::Entities::Forms::MainForm>(Master(), *database, runner);
+                PreloadShipped<Kiln::Entities::Forms::MainForm>(Master(), *database, runner) &&
+                PreloadShipped<Kiln::Entities::Forms::MainStoryForm>(Master(), *database, runner) &&
+                PreloadShipped<Kiln::Entities::Forms::DigestForm>(Master(), *database, runner) &&
+                PreloadShipped<Kiln::Entities::Forms::DigestStoryForm>(Master(), *database, runner);
         }
         EXPECT_TRUE(preloaded);
     }

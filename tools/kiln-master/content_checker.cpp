@@ -143,6 +143,18 @@ void CheckRewards(const ContentSet& content, Checker& checker) {
     }
 }
 
+void CheckPrices(const ContentSet& content, Checker& checker) {
+    for (const auto& entry : content.Of<ItemForm>()) {
+        const int32_t price = entry.record->Price;
+        if (price < 0 || price > MaxCoin) {
+            checker.Problem(entry,
+                            fmt::format("has the Price {}, outside 0 to {} (the most coins a "
+                                        "player can hold)",
+                                        price, MaxCoin));
+        }
+    }
+}
+
 void CheckStory(const ContentSet& content, Checker& checker) {
     const auto& chapters = content.Of<MainForm>();
     const auto first = std::find_if(chapters.begin(), chapters.end(),
@@ -183,6 +195,7 @@ std::vector<std::string> CheckContent(const ContentSet& content) {
     checker.Refers<DigestForm, ItemForm>("Item", &DigestForm::Item, false);
     checker.Refers<DiaryForm, CharacterForm>("CharacterFormId", &DiaryForm::CharacterFormId, false);
     CheckRewards(content, checker);
+    CheckPrices(content, checker);
     CheckStory(content, checker);
 
     checker.Pages<MainStoryForm, MainForm>(&MainStoryForm::Main, IdsOf<MainForm>(content),

@@ -1,9 +1,9 @@
 #include "screens/browsing/item_list.h"
 
 #include "framework/modal_view_controller.h"
-#include "screens/browsing/build_pages.h"
 #include "screens/browsing/list_pages.h"
 #include "screens/browsing/owned_records.h"
+#include "screens/common/views/build_pages.h"
 #include "screens/details/item_detail.h"
 #include "state/game_data.h"
 

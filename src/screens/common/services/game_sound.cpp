@@ -5,6 +5,7 @@
 #include "sound/music_attacher.h"
 #include "sound/music_manager.h"
 #include "sound/sound_fx_manager.h"
+#include "state/game_data.h"
 
 namespace Kiln::Services::GameSound {
 
@@ -23,6 +24,12 @@ Kiln::Sound::SoundFxManager* Effects() {
 void PlayEffectAlways(std::string_view name) {
     if (auto* effects = Effects())
         effects->Play(std::string(name));
+}
+
+void PlayEffect(std::string_view name) {
+    if (!Kiln::SaveData::GameData::Instance().Setting().CanSoundFX())
+        return;
+    PlayEffectAlways(name);
 }
 
 void StopEffects() {

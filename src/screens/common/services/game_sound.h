@@ -11,6 +11,8 @@ namespace Kiln::Services::GameSound {
 
 // Played whatever the sound switch says (the page-turn sound of the readers).
 void PlayEffectAlways(std::string_view name);
+// Played only while the sound switch is on (the shop's purchase).
+void PlayEffect(std::string_view name);
 void StopEffects();
 void PauseMusic();
 // Restarts the paused track from its beginning.

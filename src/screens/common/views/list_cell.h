@@ -49,6 +49,11 @@ public:
 
     const std::shared_ptr<const Record>& Form() const { return _form; }
 
+    // Shows another record with the events this cell was made with.
+    Engine::Task<> Refill(std::shared_ptr<const Record> record) {
+        return Self().Set(std::move(record), _detailEvent, _clickEvent);
+    }
+
     void OnPressDetail() { Kiln::Utility::UI::Invoke(_detailEvent, &EventType::onPress, Self()); }
     void OnPress() { Kiln::Utility::UI::Invoke(_clickEvent, &EventType::onPress, Self()); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The paged lists' one way of building pages: four cells to a page, pages made one after the
 // other in order under the parent, cells filled side by side and awaited together. Every list
-// screen's page class is a thin type over ListPage with its own page layout and cell type.
+// screen's page class is a thin type over ListPage with its own page layout and cell type. A
+// page knows its place and its cells, so a filtered list refills the pages it has (Refill)
+// instead of making new ones.
 
 #include <memory>
 #include <string>
@@ -42,6 +44,8 @@ public:
             if (index == pages.size()) {
                 auto make = Create(parent);
                 pages.push_back(co_await make);
+                if (Derived* page = pages.back().Get())
+                    page->_pageIndex = index;
             }
             if (Derived* page = pages[index].Get())
                 pending.push_back(page->AddCell(records[i], detailEvent, clickEvent));
@@ -51,7 +55,12 @@ public:
             pages.push_back(co_await make);
         }
         auto cells = Engine::WhenAll(std::move(pending));
-        co_await cells;
+        const std::vector<Engine::Weak<Cell>> made = co_await cells;
+        // Handed out in placement order, however the fills finished.
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (Derived* page = pages[i / MaxIconCount].Get())
+                page->_cells.push_back(made[i]);
+        }
         co_return pages;
     }
 
@@ -70,6 +79,34 @@ public:
         return Cell::Create(std::move(record), std::move(detailEvent), std::move(clickEvent),
                             &Owner());
     }
+
+    // Shows this page's share of `records` in the cells it has, with the events they were made
+    // with: a page past the end hides, a cell past the end hides. Awaits the fills.
+    Engine::Task<> Refill(std::vector<std::shared_ptr<const Record>> records) {
+        const size_t start = _pageIndex * MaxIconCount;
+        Owner().SetActive(start < records.size());
+        std::vector<Engine::Task<>> fills;
+        for (size_t j = 0; j < _cells.size(); ++j) {
+            Cell* cell = _cells[j].Get();
+            if (!cell)
+                continue;
+            const bool shown = start + j < records.size();
+            cell->Owner().SetActive(shown);
+            if (shown)
+                fills.push_back(cell->Refill(records[start + j]));
+        }
+        auto all = Engine::WhenAll(std::move(fills));
+        co_await all;
+    }
+
+    // From 0, in the order the pages were made.
+    size_t PageIndex() const { return _pageIndex; }
+    // In placement order.
+    const std::vector<Engine::Weak<Cell>>& Cells() const { return _cells; }
+
+private:
+    size_t _pageIndex = 0;
+    std::vector<Engine::Weak<Cell>> _cells;
 };
 
 }  // namespace Kiln::Views

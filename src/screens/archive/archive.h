@@ -1,0 +1,72 @@
+#pragma once
+// The archive: the stills of the chapters reached, newest first, and the digests, filtered by a
+// row of character icons or shown all. A still opens the still viewer. The character detail's
+// story button opens it with that character chosen.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/weak.h"
+#include "engine/reflect/class_builder.h"
+#include "framework/base.h"
+#include "master/character_form.h"
+#include "screens/archive/archive_lists.h"
+#include "screens/archive/still_pages.h"
+#include "screens/common/master/master_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
+#include "screens/details/character_icon.h"
+#include "screens/screen_list.h"
+#include "widgets/scroll_page.h"
+
+namespace Kiln::Controllers::Main {
+
+class Archive final : public Base {
+public:
+    // Shared with the character detail, which names the archive through the screen list.
+    using ParameterKey = Screens::ArchiveKey;
+
+    static void Bind(Engine::ClassBuilder<Archive>& c);
+
+    void OnLoad(Completion completion) override;
+    void OnDidAppear() override;
+    void OnPressCharacterButton(Kiln::Views::CharacterIcon& icon);
+    void OnPressAllButton();
+    void OnPressMain(Kiln::Views::MainStillPanel& panel);
+    void OnPressDigest(Kiln::Views::DigestStillPanel& panel);
+    // The title bar's back button, as the back key.
+    void OnClickBack() { Dismiss(); }
+
+    Kiln::Utility::UI::ScrollPage* MainPages() const { return _mainScrollPage.Get(); }
+    Kiln::Utility::UI::ScrollPage* DigestPages() const { return _digestScrollPage.Get(); }
+    const Kiln::Views::CharacterIcon* ActiveIcon() const { return _activeIcon.Get(); }
+
+private:
+    Engine::Task<> Load(Completion completion);
+    Engine::Task<> MakeCharacterIcons();
+    // Refills the digest pages with `forms` and brings the list back to its first page.
+    Engine::Task<> SetDigestStill(ArchiveLists::Digests forms);
+    ArchiveLists::Digests DigestsOf(int32_t character) const;
+    void ShowAllTab(bool selected);
+    void OpenStill(std::shared_ptr<const Kiln::Entities::Forms::Form> form, bool isMain);
+
+    Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
+    Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
+    Engine::Weak<Engine::SceneObject> _mainParent;
+    Engine::Weak<Engine::SceneObject> _digestParent;
+    Engine::Weak<Engine::SceneObject> _charactersParent;
+    Engine::Weak<Kiln::Utility::UI::ScrollPage> _mainScrollPage;
+    Engine::Weak<Kiln::Utility::UI::ScrollPage> _digestScrollPage;
+    Engine::Weak<Engine::SceneObject> _allTabActive;
+    Engine::Weak<Engine::SceneObject> _allTabInActive;
+
+    std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> _preselected;
+    ArchiveLists::Digests _digestForms;
+    std::map<int32_t, ArchiveLists::Digests> _digestCharHash;
+    std::vector<Engine::Weak<Kiln::Views::DigestStillPage>> _digestPages;
+    Engine::Weak<Kiln::Views::CharacterIcon> _activeIcon;
+};
+
+}  // namespace Kiln::Controllers::Main

@@ -1,0 +1,34 @@
+#include "screens/archive/archive_classes.h"
+
+#include "engine/reflect/class_builder.h"
+#include "engine/ui/ui_classes.h"
+#include "framework/framework_classes.h"
+#include "screens/archive/archive.h"
+#include "screens/archive/still.h"
+#include "screens/archive/still_pages.h"
+#include "screens/archive/still_panels.h"
+#include "screens/details/details_classes.h"
+#include "widgets/widget_classes.h"
+
+namespace Kiln::Controllers::Main {
+
+// One list, called at start-up: a class registered only by a static initialiser in a static
+// library vanishes when nothing else links its object file.
+void RegisterArchiveClasses() {
+    static const bool registered = [] {
+        Engine::RegisterUiClasses();
+        RegisterFrameworkClasses();
+        RegisterDetailClasses();
+        Kiln::Utility::UI::RegisterWidgetClasses();
+        Engine::RegisterClass<Archive>("Kiln.Controllers.Main.Archive");
+        Engine::RegisterClass<Still>("Kiln.Controllers.Main.Still");
+        Engine::RegisterClass<Kiln::Views::MainStillPage>("Kiln.Views.MainStillPage");
+        Engine::RegisterClass<Kiln::Views::MainStillPanel>("Kiln.Views.MainStillPanel");
+        Engine::RegisterClass<Kiln::Views::DigestStillPage>("Kiln.Views.DigestStillPage");
+        Engine::RegisterClass<Kiln::Views::DigestStillPanel>("Kiln.Views.DigestStillPanel");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Kiln::Controllers::Main
