@@ -16,7 +16,8 @@ AnimationSystem& AnimationSystem::Current() {
 
 AnimationSystem::AnimationSystem()
     : _step(World::Current().AddSystem(FrameStep::Animation,
-                                       [this] { Step(Time::Current().DeltaTime()); })) {
+                                       [this] { Step(Time::Current().DeltaTime()); })),
+      _due(World::Current().AddDueSource([this] { return NextDue(); })) {
     RegisterAnimationClasses();
 }
 
@@ -40,6 +41,22 @@ void AnimationSystem::Step(double deltaSeconds) {
         if (animator && animator->IsActiveAndEnabled())
             animator->Advance(deltaSeconds);
     }
+}
+
+std::optional<double> AnimationSystem::NextDue() const {
+    const double now = Time::Current().AppTime();
+    if (_tweens.PlayingCount() > 0)
+        return now;
+    std::optional<double> interval;
+    for (const auto& animator : _animators) {
+        if (!animator || !animator->IsActiveAndEnabled())
+            continue;
+        if (const auto gap = animator->FrameInterval())
+            interval = interval ? std::min(*interval, *gap) : *gap;
+    }
+    if (!interval)
+        return std::nullopt;
+    return now + *interval;
 }
 
 bool AnimationSystem::IsAnimating() const {

@@ -1,5 +1,6 @@
 #include "engine/async/scheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -30,6 +31,10 @@ void Scheduler::Wake(Waiter waiter) {
     ResumeOrPark(waiter);
 }
 
+void Scheduler::WakeAt(double appTime) {
+    _wakes.insert(appTime);
+}
+
 void Scheduler::CallNextFrame(std::function<void()> callback) {
     _callbacks.push_back(std::move(callback));
 }
@@ -38,14 +43,15 @@ void Scheduler::Bury(Task<> task) {
     _buried.push_back(std::move(task));
 }
 
-void Scheduler::ResumeOrPark(Waiter& waiter) {
+bool Scheduler::ResumeOrPark(Waiter& waiter) {
     if (waiter.IsDead())
-        return;
+        return false;
     if (waiter.IsPaused()) {
         _nextFrame.push_back(std::move(waiter));
-        return;
+        return false;
     }
     waiter.handle.resume();
+    return true;
 }
 
 void Scheduler::RunDue(double appTime) {
@@ -56,11 +62,13 @@ void Scheduler::RunDue(double appTime) {
         due.push_back(_timed.top().waiter);
         _timed.pop();
     }
+    _wakes.erase(_wakes.begin(), _wakes.upper_bound(appTime + TimeTolerance));
     std::vector<std::function<void()>> callbacks = std::exchange(_callbacks, {});
+    _resumed = callbacks.size();
     for (auto& callback : callbacks)
         callback();
     for (auto& waiter : due)
-        ResumeOrPark(waiter);
+        _resumed += ResumeOrPark(waiter) ? 1 : 0;
 }
 
 void Scheduler::RunEndOfFrame() {
@@ -79,6 +87,21 @@ void Scheduler::DestroyBuried() {
     std::vector<Task<>> buried = std::exchange(_buried, {});
 }
 
+std::optional<double> Scheduler::NextDue(double now) const {
+    const bool nextFrame =
+        !_callbacks.empty() || !_endOfFrame.empty() ||
+        std::any_of(_nextFrame.begin(), _nextFrame.end(),
+                    [](const Waiter& waiter) { return !waiter.IsDead() && !waiter.IsPaused(); });
+    if (nextFrame)
+        return now;
+    std::optional<double> due;
+    if (!_timed.empty())
+        due = _timed.top().time;
+    if (!_wakes.empty() && (!due || *_wakes.begin() < *due))
+        due = *_wakes.begin();
+    return due;
+}
+
 size_t Scheduler::WaitingCount() const {
     return _nextFrame.size() + _endOfFrame.size() + _timed.size() + _callbacks.size();
 }
@@ -89,6 +112,7 @@ void Scheduler::Clear() {
     _timed = {};
     _callbacks.clear();
     _buried.clear();
+    _wakes.clear();
 }
 
 }  // namespace Engine

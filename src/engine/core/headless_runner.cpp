@@ -1,5 +1,6 @@
 #include "engine/core/headless_runner.h"
 
+#include "engine/core/frame_pacing.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -20,6 +21,23 @@ void HeadlessRunner::RunFor(double seconds) {
     const double end = _clock->AppTime() + seconds - 1e-9;
     while (_clock->AppTime() < end)
         RunFrames(1);
+}
+
+int HeadlessRunner::RunPaced(double seconds) {
+    World& world = World::Current();
+    const double end = _clock->AppTime() + seconds;
+    int frames = 0;
+    for (;;) {
+        const double last = _clock->AppTime();
+        const auto next = NextFrameTime(world, last, _frameSeconds, false);
+        if (!next || *next > end + 1e-9) {
+            _clock->Advance(end - last);
+            return frames;
+        }
+        _clock->Advance(*next - last);
+        world.RunFrame();
+        ++frames;
+    }
 }
 
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, int maxFrames) {

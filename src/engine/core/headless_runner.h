@@ -26,6 +26,9 @@ public:
     // Frames until the condition holds (checked before each frame); false if it still does not
     // after `maxFrames`.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+    // `seconds` of app time paced as the window paces its frames: a frame only when one is due
+    // (at most one per frame step), the clock jumping over the time between. The frames run.
+    int RunPaced(double seconds);
 
 private:
     double _frameSeconds;

@@ -46,6 +46,34 @@ Connection World::AddSystem(FrameStep step, std::function<void()> system) {
     });
 }
 
+template <class Item>
+Connection World::Keep(std::vector<std::shared_ptr<Item>>& list, Item item) {
+    auto kept = std::make_shared<Item>(std::move(item));
+    list.push_back(kept);
+    std::weak_ptr<Item> weak = kept;
+    return Connection([&list, weak] {
+        std::erase_if(list, [&weak](const auto& entry) { return entry == weak.lock(); });
+    });
+}
+
+Connection World::AddDueSource(DueSource source) {
+    return Keep(_dueSources, std::move(source));
+}
+
+std::optional<double> World::NextDue() const {
+    const double now = Time::Current().AppTime();
+    if (_lastFrameWorked || _lifecycle.HasPendingWork() || _scenes->HasPendingOperations())
+        return now;
+    std::optional<double> due = Scheduler::Current().NextDue(now);
+    const auto sources = _dueSources;
+    for (const auto& source : sources) {
+        const std::optional<double> wanted = (*source)();
+        if (wanted && (!due || *wanted < *due))
+            due = wanted;
+    }
+    return due;
+}
+
 void World::RunSystems(FrameStep step) {
     const auto systems = _systems;
     for (const auto& system : systems) {
@@ -60,10 +88,14 @@ void World::RunFrame() {
     clock.BeginFrame();
     Guarded("input", [&] { RunSystems(FrameStep::Input); });
     Guarded("pointer dispatch", [&] { RunSystems(FrameStep::PointerDispatch); });
+    const InputState& input = Input::Current();
+    bool worked =
+        input.HasEdges() || _lifecycle.HasPendingWork() || _scenes->HasPendingOperations();
     Guarded("scene loading", [&] { _scenes->Step(); });
     Guarded("start", [&] { _lifecycle.RunStarts(); });
     Guarded("update", [&] { _lifecycle.RunUpdates(); });
     Guarded("routines", [&] { scheduler.RunDue(clock.AppTime()); });
+    worked = worked || scheduler.ResumedInLastRun() > 0;
     Guarded("late update", [&] { _lifecycle.RunLateUpdates(); });
     Guarded("animation", [&] { RunSystems(FrameStep::Animation); });
     Guarded("destruction", [&] {
@@ -73,6 +105,7 @@ void World::RunFrame() {
     });
     Guarded("render", [&] { RunSystems(FrameStep::Render); });
     Guarded("end of frame", [&] { scheduler.RunEndOfFrame(); });
+    _lastFrameWorked = worked || _lifecycle.HasPendingWork();
     Input::Current().EndFrame();
     ++_frameCount;
 }
@@ -82,6 +115,7 @@ void World::Reset() {
     Scheduler::Current().Clear();
     Input::Current().Reset();
     _frameCount = 0;
+    _lastFrameWorked = true;
 }
 
 }  // namespace Engine

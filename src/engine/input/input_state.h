@@ -22,6 +22,8 @@ public:
     // Where the last press began, for telling a tap from a drag.
     Vector2 PressPosition() const { return _pressPosition; }
     bool BackWentDown() const { return _backWentDown; }
+    // A press, a release or the back key in this frame.
+    bool HasEdges() const { return _wentDown || _wentUp || _backWentDown; }
 
     void EndFrame();
     void Reset();
