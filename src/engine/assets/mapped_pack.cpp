@@ -42,11 +42,24 @@ Cursor& CursorOf(PHYSFS_Io* io) {
 
 PHYSFS_Io* MakeIo(std::shared_ptr<const Mapping> mapping);
 
+// The bytes are copied out, so the pages read are given back at once: resident pages of the
+// mapping would count as the game's memory (8 MB once every picture was read), while the kernel's
+// page cache keeps the next read as fast. The pages are never written, so a page that a later
+// read needs again comes back from the file unchanged.
+void Release(const char* data, uint64_t from, uint64_t to) {
+    static const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+    const uint64_t first = from / page * page;
+    const uint64_t last = (to + page - 1) / page * page;
+    if (last > first)
+        ::madvise(const_cast<char*>(data) + first, last - first, MADV_DONTNEED);
+}
+
 PHYSFS_sint64 Read(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 length) {
     Cursor& cursor = CursorOf(io);
     const uint64_t available = cursor.mapping->Size() - cursor.position;
     const uint64_t count = length < available ? length : available;
     std::memcpy(buffer, cursor.mapping->Data() + cursor.position, count);
+    Release(cursor.mapping->Data(), cursor.position, cursor.position + count);
     cursor.position += count;
     return static_cast<PHYSFS_sint64>(count);
 }

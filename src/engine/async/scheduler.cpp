@@ -62,13 +62,16 @@ void Scheduler::RunDue(double appTime) {
         due.push_back(_timed.top().waiter);
         _timed.pop();
     }
-    _wakes.erase(_wakes.begin(), _wakes.upper_bound(appTime + TimeTolerance));
     std::vector<std::function<void()>> callbacks = std::exchange(_callbacks, {});
     _resumed = callbacks.size();
     for (auto& callback : callbacks)
         callback();
     for (auto& waiter : due)
         _resumed += ResumeOrPark(waiter) ? 1 : 0;
+}
+
+void Scheduler::TakeWakes(double appTime) {
+    _wakes.erase(_wakes.begin(), _wakes.upper_bound(appTime + TimeTolerance));
 }
 
 void Scheduler::RunEndOfFrame() {

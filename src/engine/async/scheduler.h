@@ -33,7 +33,9 @@ public:
     // Keeps a stopped routine's frames until no coroutine can be running, then destroys them.
     void Bury(Task<> task);
 
-    // Frame loop steps.
+    // Frame loop steps. The frame at `appTime` answers the wakes due by then; one asked for
+    // during it, even for a time already reached, is answered by the next frame.
+    void TakeWakes(double appTime);
     void RunDue(double appTime);
     void RunEndOfFrame();
     void DestroyBuried();

@@ -10,7 +10,7 @@
 namespace Engine {
 
 // App time of the next frame; none: nothing is due, only an event brings the next one.
-// `keepGoing`: the last frame presented something or the pointer is held (a drag follows it).
+// `keepGoing`: the pointer is held (a drag follows it).
 std::optional<double> NextFrameTime(const World& world, double lastFrameTime, double frameSeconds,
                                     bool keepGoing);
 

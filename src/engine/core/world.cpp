@@ -86,6 +86,7 @@ void World::RunFrame() {
     Clock& clock = Time::Current();
     Scheduler& scheduler = Scheduler::Current();
     clock.BeginFrame();
+    scheduler.TakeWakes(clock.AppTime());
     Guarded("input", [&] { RunSystems(FrameStep::Input); });
     Guarded("pointer dispatch", [&] { RunSystems(FrameStep::PointerDispatch); });
     const InputState& input = Input::Current();

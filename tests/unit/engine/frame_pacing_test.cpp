@@ -145,3 +145,19 @@ TEST_F(FramePacing, AClockLabelGetsOneFramePerChange) {
     EXPECT_EQ(frames, 10);
     EXPECT_EQ(label.shown, static_cast<int>(std::floor(Now() + 1e-6)));
 }
+
+TEST_F(FramePacing, AWakeForNowAskedDuringAFrameBringsTheNextOne) {
+    struct EveryFrame : Engine::Component {
+        int updates = 0;
+        void OnCreated() override { SetTicks(Engine::Ticks::Update); }
+        void Update() override {
+            ++updates;
+            Engine::Scheduler::Current().WakeAt(Engine::Time::Current().AppTime());
+        }
+    };
+    auto& mover = SceneObject::Create("mover").AddComponent<EveryFrame>();
+    Settle();
+    const int updates = mover.updates;
+    EXPECT_EQ(runner.RunPaced(1), 60);
+    EXPECT_EQ(mover.updates - updates, 60);
+}

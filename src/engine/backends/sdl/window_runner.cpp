@@ -41,11 +41,10 @@ int WindowRunner::WaitMilliseconds(const WindowRunOptions& options, uint64_t fra
 void WindowRunner::Run(const WindowRunOptions& options) {
     const uint64_t start = SDL_GetTicks64();
     uint64_t frameStart = start;
-    bool presented = true;
     for (;;) {
         InputState& input = Input::Current();
         // A held pointer may be dragging: keep frames coming so the drag follows the finger.
-        const bool keepGoing = presented || input.PointerHeld();
+        const bool keepGoing = input.PointerHeld();
         const int waitMs =
             _frames == 0 ? 0 : WaitMilliseconds(options, frameStart, keepGoing, start);
         if (!_window.PumpEvents(waitMs, input, TextInput::Current()))
@@ -55,8 +54,7 @@ void WindowRunner::Run(const WindowRunOptions& options) {
         frameStart = SDL_GetTicks64();
         _world.RunFrame();
         ++_frames;
-        presented = _ui.LastFramePresented();
-        if (presented && _window.Renderer()->PresentCount() == 1)
+        if (_ui.LastFramePresented() && _window.Renderer()->PresentCount() == 1)
             Log::Info("Window: first frame shown");
         if (options.runSeconds > 0 && SecondsBetween(start, SDL_GetTicks64()) >= options.runSeconds)
             return;
