@@ -20,15 +20,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "game"))
 import bench_game  # noqa: E402  (its Child, Xvfb re-run and home preparation)
 
 REPO = Path(__file__).resolve().parents[1]
-HEADLESS_GAME_SECONDS = 600
-HEADLESS_SCRIPT = f"""\
+HEADLESS_GAME_SECONDS = 6000
+HEADLESS_SCRIPT = """\
 set-save /_playerParameter/_isTutorialDone true
 restart
 wait 5
 tap-anywhere
 wait 3
 expect-page Home
-wait {HEADLESS_GAME_SECONDS}
+wait {seconds}
 """
 # The Google Benchmark programs, each run briefly; their own lines follow the table.
 MICRO = ("engine_core/bench_engine_core", "anim/bench_anim", "master/bench_master_records",
@@ -222,16 +222,20 @@ def run(report):
                        ("ratio", 1.5))
         report.notes += ["bench_presentation: " + line for line in result.stdout.splitlines()]
 
-    script = report.work / "headless.kiln"
-    script.write_text(HEADLESS_SCRIPT)
-    data = report.folder()
-    started = time.monotonic()
-    subprocess.run(report.pin + [str(report.kiln), "--headless", "--data-dir", str(data),
-                                 "--script", str(script)], env=report.environment,
-                   capture_output=True, check=True)
-    wall = time.monotonic() - started
+    # The game's seconds on an idle home per second of wall time: the same script with and
+    # without the long wait, so that the start-up and the way to home are not counted.
+    walls = []
+    for seconds_on_home in (0, HEADLESS_GAME_SECONDS):
+        script = report.work / f"headless-{seconds_on_home}.kiln"
+        script.write_text(HEADLESS_SCRIPT.format(seconds=seconds_on_home))
+        started = time.monotonic()
+        subprocess.run(report.pin + [str(report.kiln), "--headless", "--data-dir",
+                                     str(report.folder()), "--script", str(script)],
+                       env=report.environment, capture_output=True, check=True)
+        walls.append(time.monotonic() - started)
+    spent = max(walls[1] - walls[0], 0.001)
     report.add(f"headless speed on home ({HEADLESS_GAME_SECONDS} game s)",
-               (HEADLESS_GAME_SECONDS + 8) / wall, 1, "x", ("min", 1000))
+               HEADLESS_GAME_SECONDS / spent, 1, "x", ("min", 1000))
     report.notes.append(f"renderers: the game's own pick (opengl under Xvfb) unless named; "
                         f"cores {arguments.cores}; {seconds:g} s per measurement")
 

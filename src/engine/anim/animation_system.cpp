@@ -33,6 +33,7 @@ void AnimationSystem::Leave(Animator& animator) {
 }
 
 void AnimationSystem::Step(double deltaSeconds) {
+    _lastStep = Time::Current().AppTime();
     _tweens.Step(deltaSeconds);
     std::erase_if(_animators, [](const Weak<Animator>& animator) { return !animator; });
     // Advancing may activate or deactivate objects, which makes animators join or leave.
@@ -44,9 +45,8 @@ void AnimationSystem::Step(double deltaSeconds) {
 }
 
 std::optional<double> AnimationSystem::NextDue() const {
-    const double now = Time::Current().AppTime();
     if (_tweens.PlayingCount() > 0)
-        return now;
+        return _lastStep;
     std::optional<double> interval;
     for (const auto& animator : _animators) {
         if (!animator || !animator->IsActiveAndEnabled())
@@ -56,7 +56,7 @@ std::optional<double> AnimationSystem::NextDue() const {
     }
     if (!interval)
         return std::nullopt;
-    return now + *interval;
+    return _lastStep + *interval;
 }
 
 bool AnimationSystem::IsAnimating() const {

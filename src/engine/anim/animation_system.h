@@ -38,6 +38,7 @@ private:
     std::vector<Weak<Animator>> _animators;
     Connection _step;
     Connection _due;
+    double _lastStep = 0;  // app time of the last step
 };
 
 }  // namespace Engine

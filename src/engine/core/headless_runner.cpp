@@ -17,10 +17,26 @@ void HeadlessRunner::RunFrames(int count) {
     }
 }
 
-void HeadlessRunner::RunFor(double seconds) {
+void HeadlessRunner::RunFor(double seconds, Frames frames) {
     const double end = _clock->AppTime() + seconds - 1e-9;
-    while (_clock->AppTime() < end)
-        RunFrames(1);
+    if (frames == Frames::Every) {
+        while (_clock->AppTime() < end)
+            RunFrames(1);
+        return;
+    }
+    World& world = World::Current();
+    while (_clock->AppTime() < end) {
+        // The steps up to the one at which something is due (or the last), then that frame.
+        const double start = _clock->AppTime();
+        const std::optional<double> due = world.NextDue();
+        int steps = 1;
+        for (double at = start + _frameSeconds; at < end && (!due || at < *due - 1e-9);
+             at += _frameSeconds) {
+            ++steps;
+        }
+        _clock->AdvanceSteps(_frameSeconds, steps);
+        world.RunFrame();
+    }
 }
 
 int HeadlessRunner::RunPaced(double seconds) {

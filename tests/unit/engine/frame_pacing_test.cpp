@@ -161,3 +161,26 @@ TEST_F(FramePacing, AWakeForNowAskedDuringAFrameBringsTheNextOne) {
     EXPECT_EQ(runner.RunPaced(1), 60);
     EXPECT_EQ(mover.updates - updates, 60);
 }
+
+TEST_F(FramePacing, SkippingIdleFramesKeepsTheTimesOfTheFramesThatRun) {
+    auto resumptions = [this](Engine::HeadlessRunner::Frames frames) {
+        Engine::World::Current().Reset();
+        std::vector<double> times;
+        NewHost().StartRoutine([](std::vector<double>& at) -> Task<> {
+            for (int i = 0; i < 5; ++i) {
+                co_await Engine::Delay(0.25);
+                at.push_back(Engine::Time::Current().AppTime());
+            }
+        }(times));
+        const uint64_t before = Engine::World::Current().FrameCount();
+        runner.RunFor(2, frames);
+        return std::pair(times, Engine::World::Current().FrameCount() - before);
+    };
+    const auto [every, everyFrames] = resumptions(Engine::HeadlessRunner::Frames::Every);
+    const auto [skipping, skippingFrames] = resumptions(Engine::HeadlessRunner::Frames::SkipIdle);
+    ASSERT_EQ(skipping.size(), 5u);
+    for (size_t i = 0; i < every.size(); ++i)
+        EXPECT_NEAR(skipping[i] - skipping[0], every[i] - every[0], 1e-9) << i;
+    EXPECT_EQ(everyFrames, 120u);
+    EXPECT_LT(skippingFrames, 20u) << "each resumption, the frame after it, and the last";
+}
