@@ -30,9 +30,12 @@ wait 3
 expect-page Home
 wait {seconds}
 """
-# The Google Benchmark programs, each run briefly; their own lines follow the table.
-MICRO = ("engine_core/bench_engine_core", "anim/bench_anim", "master/bench_master_records",
-         "shell/bench_title_load")
+# The other programs of bench/, their own lines after the table ({work}: a throwaway folder).
+BRIEF = "--benchmark_min_time=0.05"
+MICRO = (("engine_core/bench_engine_core", [BRIEF]), ("anim/bench_anim", []),
+         ("master/bench_master_records", []), ("master/bench_master_preload", []),
+         ("shell/bench_title_load", []), ("assets/bench_assets", ["{work}/assets", "20", "2"]),
+         ("save/bench_save", ["{work}/save", "100"]))
 LABEL_LINE = re.compile(r"label changing every second: ([\d.]+) s CPU .* vs bare ([\d.]+) s CPU")
 
 
@@ -241,17 +244,17 @@ def run(report):
 
 
 def micro(report):
-    for name in MICRO:
+    for name, arguments in MICRO:
         program = report.arguments.game_build / "bench" / name
         if not program.exists():
             continue
         command = report.pin + [str(program)]
-        if "title_load" not in name:
-            command.append("--benchmark_min_time=0.05")
+        command += [argument.format(work=report.work) for argument in arguments]
         result = subprocess.run(command, capture_output=True, text=True)
         print(f"{name}:")
-        for line in result.stdout.splitlines():
-            if line and not line.startswith(("-", "Run on", "CPU Caches", "  L", "Load Average")):
+        for line in (result.stdout + result.stderr).splitlines():
+            if line and not line.startswith(("-", "Run on", "CPU Caches", "  L", "Load Average",
+                                             "***", "Benchmark ")):
                 print(f"  {line}")
 
 

@@ -23,7 +23,8 @@ static void Draw(SDL_Renderer* renderer) {
 static int ParseMode(int argc, char** argv, enum Mode* mode) {
     static const char* const names[] = {"--redraw", "--wait", "--tick", "--fps60"};
     *mode = Redraw;
-    if (argc < 2) return 1;
+    if (argc < 2)
+        return 1;
     for (int i = 0; i < 4; ++i) {
         if (strcmp(argv[1], names[i]) == 0) {
             *mode = (enum Mode)i;
@@ -38,32 +39,37 @@ static int ParseMode(int argc, char** argv, enum Mode* mode) {
 static int Drain(SDL_Event* event) {
     int open = 1;
     do {
-        if (event->type == SDL_QUIT) open = 0;
+        if (event->type == SDL_QUIT)
+            open = 0;
     } while (SDL_PollEvent(event));
     return open;
 }
 
 int main(int argc, char** argv) {
     enum Mode mode;
-    if (!ParseMode(argc, argv, &mode)) return 2;
+    if (!ParseMode(argc, argv, &mode))
+        return 2;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "no video: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          450, 800, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         fprintf(stderr, "no window: %s\n", SDL_GetError());
         return 1;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         fprintf(stderr, "no renderer: %s\n", SDL_GetError());
         return 1;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) fprintf(stderr, "renderer: %s\n", info.name);
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        fprintf(stderr, "renderer: %s\n", info.name);
     Draw(renderer);
     fprintf(stderr, "first frame shown\n");
     fflush(stderr);
@@ -74,16 +80,19 @@ int main(int argc, char** argv) {
     while (open) {
         SDL_Event event;
         if (mode == Wait) {
-            if (SDL_WaitEvent(&event)) open = Drain(&event);
+            if (SDL_WaitEvent(&event))
+                open = Drain(&event);
             continue;
         }
         const Uint64 now = SDL_GetTicks64();
         if (now >= next) {
-            if (mode != Tick) Draw(renderer);
+            if (mode != Tick)
+                Draw(renderer);
             next += period;
             continue;
         }
-        if (SDL_WaitEventTimeout(&event, (int)(next - now))) open = Drain(&event);
+        if (SDL_WaitEventTimeout(&event, (int)(next - now)))
+            open = Drain(&event);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -42,15 +42,18 @@ Cursor& CursorOf(PHYSFS_Io* io) {
 
 PHYSFS_Io* MakeIo(std::shared_ptr<const Mapping> mapping);
 
-// The bytes are copied out, so the pages read are given back at once: resident pages of the
-// mapping would count as the game's memory (8 MB once every picture was read), while the kernel's
-// page cache keeps the next read as fast. The pages are never written, so a page that a later
-// read needs again comes back from the file unchanged.
+// The bytes are copied out, so the pages of a large read (a picture, a font) are given back at
+// once: resident pages of the mapping would count as the game's memory (8 MB once every picture
+// was read), while the kernel's page cache keeps the next read fast. Small reads keep theirs:
+// neighbouring small files share pages, and faulting those in again for every file slowed the
+// start by some 60 ms.
+constexpr uint64_t LargeRead = 64 * 1024;
+
 void Release(const char* data, uint64_t from, uint64_t to) {
     static const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
-    const uint64_t first = from / page * page;
-    const uint64_t last = (to + page - 1) / page * page;
-    if (last > first)
+    const uint64_t first = (from + page - 1) / page * page;
+    const uint64_t last = to / page * page;
+    if (to - from >= LargeRead && last > first)
         ::madvise(const_cast<char*>(data) + first, last - first, MADV_DONTNEED);
 }
 
