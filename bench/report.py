@@ -236,7 +236,8 @@ def run(report):
                                      str(report.folder()), "--script", str(script)],
                        env=report.environment, capture_output=True, check=True)
         walls.append(time.monotonic() - started)
-    spent = max(walls[1] - walls[0], 0.001)
+    # Below 10 ms the difference of two start-ups is noise: the speed is then at least this.
+    spent = max(walls[1] - walls[0], 0.01)
     report.add(f"headless speed on home ({HEADLESS_GAME_SECONDS} game s)",
                HEADLESS_GAME_SECONDS / spent, 1, "x", ("min", 1000))
     report.notes.append(f"renderers: the game's own pick (opengl under Xvfb) unless named; "
