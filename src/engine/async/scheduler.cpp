@@ -81,7 +81,7 @@ void Scheduler::RunEndOfFrame() {
             _endOfFrame.push_back(std::move(waiter));
             continue;
         }
-        ResumeOrPark(waiter);
+        _resumed += ResumeOrPark(waiter) ? 1 : 0;
     }
 }
 
@@ -91,10 +91,12 @@ void Scheduler::DestroyBuried() {
 }
 
 std::optional<double> Scheduler::NextDue(double now) const {
-    const bool nextFrame =
-        !_callbacks.empty() || !_endOfFrame.empty() ||
-        std::any_of(_nextFrame.begin(), _nextFrame.end(),
-                    [](const Waiter& waiter) { return !waiter.IsDead() && !waiter.IsPaused(); });
+    const auto runnable = [](const std::vector<Waiter>& waiters) {
+        return std::any_of(waiters.begin(), waiters.end(), [](const Waiter& waiter) {
+            return !waiter.IsDead() && !waiter.IsPaused();
+        });
+    };
+    const bool nextFrame = !_callbacks.empty() || runnable(_nextFrame) || runnable(_endOfFrame);
     if (nextFrame)
         return now;
     std::optional<double> due;

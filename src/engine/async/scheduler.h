@@ -44,8 +44,8 @@ public:
     // for the next frame; none when nothing does. Paused routines wait for their owner to run
     // again, which only a frame with work can bring about, so they count for nothing.
     std::optional<double> NextDue(double now) const;
-    // How many routines and callbacks the last RunDue resumed.
-    size_t ResumedInLastRun() const { return _resumed; }
+    // How many routines and callbacks RunDue and RunEndOfFrame resumed in this frame.
+    size_t ResumedThisFrame() const { return _resumed; }
 
     size_t WaitingCount() const;
     void Clear();

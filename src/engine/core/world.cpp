@@ -46,18 +46,13 @@ Connection World::AddSystem(FrameStep step, std::function<void()> system) {
     });
 }
 
-template <class Item>
-Connection World::Keep(std::vector<std::shared_ptr<Item>>& list, Item item) {
-    auto kept = std::make_shared<Item>(std::move(item));
-    list.push_back(kept);
-    std::weak_ptr<Item> weak = kept;
-    return Connection([&list, weak] {
-        std::erase_if(list, [&weak](const auto& entry) { return entry == weak.lock(); });
-    });
-}
-
 Connection World::AddDueSource(DueSource source) {
-    return Keep(_dueSources, std::move(source));
+    auto kept = std::make_shared<DueSource>(std::move(source));
+    _dueSources.push_back(kept);
+    std::weak_ptr<DueSource> weak = kept;
+    return Connection([this, weak] {
+        std::erase_if(_dueSources, [&weak](const auto& entry) { return entry == weak.lock(); });
+    });
 }
 
 std::optional<double> World::NextDue() const {
@@ -96,7 +91,6 @@ void World::RunFrame() {
     Guarded("start", [&] { _lifecycle.RunStarts(); });
     Guarded("update", [&] { _lifecycle.RunUpdates(); });
     Guarded("routines", [&] { scheduler.RunDue(clock.AppTime()); });
-    worked = worked || scheduler.ResumedInLastRun() > 0;
     Guarded("late update", [&] { _lifecycle.RunLateUpdates(); });
     Guarded("animation", [&] { RunSystems(FrameStep::Animation); });
     Guarded("destruction", [&] {
@@ -106,7 +100,7 @@ void World::RunFrame() {
     });
     Guarded("render", [&] { RunSystems(FrameStep::Render); });
     Guarded("end of frame", [&] { scheduler.RunEndOfFrame(); });
-    _lastFrameWorked = worked || _lifecycle.HasPendingWork();
+    _lastFrameWorked = worked || scheduler.ResumedThisFrame() > 0 || _lifecycle.HasPendingWork();
     Input::Current().EndFrame();
     ++_frameCount;
 }

@@ -97,8 +97,6 @@ private:
         std::shared_ptr<std::function<void()>> run;
     };
     void RunSystems(FrameStep step);
-    template <class Item>
-    static Connection Keep(std::vector<std::shared_ptr<Item>>& list, Item item);
 
     Lifecycle _lifecycle;
     std::unique_ptr<SceneManager> _scenes;

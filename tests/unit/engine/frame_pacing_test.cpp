@@ -184,3 +184,21 @@ TEST_F(FramePacing, SkippingIdleFramesKeepsTheTimesOfTheFramesThatRun) {
     EXPECT_EQ(everyFrames, 120u);
     EXPECT_LT(skippingFrames, 20u) << "each resumption, the frame after it, and the last";
 }
+
+TEST_F(FramePacing, WhatARoutineChangesAtTheEndOfAFrameReachesTheNextFrame) {
+    Settle();
+    bool changed = false;
+    bool seen = false;
+    auto& watcher = SceneObject::Create("watcher").AddComponent<Testing::Recorder>(journal);
+    watcher.onHook = [&](const std::string& hook) { seen = seen || (hook == "Update" && changed); };
+    Host& host = NewHost();
+    Settle();
+    host.StartRoutine([](bool& flag) -> Task<> {
+        co_await Engine::EndOfFrame{};
+        flag = true;
+        co_await Engine::Delay(5);
+    }(changed));
+    runner.RunPaced(0.1);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(seen) << "a frame follows the one whose end changed something";
+}
