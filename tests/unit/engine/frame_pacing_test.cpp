@@ -201,4 +201,5 @@ TEST_F(FramePacing, WhatARoutineChangesAtTheEndOfAFrameReachesTheNextFrame) {
     runner.RunPaced(0.1);
     EXPECT_TRUE(changed);
     EXPECT_TRUE(seen) << "a frame follows the one whose end changed something";
+    watcher.onHook = nullptr;  // the flags go before the watcher hears its teardown
 }
