@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/assets/resource_load.h"
+#include "engine/async/scheduler.h"
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
@@ -81,7 +82,8 @@ Cost BareLoop(double seconds, double redrawSeconds) {
     return cost;
 }
 
-// Sets its text to the whole seconds passed, as a countdown label does.
+// Sets its text to the whole seconds passed, as a countdown label does, and asks the idle window
+// for a frame at the next one.
 class SecondsLabel : public Engine::Component {
 public:
     Engine::Text* label = nullptr;
@@ -94,19 +96,21 @@ protected:
             _shown = second;
             label->text = "残り " + std::to_string(100 - second) + " 秒";
         }
+        Engine::Scheduler::Current().WakeAt(second + 1);
     }
 
 private:
     int _shown = -1;
 };
 
-// Moves its object across the screen, as a tween does.
+// Moves its object across the screen in every frame, as a tween does.
 class Mover : public Engine::Component {
 protected:
     void OnCreated() override { SetTicks(Engine::Ticks::Update); }
     void Update() override {
         const double t = Engine::Time::Current().AppTime();
         Owner().Rect().anchoredPosition.x = static_cast<float>(200 * std::sin(t * 2));
+        Engine::Scheduler::Current().WakeAt(t);
     }
 };
 

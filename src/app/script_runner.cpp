@@ -81,7 +81,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             _frames.RunFrames(kSettleFrames);
             return {true, ""};
         case Kind::Wait:
-            _frames.RunFor(step.number);
+            _frames.RunFor(step.number, Engine::HeadlessRunner::Frames::SkipIdle);
             return {true, ""};
         case Kind::Away:
             Away(step.number);

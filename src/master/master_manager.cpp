@@ -1,5 +1,7 @@
 #include "master/master_manager.h"
 
+#include "engine/async/scheduler.h"
+
 namespace Kiln::Master {
 
 void MasterManager::Update() {
@@ -20,6 +22,12 @@ void MasterManager::Update() {
         pending.push_back(std::move(check));
     }
     _checks = std::move(pending);
+    // An idle window runs no frame on its own: ask for the next load step or check.
+    auto& scheduler = Engine::Scheduler::Current();
+    if (!_loadSteps.empty())
+        scheduler.WakeAt(now);
+    for (const Check& check : _checks)
+        scheduler.WakeAt(check.due);
 }
 
 }  // namespace Kiln::Master

@@ -16,7 +16,8 @@ AnimationSystem& AnimationSystem::Current() {
 
 AnimationSystem::AnimationSystem()
     : _step(World::Current().AddSystem(FrameStep::Animation,
-                                       [this] { Step(Time::Current().DeltaTime()); })) {
+                                       [this] { Step(Time::Current().DeltaTime()); })),
+      _due(World::Current().AddDueSource([this] { return NextDue(); })) {
     RegisterAnimationClasses();
 }
 
@@ -32,6 +33,7 @@ void AnimationSystem::Leave(Animator& animator) {
 }
 
 void AnimationSystem::Step(double deltaSeconds) {
+    _lastStep = Time::Current().AppTime();
     _tweens.Step(deltaSeconds);
     std::erase_if(_animators, [](const Weak<Animator>& animator) { return !animator; });
     // Advancing may activate or deactivate objects, which makes animators join or leave.
@@ -40,6 +42,21 @@ void AnimationSystem::Step(double deltaSeconds) {
         if (animator && animator->IsActiveAndEnabled())
             animator->Advance(deltaSeconds);
     }
+}
+
+std::optional<double> AnimationSystem::NextDue() const {
+    if (_tweens.PlayingCount() > 0)
+        return _lastStep;
+    std::optional<double> interval;
+    for (const auto& animator : _animators) {
+        if (!animator || !animator->IsActiveAndEnabled())
+            continue;
+        if (const auto gap = animator->FrameInterval())
+            interval = interval ? std::min(*interval, *gap) : *gap;
+    }
+    if (!interval)
+        return std::nullopt;
+    return _lastStep + *interval;
 }
 
 bool AnimationSystem::IsAnimating() const {

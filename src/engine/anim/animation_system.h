@@ -3,6 +3,7 @@
 // the frame's time. One per app; it hooks itself into the world the first time it is used, so
 // tweens and animators run in any app or test without set-up.
 
+#include <optional>
 #include <vector>
 
 #include "engine/anim/tween_runner.h"
@@ -27,6 +28,8 @@ public:
     // Something moves: a playing tween or an animator whose state has not come to rest. An idle
     // window may sleep while this is false.
     bool IsAnimating() const;
+    // The app time of the next frame the tweens and animators need (a due source of the world).
+    std::optional<double> NextDue() const;
 
 private:
     AnimationSystem();
@@ -34,6 +37,8 @@ private:
     TweenRunner _tweens;
     std::vector<Weak<Animator>> _animators;
     Connection _step;
+    Connection _due;
+    double _lastStep = 0;  // app time of the last step
 };
 
 }  // namespace Engine

@@ -129,6 +129,20 @@ bool Animator::IsAnimating() const {
     return false;
 }
 
+std::optional<double> Animator::FrameInterval() const {
+    std::optional<double> interval;
+    if (_runs.size() != _layers.size())
+        return interval;
+    for (size_t l = 0; l < _layers.size(); ++l) {
+        if (!LayerMoves(l))
+            continue;
+        const float fps = _layers[l].states[size_t(_runs[l].state)].framesPerSecond;
+        const double gap = fps > 0 ? 1.0 / double(fps) : 0.0;
+        interval = interval ? std::min(*interval, gap) : gap;
+    }
+    return interval;
+}
+
 void Animator::Advance(double seconds) {
     if (_runs.size() != _layers.size())
         return;

@@ -5,6 +5,7 @@
 // Whenever the animator is enabled (its object activated), every layer starts again in its
 // default state at time 0. States come from the layout (field "_layers", docs/animation.md).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ public:
 
     // Some layer's state loops, has not played through, or has a state to follow.
     bool IsAnimating() const;
+    // Seconds between the frames its moving layers need: 0 for every frame, the longest gap its
+    // gentlest states allow otherwise; none while nothing moves.
+    std::optional<double> FrameInterval() const;
     // The animation step: moves every layer on by `seconds` (times the speeds) and applies it.
     void Advance(double seconds);
 

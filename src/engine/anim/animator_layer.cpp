@@ -34,7 +34,8 @@ int AnimatorLayer::IndexOf(std::string_view stateName) const {
 }
 
 void from_json(const json& json, AnimatorState& state) {
-    OnlyKeys(json, {"name", "length", "speed", "loop", "next", "tracks"}, "a state");
+    OnlyKeys(json, {"name", "length", "speed", "loop", "framesPerSecond", "next", "tracks"},
+             "a state");
     if (!json.contains("name") || !json.at("name").is_string())
         Refuse("a state needs a name", json);
     state.name = json.at("name").get<std::string>();
@@ -45,9 +46,12 @@ void from_json(const json& json, AnimatorState& state) {
     state.length = json.value("length", lastKey);
     state.speed = json.value("speed", 1.0f);
     state.loop = json.value("loop", false);
+    state.framesPerSecond = json.value("framesPerSecond", 0.0f);
     state.next = json.value("next", std::string());
     if (state.length < 0)
         Refuse("state \"" + state.name + "\" has a length below 0", json);
+    if (state.framesPerSecond < 0)
+        Refuse("state \"" + state.name + "\" has frames a second below 0", json);
 }
 
 void from_json(const json& json, AnimatorLayer& layer) {

@@ -18,6 +18,9 @@ struct AnimatorState {
     float length = 0;
     float speed = 1;
     bool loop = false;
+    // Frames a second it needs in a window; 0: every frame. A gentle idle loop (a floating logo,
+    // a breathing text) reads the same at 30, and costs half.
+    float framesPerSecond = 0;
     // The state that follows once this one has played through (none: it holds its last frame).
     std::string next;
     std::vector<AnimationTrack> tracks;

@@ -1,5 +1,6 @@
 #include "engine/async/scheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -30,6 +31,10 @@ void Scheduler::Wake(Waiter waiter) {
     ResumeOrPark(waiter);
 }
 
+void Scheduler::WakeAt(double appTime) {
+    _wakes.insert(appTime);
+}
+
 void Scheduler::CallNextFrame(std::function<void()> callback) {
     _callbacks.push_back(std::move(callback));
 }
@@ -38,14 +43,15 @@ void Scheduler::Bury(Task<> task) {
     _buried.push_back(std::move(task));
 }
 
-void Scheduler::ResumeOrPark(Waiter& waiter) {
+bool Scheduler::ResumeOrPark(Waiter& waiter) {
     if (waiter.IsDead())
-        return;
+        return false;
     if (waiter.IsPaused()) {
         _nextFrame.push_back(std::move(waiter));
-        return;
+        return false;
     }
     waiter.handle.resume();
+    return true;
 }
 
 void Scheduler::RunDue(double appTime) {
@@ -57,10 +63,15 @@ void Scheduler::RunDue(double appTime) {
         _timed.pop();
     }
     std::vector<std::function<void()>> callbacks = std::exchange(_callbacks, {});
+    _resumed = callbacks.size();
     for (auto& callback : callbacks)
         callback();
     for (auto& waiter : due)
-        ResumeOrPark(waiter);
+        _resumed += ResumeOrPark(waiter) ? 1 : 0;
+}
+
+void Scheduler::TakeWakes(double appTime) {
+    _wakes.erase(_wakes.begin(), _wakes.upper_bound(appTime + TimeTolerance));
 }
 
 void Scheduler::RunEndOfFrame() {
@@ -70,13 +81,30 @@ void Scheduler::RunEndOfFrame() {
             _endOfFrame.push_back(std::move(waiter));
             continue;
         }
-        ResumeOrPark(waiter);
+        _resumed += ResumeOrPark(waiter) ? 1 : 0;
     }
 }
 
 void Scheduler::DestroyBuried() {
     // Destroying frames may bury more; those wait for the next call.
     std::vector<Task<>> buried = std::exchange(_buried, {});
+}
+
+std::optional<double> Scheduler::NextDue(double now) const {
+    const auto runnable = [](const std::vector<Waiter>& waiters) {
+        return std::any_of(waiters.begin(), waiters.end(), [](const Waiter& waiter) {
+            return !waiter.IsDead() && !waiter.IsPaused();
+        });
+    };
+    const bool nextFrame = !_callbacks.empty() || runnable(_nextFrame) || runnable(_endOfFrame);
+    if (nextFrame)
+        return now;
+    std::optional<double> due;
+    if (!_timed.empty())
+        due = _timed.top().time;
+    if (!_wakes.empty() && (!due || *_wakes.begin() < *due))
+        due = *_wakes.begin();
+    return due;
 }
 
 size_t Scheduler::WaitingCount() const {
@@ -89,6 +117,7 @@ void Scheduler::Clear() {
     _timed = {};
     _callbacks.clear();
     _buried.clear();
+    _wakes.clear();
 }
 
 }  // namespace Engine

@@ -32,6 +32,8 @@ public:
     bool HasPendingDestruction() const {
         return !_destroyObjects.empty() || !_destroyComponents.empty();
     }
+    // Starts or destruction wait for the next frame.
+    bool HasPendingWork() const { return !_starts.empty() || HasPendingDestruction(); }
 
 private:
     void QueueStart(Component& component);

@@ -54,6 +54,8 @@ public:
 
     // Frame loop: advances the queued operations in order; one held back stops those behind it.
     void Step();
+    // Loads or unloads wait for the next frame's step.
+    bool HasPendingOperations() const { return !_operations.empty(); }
     // Frees unloaded scenes once their objects are gone (after the destruction step).
     void FreeUnloaded();
     // Destroys every object and scene at once, leaving one empty scene named "Untitled".

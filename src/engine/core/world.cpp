@@ -46,6 +46,29 @@ Connection World::AddSystem(FrameStep step, std::function<void()> system) {
     });
 }
 
+Connection World::AddDueSource(DueSource source) {
+    auto kept = std::make_shared<DueSource>(std::move(source));
+    _dueSources.push_back(kept);
+    std::weak_ptr<DueSource> weak = kept;
+    return Connection([this, weak] {
+        std::erase_if(_dueSources, [&weak](const auto& entry) { return entry == weak.lock(); });
+    });
+}
+
+std::optional<double> World::NextDue() const {
+    const double now = Time::Current().AppTime();
+    if (_lastFrameWorked || _lifecycle.HasPendingWork() || _scenes->HasPendingOperations())
+        return now;
+    std::optional<double> due = Scheduler::Current().NextDue(now);
+    const auto sources = _dueSources;
+    for (const auto& source : sources) {
+        const std::optional<double> wanted = (*source)();
+        if (wanted && (!due || *wanted < *due))
+            due = wanted;
+    }
+    return due;
+}
+
 void World::RunSystems(FrameStep step) {
     const auto systems = _systems;
     for (const auto& system : systems) {
@@ -58,8 +81,12 @@ void World::RunFrame() {
     Clock& clock = Time::Current();
     Scheduler& scheduler = Scheduler::Current();
     clock.BeginFrame();
+    scheduler.TakeWakes(clock.AppTime());
     Guarded("input", [&] { RunSystems(FrameStep::Input); });
     Guarded("pointer dispatch", [&] { RunSystems(FrameStep::PointerDispatch); });
+    const InputState& input = Input::Current();
+    bool worked =
+        input.HasEdges() || _lifecycle.HasPendingWork() || _scenes->HasPendingOperations();
     Guarded("scene loading", [&] { _scenes->Step(); });
     Guarded("start", [&] { _lifecycle.RunStarts(); });
     Guarded("update", [&] { _lifecycle.RunUpdates(); });
@@ -73,6 +100,7 @@ void World::RunFrame() {
     });
     Guarded("render", [&] { RunSystems(FrameStep::Render); });
     Guarded("end of frame", [&] { scheduler.RunEndOfFrame(); });
+    _lastFrameWorked = worked || scheduler.ResumedThisFrame() > 0 || _lifecycle.HasPendingWork();
     Input::Current().EndFrame();
     ++_frameCount;
 }
@@ -82,6 +110,7 @@ void World::Reset() {
     Scheduler::Current().Clear();
     Input::Current().Reset();
     _frameCount = 0;
+    _lastFrameWorked = true;
 }
 
 }  // namespace Engine

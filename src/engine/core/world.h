@@ -13,9 +13,17 @@
 //   9. rendering             FrameStep::Render systems
 //  10. end-of-frame waits    routines waiting for the end of the frame; input edges are cleared
 // The clock's BeginFrame runs first; the headless runner moves its virtual clock before that.
+//
+// A frame is due (NextDue) while routines or callbacks wait for it, at the time of the earliest
+// timed wait or wake, while scene loads, starts or destruction are pending, right after a frame
+// that did work (so what it changed reaches the every-frame updates and the screen), and when a
+// due source says so (tweens and animators, sound). Every-frame updates run in every frame that
+// runs but ask for none: one that watches the clock reports its next change with
+// Scheduler::WakeAt. The window loop sleeps until the earliest due time or an event.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/connection.h"
@@ -43,6 +51,15 @@ public:
     // A per-frame system at one of the hook points, called in the order added while the returned
     // connection lives.
     [[nodiscard]] Connection AddSystem(FrameStep step, std::function<void()> system);
+
+    // A source of due frames beside the scheduler: answers the app time of the next frame it
+    // needs (the current app time for the very next one), none while it needs none. Asked
+    // between frames while the returned connection lives.
+    using DueSource = std::function<std::optional<double>()>;
+    [[nodiscard]] Connection AddDueSource(DueSource source);
+    // The earliest app time at which a frame has something to do; none when nothing is due and
+    // only an event can bring work.
+    std::optional<double> NextDue() const;
 
     SceneManager& Scenes() { return *_scenes; }
     Lifecycle& GetLifecycle() { return _lifecycle; }
@@ -84,7 +101,9 @@ private:
     Lifecycle _lifecycle;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<System> _systems;
+    std::vector<std::shared_ptr<DueSource>> _dueSources;
     uint64_t _frameCount = 0;
+    bool _lastFrameWorked = true;
 };
 
 }  // namespace Engine

@@ -34,6 +34,8 @@ public:
     bool AnyKeyWentDown() const { return _keysDown != 0; }
     // The notches turned in this frame.
     float WheelSteps() const { return _wheelSteps; }
+    // A press, a release or the back key in this frame.
+    bool HasEdges() const { return _wentDown || _wentUp || _backWentDown; }
 
     void EndFrame();
     void Reset();

@@ -40,6 +40,15 @@ void VirtualClock::Advance(double seconds) {
     _now = _now.AddSeconds(seconds);
 }
 
+void VirtualClock::AdvanceSteps(double step, int count) {
+    const double before = _appTime;
+    for (int i = 0; i < count; ++i) {
+        _appTime += step;
+        _now = _now.AddSeconds(step);
+    }
+    _deltaTime = _appTime - before;
+}
+
 void VirtualClock::AdvanceWallClock(double seconds) {
     _now = _now.AddSeconds(seconds);
 }

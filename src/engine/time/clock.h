@@ -47,6 +47,9 @@ public:
     void BeginFrame() override {}
 
     void Advance(double seconds);
+    // `count` frames' worth of `step`, added one at a time (the same app time as `count` calls
+    // of Advance), as one frame's delta: the frames between were left out.
+    void AdvanceSteps(double step, int count);
     void AdvanceWallClock(double seconds);
     void SetNow(DateTime now) { _now = now; }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/async/scheduler.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_geometry.h"
 
@@ -152,7 +153,12 @@ void ScrollRect::LateUpdate() {
             const Vector2 clamp = Offset(position - ContentPosition());
             position = position + clamp;
         }
+        const Vector2 before = ContentPosition();
         SetContentPosition(position);
+        // Gliding or springing back: the idle window must keep its frames coming.
+        const Vector2 after = ContentPosition();
+        if (after.x != before.x || after.y != before.y)
+            Scheduler::Current().WakeAt(Time::Current().AppTime());
     }
     if (_dragging && inertia) {
         const Vector2 now = (ContentPosition() - _previousPosition) * (1.0f / dt);

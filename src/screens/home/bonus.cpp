@@ -1,5 +1,6 @@
 #include "screens/home/bonus.h"
 
+#include "engine/async/scheduler.h"
 #include "engine/time/clock.h"
 #include "screens/home/time_bonus.h"
 #include "state/game_data.h"
@@ -33,6 +34,13 @@ void Bonus::Update() {
         const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
         if (button->ActiveSelf() != shown)
             button->SetActive(shown);
+        // An idle window runs no frame on its own: ask for one just after the button is due.
+        if (!shown) {
+            const double left =
+                lastGift->AddSeconds(Kiln::Controllers::Main::TimeBonus::ButtonDelaySeconds)
+                    .SecondsSince(now);
+            Engine::Scheduler::Current().WakeAt(Engine::Time::Current().AppTime() + left + 0.001);
+        }
     }
 }
 

@@ -30,6 +30,31 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// True when no pixel lets anything through; pictures in other formats than 24 or 32 bits
+// (palettes, which may carry transparency) count as not opaque.
+bool IsOpaque(SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (SDL_HasColorKey(&surface) || format.BytesPerPixel < 3)
+        return false;
+    if (format.Amask == 0)
+        return true;
+    if (format.BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0)
+        return false;
+    bool opaque = true;
+    for (int y = 0; opaque && y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & format.Amask) != format.Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 SurfacePtr AsArgb(SDL_Surface* surface) {
     if (!surface)
         return nullptr;
@@ -146,9 +171,14 @@ void SdlRenderer::Clear(Color color) {
 
 void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF& dest, Color tint,
                        float rotation) {
-    SDL_Texture* handle = static_cast<const SdlTexture&>(texture).Handle();
+    const auto& sdlTexture = static_cast<const SdlTexture&>(texture);
+    SDL_Texture* handle = sdlTexture.Handle();
     if (!handle || dest.IsEmpty() || tint.a <= 0)
         return;
+    // Blending an opaque picture gives the picture itself, at the price of reading what is
+    // below: a software rasteriser spends most of a frame on a full-screen background that way.
+    const bool covers = sdlTexture.Opaque() && Channel(tint.a) == 255;
+    SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(handle, Channel(tint.a));
     const SDL_Rect src{static_cast<int>(std::lround(source.x)),
@@ -198,7 +228,8 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::s
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, SizeI{surface->w, surface->h}, std::string(bytes));
+    return std::make_shared<SdlTexture>(texture, SizeI{surface->w, surface->h}, std::string(bytes),
+                                        IsOpaque(*surface));
 }
 
 std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name, std::string mainBytes,

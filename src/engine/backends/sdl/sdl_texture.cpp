@@ -2,8 +2,8 @@
 
 namespace Engine::Sdl {
 
-SdlTexture::SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes)
-    : _texture(texture), _size(size), _sourceBytes(std::move(sourceBytes)) {}
+SdlTexture::SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque)
+    : _texture(texture), _size(size), _sourceBytes(std::move(sourceBytes)), _opaque(opaque) {}
 
 SdlTexture::~SdlTexture() {
     SDL_DestroyTexture(_texture);

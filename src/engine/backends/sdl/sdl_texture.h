@@ -12,7 +12,7 @@ namespace Engine::Sdl {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes);
+    SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque = false);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -21,11 +21,14 @@ public:
     SDL_Texture* Handle() const { return _texture; }
     // Empty for textures drawn by the engine itself (rendered text).
     const std::string& SourceBytes() const { return _sourceBytes; }
+    // Every pixel fully opaque: drawn at full opacity it covers what is below without blending.
+    bool Opaque() const { return _opaque; }
 
 private:
     SDL_Texture* _texture;
     SizeI _size;
     std::string _sourceBytes;
+    bool _opaque;
 };
 
 }  // namespace Engine::Sdl

@@ -179,7 +179,10 @@ Vector2 SdlWindow::ToCanvas(float windowX, float windowY) const {
 bool SdlWindow::PumpEvents(int timeoutMs, InputState& input, TextInputState& text) {
     FollowTextInput(text);
     SDL_Event event;
-    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)) {
+    const bool got = timeoutMs < 0   ? SDL_WaitEvent(&event)
+                     : timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs)
+                                     : SDL_PollEvent(&event);
+    if (got) {
         Feed(event, input, text);
         while (SDL_PollEvent(&event))
             Feed(event, input, text);

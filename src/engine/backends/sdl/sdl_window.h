@@ -47,7 +47,8 @@ public:
 
     const std::shared_ptr<SdlRenderer>& Renderer() const { return _renderer; }
 
-    // Waits up to `timeoutMs` for the first event (0: does not wait), then feeds every pending
+    // Waits up to `timeoutMs` for the first event (0: does not wait, -1: until one comes), then
+    // feeds every pending
     // event. False once the window was asked to close.
     bool PumpEvents(int timeoutMs, InputState& input, TextInputState& text);
     // The window was exposed or resized since the last call: the next frame must be drawn.

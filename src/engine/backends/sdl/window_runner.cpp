@@ -5,27 +5,48 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_pacing.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "engine/time/clock.h"
 #include "engine/ui/text_input.h"
 
 namespace Engine::Sdl {
 
+namespace {
+double SecondsBetween(uint64_t fromTicks, uint64_t toTicks) {
+    return static_cast<double>(toTicks - fromTicks) / 1000.0;
+}
+}  // namespace
+
 WindowRunner::WindowRunner(World& world, SdlWindow& window, UiSystems& ui)
     : _world(world), _window(window), _ui(ui) {}
+
+int WindowRunner::WaitMilliseconds(const WindowRunOptions& options, uint64_t frameStartTicks,
+                                   bool keepGoing, uint64_t startTicks) const {
+    // The frame's app time was taken at its start; the due times are on the same clock.
+    const double lastFrame = Time::Current().AppTime();
+    auto next = NextFrameTime(_world, lastFrame, options.frameSeconds, keepGoing);
+    if (options.runSeconds > 0) {
+        const double stop =
+            lastFrame + options.runSeconds - SecondsBetween(startTicks, frameStartTicks);
+        next = std::min(next.value_or(stop), stop);
+    }
+    if (!next)
+        return -1;
+    const double now = lastFrame + SecondsBetween(frameStartTicks, SDL_GetTicks64());
+    return static_cast<int>(std::ceil(std::max(0.0, *next - now) * 1000.0));
+}
 
 void WindowRunner::Run(const WindowRunOptions& options) {
     const uint64_t start = SDL_GetTicks64();
     uint64_t frameStart = start;
-    bool busy = true;
     for (;;) {
         InputState& input = Input::Current();
         // A held pointer may be dragging: keep frames coming so the drag follows the finger.
-        const bool moving = busy || input.PointerHeld();
-        const double budget = moving ? options.frameSeconds : options.idleTickSeconds;
-        const uint64_t now = SDL_GetTicks64();
-        const double elapsed = static_cast<double>(now - frameStart) / 1000.0;
-        const int waitMs = static_cast<int>(std::ceil(std::max(0.0, budget - elapsed) * 1000.0));
+        const bool keepGoing = input.PointerHeld();
+        const int waitMs =
+            _frames == 0 ? 0 : WaitMilliseconds(options, frameStart, keepGoing, start);
         if (!_window.PumpEvents(waitMs, input, TextInput::Current()))
             return;
         if (_window.TakeNeedsRedraw() && _ui.Canvas())
@@ -33,13 +54,10 @@ void WindowRunner::Run(const WindowRunOptions& options) {
         frameStart = SDL_GetTicks64();
         _world.RunFrame();
         ++_frames;
-        busy = _ui.LastFramePresented();
-        if (busy && _window.Renderer()->PresentCount() == 1)
+        if (_ui.LastFramePresented() && _window.Renderer()->PresentCount() == 1)
             Log::Info("Window: first frame shown");
-        if (options.runSeconds > 0 &&
-            static_cast<double>(SDL_GetTicks64() - start) / 1000.0 >= options.runSeconds) {
+        if (options.runSeconds > 0 && SecondsBetween(start, SDL_GetTicks64()) >= options.runSeconds)
             return;
-        }
     }
 }
 

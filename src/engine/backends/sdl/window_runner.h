@@ -1,8 +1,8 @@
 #pragma once
-// The frame loop in a window. While something moves it runs at up to 60 frames a second; when a
-// frame showed nothing new it waits for events with a timeout (the idle tick), so an idle window
-// costs next to nothing while every-frame updates and due routines still run several times a
-// second (a clock text that changes once a second changes on time).
+// The frame loop in a window, driven by deadlines: it sleeps in the event wait until an event
+// comes or the world's earliest due thing (a routine's wait, a tween, a clock label's next
+// change, a due source) is reached, and runs no frame while nothing is due. While something
+// moves it runs at up to 60 frames a second.
 
 #include <cstdint>
 
@@ -14,7 +14,6 @@ namespace Engine::Sdl {
 
 struct WindowRunOptions {
     double frameSeconds = 1.0 / 60;
-    double idleTickSeconds = 0.1;
     // Stop after this much real time; 0 runs until the window closes.
     double runSeconds = 0;
 };
@@ -27,6 +26,10 @@ public:
     uint64_t Frames() const { return _frames; }
 
 private:
+    // Milliseconds to wait for an event before the next frame; -1: until an event.
+    int WaitMilliseconds(const WindowRunOptions& options, uint64_t frameStartTicks, bool keepGoing,
+                         uint64_t startTicks) const;
+
     World& _world;
     SdlWindow& _window;
     UiSystems& _ui;
