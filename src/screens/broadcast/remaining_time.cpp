@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
@@ -68,6 +69,8 @@ void RemainingTime::Update() {
         bar->SetFillAmount(std::min(fill, 1.0f));
     }
     const auto appTime = static_cast<float>(Engine::Time::Current().AppTime());
+    // The clock changes once a second: an idle window sleeps until then.
+    Engine::Scheduler::Current().WakeAt(std::max<double>(appTime, _updateTime + 1));
     if (appTime < _updateTime + 1)
         return;
     auto* label = _remainingTime.Get();

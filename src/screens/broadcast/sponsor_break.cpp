@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/scheduler.h"
 #include "engine/time/clock.h"
 #include "screens/common/services/game_sound.h"
 
@@ -34,6 +35,8 @@ void SponsorBreak::Update() {
         skip->SetActive(true);
     if (elapsed >= _length)
         End(ShowResult::Finished);
+    else  // the progress bar moves smoothly even where nothing else asks for frames
+        Engine::Scheduler::Current().WakeAt(Engine::Time::Current().AppTime() + 1.0 / 30);
 }
 
 void SponsorBreak::OnClickSkip() {

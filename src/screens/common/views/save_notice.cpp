@@ -1,5 +1,6 @@
 #include "screens/common/views/save_notice.h"
 
+#include "engine/async/scheduler.h"
 #include "engine/time/clock.h"
 #include "state/save_health.h"
 
@@ -25,6 +26,9 @@ void SaveNotice::Update() {
     } else if (banner->ActiveSelf() && now >= _hideAt) {
         banner->SetActive(false);
     }
+    // An idle window sleeps until the banner is due to go.
+    if (banner->ActiveSelf())
+        Engine::Scheduler::Current().WakeAt(_hideAt);
 }
 
 }  // namespace Kiln::Views
