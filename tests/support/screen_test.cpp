@@ -155,6 +155,30 @@ Controller* ScreenTest::PresentClass(const ControllerClass& type, Parameters par
     return *presented;
 }
 
+ModalViewController* ScreenTest::Open(const Screens::Entry& dialog, Parameters parameters) {
+    EXPECT_TRUE(ControllerClass::FindByName(dialog.QualifiedName()))
+        << dialog.name << " is not registered";
+    return OpenWith(
+        [&dialog](ModalViewController::Options options) {
+            ModalViewController::ShowModal(dialog.QualifiedName(), std::move(options));
+        },
+        std::move(parameters));
+}
+
+ModalViewController* ScreenTest::OpenWith(
+    const std::function<void(ModalViewController::Options)>& show, Parameters parameters) {
+    // Shared with the callback, and weak: a slow dialog answers after this call has given up on
+    // it, and one may close before the test looks at it.
+    auto opened = std::make_shared<Engine::Weak<ModalViewController>>();
+    ModalViewController::Options options;
+    options.parameters = std::move(parameters);
+    options.onLoad = [opened](ModalViewController* dialog) { *opened = dialog; };
+    options.onError = [this] { ++failedDialogs; };
+    show(std::move(options));
+    Settle();
+    return opened->Get();
+}
+
 std::string ScreenTest::CurrentPageName() const {
     const Controller* page = CurrentPage();
     return page ? ShortName(*page) : "none";

@@ -7,6 +7,7 @@
 // driver's rule), reads what the labels show or what a bound field holds, and stands classes in
 // for screens it leads to.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -129,15 +130,20 @@ protected:
     Controller* CurrentPage() const { return host->nav->currentPage.Get(); }
     // The short class name of the current page, "none" before there is one.
     std::string CurrentPageName() const;
-    // Opens a dialog over the host and lets its opening animation finish.
+    // Opens a dialog over the host and lets its opening animation finish; none when it has not
+    // opened by then (failedDialogs counts those that failed to load).
     template <class T>
     T* Open(Parameters parameters) {
-        T* opened = nullptr;
-        ModalViewController::ShowModal<T>(nullptr, nullptr, std::move(parameters),
-                                          [&opened](T* dialog) { opened = dialog; });
-        Settle();
-        return opened;
+        return dynamic_cast<T*>(OpenWith(
+            [](ModalViewController::Options options) {
+                ModalViewController::ShowModal(
+                    ControllerClass::Of<T>(), std::move(options),
+                    [](Controller& loaded) { return dynamic_cast<T*>(&loaded) != nullptr; });
+            },
+            std::move(parameters)));
     }
+    // The same by the dialog's entry in the screen list, as the game opens it.
+    ModalViewController* Open(const Screens::Entry& dialog, Parameters parameters = nullptr);
     // The short class names of the open dialogs, oldest first.
     std::vector<std::string> Dialogs() const;
     template <class T>
@@ -195,10 +201,14 @@ protected:
     ScreenHost* host = nullptr;
     // Set once RecordAds() was called.
     std::shared_ptr<Engine::Platform::RecordingAdService> ads;
+    // Dialogs that Open() asked for and that failed to load.
+    int failedDialogs = 0;
 
 private:
     void StartApp();
     Controller* PresentClass(const ControllerClass& type, Parameters parameters);
+    ModalViewController* OpenWith(const std::function<void(ModalViewController::Options)>& show,
+                                  Parameters parameters);
     template <class Record>
     bool PreloadAll();
 

@@ -78,12 +78,8 @@ TEST_F(DetailsTest, CharacterDetailWithoutItsPictureDoesNotOpen) {
     auto stranger = std::make_shared<CharacterForm>();
     stranger->id = 999;
     stranger->Name = "だれか";
-    bool failed = false;
-    ModalViewController::ShowModal<CharacterDetail>(nullptr, nullptr,
-                                                    CharacterParameters(stranger, "true"), nullptr,
-                                                    nullptr, [&failed] { failed = true; });
-    Settle();
-    EXPECT_TRUE(failed);
+    EXPECT_FALSE(Open<CharacterDetail>(CharacterParameters(stranger, "true")));
+    EXPECT_EQ(failedDialogs, 1);
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_TRUE(Logged("Images/Character/Detail/character_999"));
     EXPECT_TRUE(HasButton("OnClickStudio")) << "home is usable again";
