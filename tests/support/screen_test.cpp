@@ -111,6 +111,7 @@ void ScreenTest::NewGame() {
     Kiln::SaveData::GameData::DropInstance();
     if (ads)
         RecordAds();
+    failedDialogs = 0;
     StartApp();
 }
 
