@@ -6,6 +6,8 @@
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "engine/platform/ad_service.h"
+#include "engine/platform/notification_plugin.h"
+#include "engine/platform/twitter_share.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/event_system.h"
@@ -23,6 +25,8 @@ void ResetGlobals() {
     Engine::Resources::UnmountAll();
     Engine::Graphics::Install(nullptr);
     Engine::Platform::Ads::Install(nullptr);
+    Engine::Platform::Share::Install(nullptr);
+    Engine::Platform::Notifications::Install(nullptr);
     Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
     Kiln::SaveData::GameData::DropInstance();
 }

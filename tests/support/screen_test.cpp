@@ -10,6 +10,7 @@
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/graphics.h"
+#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -21,6 +22,7 @@
 #include "master/main_form.h"
 #include "master/main_story_form.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/common/services/push_notification_manager_component.h"
 #include "screens/game_classes.h"
 #include "support/global_reset.h"
 
@@ -32,19 +34,16 @@ std::filesystem::path SourceFolder(const std::string& relative) {
     return std::filesystem::path(KILN_TEST_SOURCE_DIR) / relative;
 }
 
-template <class Record>
-bool PreloadShipped(Kiln::Master::MasterManager& master, const Kiln::Databases::Database& database,
-                    Engine::HeadlessRunner& runner) {
-    const auto& ids = database.Get<Record>()->Ids();
-    auto all = master.Preload<int, Record>(std::vector<int>(ids.begin(), ids.end()));
-    return runner.RunUntil([&all] { return all->done; }, 2000);
-}
-
 }  // namespace
 
 std::string ShortName(const Controller& controller) {
     const std::string name = ControllerClass::OfObject(controller).FullName();
     return name.substr(name.rfind('.') + 1);
+}
+
+std::string BoundText(const Engine::Component& component, std::string_view field) {
+    const auto* label = Bound<Engine::Text>(component, field);
+    return label ? label->text : "(no label)";
 }
 
 bool TapButtonBoundTo(Engine::HeadlessRunner& runner, std::string_view handler, size_t n) {
@@ -80,27 +79,18 @@ ScreenTest::ScreenTest(std::string testLayouts)
     auto& container = Engine::Container::App();
     container.Bind<Kiln::Master::ResourceManagerComponent>();
     container.Bind<Kiln::Master::MasterManagerComponent>();
+    container.Bind<Kiln::Services::PushNotificationManagerComponent>();
     container.Bind<ControllerLoader>();
 
     StartApp();
 
     // The master cache lives for the whole process, like the game's after the title screen.
-    static bool preloaded = false;
-    if (!preloaded) {
-        const Kiln::Master::ResourceManager resources;
-        const auto database = resources.LoadDatabase();
-        EXPECT_TRUE(database);
-        if (database) {
-            preloaded =
-                PreloadShipped<Kiln::Entities::Forms::CharacterForm>(Master(), *database, runner) &&
-                PreloadShipped<Kiln::Entities::Forms::ItemForm>(Master(), *database, runner) &&
-                PreloadShipped<Kiln::Entities::Forms::MainForm>(Master(), *database, runner) &&
-                PreloadShipped<Kiln::Entities::Forms::MainStoryForm>(Master(), *database, runner) &&
-                PreloadShipped<Kiln::Entities::Forms::DigestForm>(Master(), *database, runner) &&
-                PreloadShipped<Kiln::Entities::Forms::DigestStoryForm>(Master(), *database, runner);
-        }
-        EXPECT_TRUE(preloaded);
-    }
+    PreloadShipped<Kiln::Entities::Forms::CharacterForm>();
+    PreloadShipped<Kiln::Entities::Forms::ItemForm>();
+    PreloadShipped<Kiln::Entities::Forms::MainForm>();
+    PreloadShipped<Kiln::Entities::Forms::MainStoryForm>();
+    PreloadShipped<Kiln::Entities::Forms::DigestForm>();
+    PreloadShipped<Kiln::Entities::Forms::DigestStoryForm>();
 }
 
 void ScreenTest::StartApp() {
@@ -125,7 +115,25 @@ void ScreenTest::NewGame() {
     Engine::Input::Current().Reset();
     Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
     Kiln::SaveData::GameData::DropInstance();
+    if (ads)
+        RecordAds();
+    failedDialogs = 0;
     StartApp();
+}
+
+Engine::Platform::RecordingAdService& ScreenTest::RecordAds() {
+    ads = std::make_shared<Engine::Platform::RecordingAdService>();
+    Engine::Platform::Ads::Install(ads);
+    return *ads;
+}
+
+void ScreenTest::StartBroadcast(int character, double secondsLeft, double length) {
+    const auto now = Engine::Time::Now();
+    Broadcast().IsWaiting(true);
+    Broadcast().Character(character);
+    Broadcast().Item(1);
+    Broadcast().StartTime(now.AddSeconds(secondsLeft - length));
+    Broadcast().EndTime(now.AddSeconds(secondsLeft));
 }
 
 ScreenTest::~ScreenTest() {
@@ -140,16 +148,47 @@ Kiln::Master::MasterManagerComponent& ScreenTest::Master() {
 Controller* ScreenTest::Present(const Screens::Entry& screen, Parameters parameters) {
     const auto type = ControllerClass::FindByName(screen.QualifiedName());
     EXPECT_TRUE(type) << screen.name << " is not registered";
-    if (!type)
-        return nullptr;
+    return type ? PresentClass(*type, std::move(parameters)) : nullptr;
+}
+
+Controller* ScreenTest::PresentClass(const ControllerClass& type, Parameters parameters) {
     // Shared with the callback: a slow page answers after this call has given up on it.
     auto presented = std::make_shared<Controller*>(nullptr);
-    host->nav->PresentNewViewController(*type, true, std::move(parameters),
+    host->nav->PresentNewViewController(type, true, std::move(parameters),
                                         [presented](Controller* page) { *presented = page; });
     for (int frame = 0; frame < 120 && !*presented; ++frame)
         runner.RunFrames(1);
     runner.RunFrames(1);
     return *presented;
+}
+
+ModalViewController* ScreenTest::Open(const Screens::Entry& dialog, Parameters parameters) {
+    EXPECT_TRUE(ControllerClass::FindByName(dialog.QualifiedName()))
+        << dialog.name << " is not registered";
+    return OpenWith(
+        [&dialog](ModalViewController::Options options) {
+            ModalViewController::ShowModal(dialog.QualifiedName(), std::move(options));
+        },
+        std::move(parameters));
+}
+
+ModalViewController* ScreenTest::OpenWith(
+    const std::function<void(ModalViewController::Options)>& show, Parameters parameters) {
+    // Shared with the callback, and weak: a slow dialog answers after this call has given up on
+    // it, and one may close before the test looks at it.
+    auto opened = std::make_shared<Engine::Weak<ModalViewController>>();
+    ModalViewController::Options options;
+    options.parameters = std::move(parameters);
+    options.onLoad = [opened](ModalViewController* dialog) { *opened = dialog; };
+    options.onError = [this] { ++failedDialogs; };
+    show(std::move(options));
+    Settle();
+    return opened->Get();
+}
+
+std::string ScreenTest::CurrentPageName() const {
+    const Controller* page = CurrentPage();
+    return page ? ShortName(*page) : "none";
 }
 
 std::vector<std::string> ScreenTest::Dialogs() const {

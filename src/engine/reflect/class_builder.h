@@ -69,6 +69,15 @@ Weak<C> Pick(SceneObject* node) {
     }
 }
 
+template <class C>
+SceneObject* NodeOf(const Weak<C>& reference) {
+    if constexpr (std::is_same_v<C, SceneObject>) {
+        return reference.Get();
+    } else {
+        return reference ? &reference->Owner() : nullptr;
+    }
+}
+
 template <class V>
 bool CheckValue(const nlohmann::json& json, std::string& error) {
     try {
@@ -115,6 +124,10 @@ public:
                 static_cast<T&>(c).*member =
                     Reflect::Pick<Target>(nodes.empty() ? nullptr : nodes[0]);
             };
+            field.getRefs = [member](const Component& c) {
+                SceneObject* node = Reflect::NodeOf(static_cast<const T&>(c).*member);
+                return node ? std::vector<SceneObject*>{node} : std::vector<SceneObject*>{};
+            };
         } else if constexpr (!std::is_void_v<ItemTarget>) {
             field.kind = std::is_same_v<ItemTarget, SceneObject> ? FieldKind::ObjectRefList
                                                                  : FieldKind::ComponentRefList;
@@ -124,6 +137,14 @@ public:
                 for (SceneObject* node : nodes)
                     list.push_back(Reflect::Pick<ItemTarget>(node));
                 static_cast<T&>(c).*member = std::move(list);
+            };
+            field.getRefs = [member](const Component& c) {
+                std::vector<SceneObject*> nodes;
+                for (const auto& reference : static_cast<const T&>(c).*member) {
+                    if (SceneObject* node = Reflect::NodeOf(reference))
+                        nodes.push_back(node);
+                }
+                return nodes;
             };
         } else {
             field.kind = FieldKind::Value;

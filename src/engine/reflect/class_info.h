@@ -46,6 +46,8 @@ struct FieldInfo {
     std::optional<Resources::ResourceKind> asset;
     // References: one node per path, none for a null path.
     std::function<void(Component&, const std::vector<SceneObject*>&)> setRefs;
+    // References: the nodes the field holds now, a null or dead reference as none.
+    std::function<std::vector<SceneObject*>(const Component&)> getRefs;
     std::function<Event&(Component&)> event;
 };
 

@@ -49,6 +49,14 @@ const ClassInfo* ClassOf(const Component& component) {
     return Find(typeid(component));
 }
 
+std::vector<SceneObject*> ReferencedNodes(const Component& component, std::string_view field) {
+    const ClassInfo* info = ClassOf(component);
+    const FieldInfo* found = info ? info->FindField(field) : nullptr;
+    if (!found || !found->getRefs)
+        return {};
+    return found->getRefs(component);
+}
+
 namespace {
 unsigned overrideGeneration = 0;
 }  // namespace

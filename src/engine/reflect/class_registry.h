@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/reflect/class_info.h"
 
@@ -22,6 +23,10 @@ const ClassInfo* Find() {
 }
 // The class of a live component (its most derived type); none when it is not registered.
 const ClassInfo* ClassOf(const Component& component);
+// The nodes a reference field of a live component holds now, looked up by the field's name as a
+// layout binds it ("_title"); none for a null reference, a field that is no reference, or an
+// unregistered class.
+std::vector<SceneObject*> ReferencedNodes(const Component& component, std::string_view field);
 // Moves on whenever an override starts or ends, so that layouts read with the classes of
 // before know they are stale.
 unsigned OverrideGeneration();

@@ -6,7 +6,6 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/button.h"
 #include "screens/broadcast/advertisement_confirm.h"
-#include "screens/broadcast/broadcast.h"
 #include "screens/broadcast/sponsor_break_clip.h"
 
 namespace BroadcastTesting {
@@ -14,12 +13,11 @@ namespace {
 
 using Engine::Platform::ShowResult;
 using Kiln::Controllers::Main::AdvertisementConfirm;
-using Kiln::Controllers::Main::Broadcast;
 using Strings = std::vector<std::string>;
 
 TEST_F(BroadcastScreenTest, FinishDialogWaitsUntilAnotherDialogHasClosedAndOpensOnce) {
     StartBroadcast(2);
-    ASSERT_TRUE(Present<Broadcast>());
+    ASSERT_TRUE(Present(Screens::Broadcast));
     ASSERT_TRUE(Tap("OnClickCancel"));
     runner.RunFor(4);
     EXPECT_EQ(Dialogs(), Strings{"CancelBroadcastDialog"}) << "not over another dialog";
@@ -47,7 +45,7 @@ TEST_F(BroadcastScreenTest, OnlyAVideoWatchedToTheEndEndsTheBroadcast) {
         NewGame();
         ads->holdResult = true;
         StartBroadcast(1);
-        auto* page = Present<Broadcast>();
+        auto* page = Present(Screens::Broadcast);
         ASSERT_TRUE(page);
         ASSERT_TRUE(Tap("OnClickAdvertisement"));
         runner.RunFor(0.3);
@@ -58,7 +56,7 @@ TEST_F(BroadcastScreenTest, OnlyAVideoWatchedToTheEndEndsTheBroadcast) {
         runner.RunFor(2);
         ads->Complete(c.result);
         runner.RunFor(1.5);
-        EXPECT_EQ(CurrentPage(), c.page);
+        EXPECT_EQ(CurrentPageName(), c.page);
         EXPECT_EQ(Dialogs(), c.dialogs) << "no finish dialog after a watched video";
         if (c.result != ShowResult::Finished) {
             EXPECT_TRUE(Tap("OnClickClose")) << "the dialog is usable again";
@@ -72,12 +70,12 @@ TEST_F(BroadcastScreenTest, OnlyAVideoWatchedToTheEndEndsTheBroadcast) {
 
 TEST_F(BroadcastScreenTest, VideoDialogRefusesToCloseWhileTheVideoIsNotReady) {
     StartBroadcast(600);
-    ASSERT_TRUE(Present<Broadcast>());
+    ASSERT_TRUE(Present(Screens::Broadcast));
     ASSERT_TRUE(Tap("OnClickAdvertisement"));
     runner.RunFor(0.3);
     ads->ready = false;
     ASSERT_TRUE(Tap("OnClickWatch"));
-    auto* dialog = Find<AdvertisementConfirm>();
+    auto* dialog = FindDialog<AdvertisementConfirm>();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->LoadingAdvertisement());
     dialog->OnClickClose();

@@ -292,3 +292,27 @@ TEST(ClassRegistry, FindsClassesByTypeAndQualifiedNameWithTheirOwnSourcePaths) {
     EXPECT_FALSE(Engine::RegisterClass<Label>("Test.Label"));
     EXPECT_TRUE(log.Contains("registered twice"));
 }
+
+TEST_F(Layouts, TheRegistryReadsBackTheNodesAReferenceFieldHolds) {
+    const auto layout =
+        Read(screenLayout, "Prefabs/Test/ScreenController.json", LayoutKind::Layout);
+    ASSERT_TRUE(layout);
+    SceneObject& root = Engine::Instantiate(*layout);
+    const Screen& screen = *root.GetComponent<Screen>();
+    using Nodes = std::vector<SceneObject*>;
+    using Engine::ClassRegistry::ReferencedNodes;
+    EXPECT_EQ(ReferencedNodes(screen, "_header"), Nodes{root.Find("Header")});
+    EXPECT_EQ(ReferencedNodes(screen, "_title"), Nodes{root.Find("Header/Title")})
+        << "a component reference gives its node";
+    EXPECT_EQ(ReferencedNodes(screen, "_labels"),
+              (Nodes{root.Find("Header/Title"), root.Find("Footer")}))
+        << "a list without its null entry";
+    EXPECT_TRUE(ReferencedNodes(screen, "_counter").empty()) << "an injection is no field";
+    EXPECT_TRUE(ReferencedNodes(screen, "_nothing").empty());
+    EXPECT_TRUE(ReferencedNodes(*root.Find("Header/Title")->GetComponent<Label>(), "text").empty())
+        << "a value field holds no node";
+
+    root.Find("Header")->Destroy();
+    runner.RunFrames(1);
+    EXPECT_TRUE(ReferencedNodes(screen, "_header").empty()) << "a dead reference holds none";
+}

@@ -42,17 +42,14 @@ protected:
         }
         return pages;
     }
-    // Presents a page and lets it load; its short name, or "none". The lists take more frames
-    // to load than the fixture's Present waits for.
-    std::string Show(std::string_view qualifiedName) {
-        const auto type = ControllerClass::FindByName(qualifiedName);
-        if (!type)
-            return "unregistered";
-        host->nav->PresentNewViewController(*type, true, nullptr, nullptr);
+    // Presents a page and lets its cells fill in (they are awaited after the page has loaded);
+    // the current page's short name.
+    std::string Show(const Screens::Entry& screen) {
+        Present(screen);
         Settle();
-        return CurrentPage() ? ShortName(*CurrentPage()) : "none";
+        return CurrentPageName();
     }
-    Engine::SceneObject& PagesRoot() { return *CurrentPage()->Owner().Find("Pager/View/Content"); }
+    Engine::SceneObject& PagesRoot() { return *Testing::Bound(*CurrentPage(), "_pagesRoot"); }
     std::string StoredDocument() {
         return Engine::Preferences::Current().GetString(Kiln::SaveData::GameData::SaveKey);
     }
@@ -73,7 +70,7 @@ TEST_F(BrowsingTest, ListsOwnedItemsByIdFourToAPage) {
         SCOPED_TRACE(c.owned.size());
         NewGame();
         Player().Items(c.owned);
-        ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+        ASSERT_EQ(Show(Screens::ItemList), "ItemList");
         EXPECT_EQ(Shown<Kiln::Views::ItemListPage>(PagesRoot()), c.pages);
         auto* list = static_cast<ItemList*>(CurrentPage());
         EXPECT_EQ(list->Pages()->PageSize(), static_cast<int>(c.pages.size()));
@@ -86,7 +83,7 @@ TEST_F(BrowsingTest, TwoHundredOwnedItemsStillOpen) {
     for (int i = 0; i < 200; ++i)
         owned.push_back(i % 24 + 1);
     Player().Items(owned);
-    ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+    ASSERT_EQ(Show(Screens::ItemList), "ItemList");
     const auto pages = Shown<Kiln::Views::ItemListPage>(PagesRoot());
     ASSERT_EQ(pages.size(), 50u);
     EXPECT_EQ(pages.back(), (std::vector<int>{24, 24, 24, 24}));
@@ -97,7 +94,7 @@ TEST_F(BrowsingTest, AnIdTheMasterDataLacksIsLeftOutWithAWarningAndTheSaveKept) 
     Player().Items({3, 9999, 1});
     Kiln::SaveData::GameData::Instance().Save();
     const std::string stored = StoredDocument();
-    ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+    ASSERT_EQ(Show(Screens::ItemList), "ItemList");
     EXPECT_EQ(Shown<Kiln::Views::ItemListPage>(PagesRoot()),
               (std::vector<std::vector<int>>{{1, 3}}));
     EXPECT_TRUE(Logged("ItemForm 9999 is owned but not in the master data"));
@@ -106,7 +103,7 @@ TEST_F(BrowsingTest, AnIdTheMasterDataLacksIsLeftOutWithAWarningAndTheSaveKept) 
 
 TEST_F(BrowsingTest, ATapOnAnItemOpensItsDetail) {
     Player().Items({2, 1});
-    ASSERT_EQ(Show("Kiln.Controllers.Main.ItemList"), "ItemList");
+    ASSERT_EQ(Show(Screens::ItemList), "ItemList");
     ASSERT_TRUE(Tap("OnPress", 1));
     Settle();
     auto* detail = FindDialog<ItemDetail>();
@@ -116,23 +113,23 @@ TEST_F(BrowsingTest, ATapOnAnItemOpensItsDetail) {
 
 TEST_F(BrowsingTest, ThePickersStoreTheChoiceSaveAndClose) {
     struct Case {
-        const char* screen;
+        const Screens::Entry& screen;
         int chosen;
         bool character;
     };
     const Case cases[] = {
-        {"Kiln.Controllers.Main.SelectCharacter", 3, true},
-        {"Kiln.Controllers.Main.SelectItem", 3, false},
+        {Screens::SelectCharacter, 3, true},
+        {Screens::SelectItem, 3, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
+        SCOPED_TRACE(c.screen.name);
         NewGame();
         Player().Characters({5, 1, 3});
         Player().Items({5, 1, 3});
         // Choosing what is already chosen stores it again.
         Broadcast().Character(3);
         Player().IsTutorialDone(true);
-        ASSERT_EQ(Show("Kiln.Controllers.Main.Home"), "Home");
+        ASSERT_EQ(Show(Screens::Home), "Home");
         ASSERT_NE(Show(c.screen), "Home") << "the picker replaced home";
         ASSERT_TRUE(Tap("OnPress", 1));  // the second cell: id 3
         Settle();
@@ -145,7 +142,7 @@ TEST_F(BrowsingTest, ThePickersStoreTheChoiceSaveAndClose) {
 
 TEST_F(BrowsingTest, ThePickersDetailButtonsOpenTheDetailWithoutStory) {
     Player().Characters({2});
-    ASSERT_EQ(Show("Kiln.Controllers.Main.SelectCharacter"), "SelectCharacter");
+    ASSERT_EQ(Show(Screens::SelectCharacter), "SelectCharacter");
     ASSERT_TRUE(Tap("OnPressDetail"));
     Settle();
     auto* detail = FindDialog<CharacterDetail>();

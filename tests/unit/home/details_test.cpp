@@ -10,6 +10,7 @@
 #include "screens/details/character_detail.h"
 #include "screens/details/character_icon.h"
 #include "screens/details/item_detail.h"
+#include "screens/details/item_review.h"
 #include "screens/details/shade_item_icon.h"
 
 namespace HomeTesting {
@@ -21,12 +22,13 @@ using Kiln::Controllers::Main::ItemDetail;
 using Kiln::Entities::Forms::CharacterForm;
 using Kiln::Entities::Forms::ItemForm;
 
-std::string TextAt(Controller& dialog, const char* path) {
-    return dialog.Owner().Find(path)->GetComponent<Engine::Text>()->text;
-}
-std::string PictureAt(Engine::SceneObject& root, const char* path) {
-    const auto& sprite = root.Find(path)->GetComponent<Engine::Image>()->sprite;
-    return sprite ? sprite->path : "";
+using Testing::Bound;
+using Testing::BoundText;
+
+// The path of the picture the image bound to the field shows; "" for none.
+std::string PictureOf(const Engine::Component& component, std::string_view field) {
+    const auto* image = Bound<Engine::Image>(component, field);
+    return image && image->sprite ? image->sprite->path : "";
 }
 
 class DetailsTest : public HomeTest {
@@ -53,13 +55,12 @@ TEST_F(DetailsTest, CharacterDetailShowsTheRecordAndOffersStoriesOnlyFromHome) {
         auto* detail =
             Open<CharacterDetail>(CharacterParameters(Master().Get<int, CharacterForm>(3), isHome));
         ASSERT_TRUE(detail);
-        EXPECT_EQ(detail->Owner().Find("Window/Story")->ActiveSelf(), story);
+        EXPECT_EQ(Bound(*detail, "_story")->ActiveSelf(), story);
         EXPECT_EQ(HasButton("OnClickStory"), story);
-        EXPECT_EQ(TextAt(*detail, "Window/NamePlate/Name"), "フワリ");
-        EXPECT_EQ(TextAt(*detail, "Window/Favorite/Field"), "怪談の朗読");
-        EXPECT_EQ(TextAt(*detail, "Window/Description").rfind("白いシーツのような体の", 0), 0u);
-        EXPECT_EQ(PictureAt(detail->Owner(), "Window/Picture"),
-                  "Images/Character/Detail/character_003");
+        EXPECT_EQ(BoundText(*detail, "_name"), "フワリ");
+        EXPECT_EQ(BoundText(*detail, "_favoriteField"), "怪談の朗読");
+        EXPECT_EQ(BoundText(*detail, "_description").rfind("白いシーツのような体の", 0), 0u);
+        EXPECT_EQ(PictureOf(*detail, "_image"), "Images/Character/Detail/character_003");
         ASSERT_TRUE(Tap("OnClickClose"));
         Settle();
         EXPECT_TRUE(Dialogs().empty());
@@ -69,20 +70,16 @@ TEST_F(DetailsTest, CharacterDetailShowsTheRecordAndOffersStoriesOnlyFromHome) {
 TEST_F(DetailsTest, CharacterDetailWithoutARecordOpensEmpty) {
     auto* detail = Open<CharacterDetail>(CharacterParameters(nullptr, "true"));
     ASSERT_TRUE(detail);
-    EXPECT_EQ(TextAt(*detail, "Window/NamePlate/Name"), "");
-    EXPECT_EQ(PictureAt(detail->Owner(), "Window/Picture"), "");
+    EXPECT_EQ(BoundText(*detail, "_name"), "");
+    EXPECT_EQ(PictureOf(*detail, "_image"), "");
 }
 
 TEST_F(DetailsTest, CharacterDetailWithoutItsPictureDoesNotOpen) {
     auto stranger = std::make_shared<CharacterForm>();
     stranger->id = 999;
     stranger->Name = "だれか";
-    bool failed = false;
-    ModalViewController::ShowModal<CharacterDetail>(nullptr, nullptr,
-                                                    CharacterParameters(stranger, "true"), nullptr,
-                                                    nullptr, [&failed] { failed = true; });
-    Settle();
-    EXPECT_TRUE(failed);
+    EXPECT_FALSE(Open<CharacterDetail>(CharacterParameters(stranger, "true")));
+    EXPECT_EQ(failedDialogs, 1);
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_TRUE(Logged("Images/Character/Detail/character_999"));
     EXPECT_TRUE(HasButton("OnClickStudio")) << "home is usable again";
@@ -106,13 +103,16 @@ TEST_F(DetailsTest, ItemDetailShowsTheItemAndItsIconOnceThePictureIsIn) {
     parameters->Set(ItemDetail::ParameterKey::ItemForm, Master().Get<int, ItemForm>(1));
     auto* detail = Open<ItemDetail>(parameters);
     ASSERT_TRUE(detail);
-    EXPECT_EQ(TextAt(*detail, "Window/Name"), "おんぼろマイク");
-    EXPECT_EQ(TextAt(*detail, "Window/Review/Reviewer"), "事務所の大家さん");
-    EXPECT_EQ(TextAt(*detail, "Window/Review/Text").rfind("前の住人が", 0), 0u);
-    Engine::SceneObject& icon = *detail->Owner().Find("Window/ItemIcon");
-    EXPECT_TRUE(icon.Find("Icon")->ActiveSelf());
-    EXPECT_EQ(PictureAt(icon, "Icon"), "Images/Item/item_001");
-    EXPECT_EQ(PictureAt(icon, "Icon/Shade"), "Images/Item/item_001");
+    EXPECT_EQ(BoundText(*detail, "_name"), "おんぼろマイク");
+    const auto* review = Bound<Kiln::Views::ItemReview>(*detail, "_review");
+    ASSERT_TRUE(review);
+    EXPECT_EQ(BoundText(*review, "_name"), "事務所の大家さん");
+    EXPECT_EQ(BoundText(*review, "_text").rfind("前の住人が", 0), 0u);
+    const auto* icon = Bound<Kiln::Views::ShadeItemIcon>(*detail, "_itemIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(Bound(*icon, "_icon")->ActiveSelf());
+    EXPECT_EQ(PictureOf(*icon, "_icon"), "Images/Item/item_001");
+    EXPECT_EQ(PictureOf(*icon, "_shadeIcon"), "Images/Item/item_001");
 }
 
 TEST_F(DetailsTest, ItemDetailWithoutAnItemDoesNotOpen) {
@@ -138,10 +138,11 @@ TEST_F(DetailsTest, DisablingTheItemIconDimsItAndBack) {
     parameters->Set(ItemDetail::ParameterKey::ItemForm, Master().Get<int, ItemForm>(5));
     auto* detail = Open<ItemDetail>(parameters);
     ASSERT_TRUE(detail);
-    Engine::SceneObject& root = *detail->Owner().Find("Window/ItemIcon");
-    auto& icon = *root.GetComponent<Kiln::Views::ShadeItemIcon>();
-    auto& picture = *root.Find("Icon")->GetComponent<Engine::Image>();
-    Engine::SceneObject& shade = *root.Find("Icon/Shade");
+    auto* found = Bound<Kiln::Views::ShadeItemIcon>(*detail, "_itemIcon");
+    ASSERT_TRUE(found);
+    auto& icon = *found;
+    auto& picture = *Bound<Engine::Image>(icon, "_icon");
+    Engine::SceneObject& shade = *Bound(icon, "_shadeIcon");
     icon.Disable(true);
     EXPECT_FALSE(shade.ActiveSelf());
     EXPECT_FLOAT_EQ(picture.color.a, 0.5f);
@@ -166,10 +167,10 @@ TEST_F(DetailsTest, CharacterIconsAreMadeUnderTheirParentAndReportPresses) {
     ASSERT_EQ(made.size(), 2u);
     ASSERT_TRUE(made[0] && made[1]);
     EXPECT_EQ(made[1]->Owner().Parent(), &row);
-    EXPECT_EQ(PictureAt(made[1]->Owner(), "Icon"), "Images/Character/Icon/character_007");
-    EXPECT_FALSE(made[0]->Owner().Find("Frame")->ActiveSelf());
+    EXPECT_EQ(PictureOf(*made[1], "_icon"), "Images/Character/Icon/character_007");
+    EXPECT_FALSE(Bound(*made[0], "_frame")->ActiveSelf());
     made[0]->SetFrameActive(true);
-    EXPECT_TRUE(made[0]->Owner().Find("Frame")->ActiveSelf());
+    EXPECT_TRUE(Bound(*made[0], "_frame")->ActiveSelf());
     ASSERT_TRUE(Tap("OnPress", 1));
     EXPECT_EQ(pressed, std::vector<int>{7});
 }

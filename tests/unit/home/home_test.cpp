@@ -41,15 +41,7 @@ protected:
         Player().IsTutorialDone(true);
         Player().Characters({1});
     }
-    void StartBroadcast(int character, double secondsLeft) {
-        Broadcast().IsWaiting(true);
-        Broadcast().Character(character);
-        Broadcast().Item(1);
-        const auto now = Engine::Time::Now();
-        Broadcast().StartTime(now.AddSeconds(secondsLeft - 600));
-        Broadcast().EndTime(now.AddSeconds(secondsLeft));
-    }
-    Engine::SceneObject* MaskOf(Controller& home) { return home.Owner().Find("TutorialMask"); }
+    Engine::SceneObject* MaskOf(Controller& home) { return Testing::Bound(home, "_tutorialMask"); }
 };
 
 TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
@@ -137,7 +129,7 @@ TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
     ASSERT_TRUE(Present(Screens::Home));
     std::vector<int> shown;
     for (auto* figure : Engine::World::Current().FindAll<Kiln::Views::Home::Character>(true)) {
-        if (figure->Owner().Find("Figure")->ActiveSelf())
+        if (Testing::Bound(*figure, "_wrapper")->ActiveSelf())
             shown.push_back(figure->Id());
     }
     std::sort(shown.begin(), shown.end());
@@ -167,7 +159,7 @@ TEST_F(HomePageTest, EveryOneOfTheSixteenPlacesIsInsideTheRoomAndTakesItsOwnTap)
     ASSERT_EQ(figures.size(), 16u);
     for (auto* place : figures) {
         SCOPED_TRACE(place->Id());
-        const Engine::SceneObject& figure = *place->Owner().Find("Figure");
+        const Engine::SceneObject& figure = *Testing::Bound(*place, "_wrapper");
         ASSERT_TRUE(figure.ActiveInHierarchy());
         const auto rect = Engine::UiGeometry::WorldRect(figure);
         EXPECT_GE(rect.x, 0);

@@ -89,7 +89,7 @@ TEST_F(LayoutFitTest, CharacterDetailOfEveryCharacter) {
         parameters->Set(CharacterDetail::ParameterKey::CharacterForm,
                         Master().Get<int, CharacterForm>(id));
         parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");
-        ASSERT_TRUE(Open<CharacterDetail>(parameters));
+        ASSERT_TRUE(Open(Screens::CharacterDetail, parameters));
         runner.RunFrames(1);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{});
         if (id == 1 || id == 16)
@@ -104,7 +104,7 @@ TEST_F(LayoutFitTest, ItemDetailOfEveryItem) {
         SCOPED_TRACE(id);
         auto parameters = ParameterDictionary::New();
         parameters->Set(ItemDetail::ParameterKey::ItemForm, Master().Get<int, ItemForm>(id));
-        ASSERT_TRUE(Open<ItemDetail>(parameters));
+        ASSERT_TRUE(Open(Screens::ItemDetail, parameters));
         runner.RunFrames(1);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{});
         if (id == 1 || id == 24)

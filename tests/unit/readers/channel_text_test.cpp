@@ -6,20 +6,21 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/resources.h"
-#include "engine/backends/sdl/offscreen.h"
 #include "engine/render/fonts.h"
-#include "engine/render/graphics.h"
 #include "engine/render/rich_text.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
+#include "engine/ui/canvas_renderer.h"
 #include "screens/readers/tutorial_dialog.h"
 #include "screens/settings/channel_name_rule.h"
+#include "support/label_fit.h"
+#include "support/screen_test.h"
 
 namespace {
 
 using Kiln::Controllers::Main::TutorialDialog;
 namespace ChannelNameRule = Kiln::Controllers::Main::ChannelNameRule;
+namespace Screens = Kiln::Controllers::Main::Screens;
 
 std::string Shown(const std::string& markup) {
     std::string shown;
@@ -78,48 +79,54 @@ TEST(ChannelNameRule, TheFieldHoldsTheNameWithoutItsSuffix) {
     EXPECT_EQ(ChannelNameRule::Editable("suffixless"), "suffixless");
 }
 
-// The widest name the field allows, in the widest glyphs, on the home plate (wrapping into its
-// two lines) and on the settings plate (one line).
-TEST(ChannelNameRule, TheLongestNameFitsThePlates) {
-    Engine::Resources::UnmountAll();
-    ASSERT_TRUE(Engine::Resources::MountAssets(KILN_TEST_ASSETS_DIR));
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({16, 16});
-    ASSERT_TRUE(renderer);
-    Engine::Graphics::Install(renderer);
-    const auto font = Engine::Fonts::Load(Engine::Fonts::MainFont);
-    ASSERT_TRUE(font);
-    Engine::TextStyle style;
-    style.size = 28;
-    style.bold = true;
+// The widest name the field allows, in the widest glyphs, drawn on the shipped home plate
+// (wrapping into its two lines) and settings plate (one line).
+class ChannelNamePlates : public Testing::ScreenTest {
+protected:
+    // Texts are measured in canvas units, so a small output measures the same.
+    ChannelNamePlates() : canvas(UseRenderer({150, 267})) {}
 
-    char32_t widest = U'W';
-    for (const char32_t c : {U'W', U'M', U'@', U'Ｗ', U'Ｍ', U'鬱', U'龍', U'ー', U'＠'}) {
-        if (font->Advance(c, style) > font->Advance(widest, style))
-            widest = c;
+    static std::string LongestName() {
+        const auto font = Engine::Fonts::Load(Engine::Fonts::MainFont);
+        EXPECT_TRUE(font);
+        if (!font)
+            return "";
+        Engine::TextStyle style;
+        style.size = 28;
+        style.bold = true;
+        char32_t widest = U'W';
+        for (const char32_t c : {U'W', U'M', U'@', U'Ｗ', U'Ｍ', U'鬱', U'龍', U'ー', U'＠'}) {
+            if (font->Advance(c, style) > font->Advance(widest, style))
+                widest = c;
+        }
+        std::string name;
+        for (int i = 0; i < ChannelNameRule::MaxEditableLength; ++i)
+            Engine::Utf8::Append(name, widest);
+        return name + std::string(ChannelNameRule::Suffix);
     }
-    std::string name;
-    for (int i = 0; i < ChannelNameRule::MaxEditableLength; ++i)
-        Engine::Utf8::Append(name, widest);
-    name += ChannelNameRule::Suffix;
 
-    const struct {
-        const char* plate;
-        float width;
-        float height;
-        bool wraps;
-    } plates[] = {{"home", 344, 74, true}, {"settings", 364, 78, false}};
-    for (const auto& plate : plates) {
-        Engine::TextLayoutOptions options;
-        if (plate.wraps)
-            options.maxWidth = plate.width;
-        options.lineSpacing = plate.wraps ? 0.95f : 1.0f;
-        const std::vector<Engine::RichRun> runs{{name, {}}};
-        const auto block = Engine::LayoutText(runs, style, options, *font);
-        EXPECT_LE(block.width, plate.width) << plate.plate << ": " << name;
-        EXPECT_LE(block.height, plate.height) << plate.plate << ": " << name;
+    Engine::CanvasRenderer& canvas;
+};
+
+TEST_F(ChannelNamePlates, TheLongestNameFitsThePlates) {
+    const std::string name = LongestName();
+    for (const auto* screen : {&Screens::Home, &Screens::Setting}) {
+        SCOPED_TRACE(screen->name);
+        NewGame();
+        Player().IsTutorialDone(true);
+        Player().Name(name);
+        ASSERT_TRUE(Present(*screen));
+        runner.RunFrames(1);
+        const Engine::Text* plate = Label(name, CurrentPage());
+        ASSERT_TRUE(plate) << name;
+        std::vector<std::string> misfits;
+        for (const auto& misfit :
+             Testing::LabelsThatDoNotFit(Engine::World::Current(), canvas.Viewport())) {
+            if (misfit.rfind(plate->Owner().Name() + ":", 0) == 0)
+                misfits.push_back(misfit);
+        }
+        EXPECT_EQ(misfits, std::vector<std::string>{});
     }
-    Engine::Graphics::Install(nullptr);
-    Engine::Resources::UnmountAll();
 }
 
 }  // namespace

@@ -28,11 +28,7 @@ protected:
         manager->SetCaptureFolder(folder.Path());
         manager->SetCacheFolder(folder.Path() / "cache");
     }
-    ~ShareManager() override {
-        Engine::World::Current().Reset();
-        Engine::Graphics::Install(nullptr);
-        Engine::Platform::Share::Install(nullptr);
-    }
+    ~ShareManager() override { Testing::ResetGlobals(); }
 
     // Starts the capture inside a routine of the manager; the flag is set once it finished.
     std::shared_ptr<bool> StartCapture(const std::string& fileName) {

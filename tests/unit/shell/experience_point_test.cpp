@@ -25,17 +25,13 @@ protected:
         ASSERT_TRUE(Header()->IsShown()) << "the title shows the header again when it goes";
         ASSERT_TRUE(runner.RunUntil([this] { return !View().IsLocked(); }, 60));
     }
-    Engine::SceneObject& ViewObject() {
-        return *Shell()->Owner().Find("Header/Wrapper/ExperiencePoint");
-    }
+    // The header's one experience view.
     Kiln::Views::ExperiencePoint& View() {
-        return *ViewObject().GetComponent<Kiln::Views::ExperiencePoint>();
+        return *Engine::World::Current().FindAny<Kiln::Views::ExperiencePoint>();
     }
-    std::string Label() { return ViewObject().Find("Label")->GetComponent<Engine::Text>()->text; }
-    std::string Missing() { return ViewObject().Find("Text")->GetComponent<Engine::Text>()->text; }
-    float Fill() {
-        return ViewObject().Find("Frame/Fill")->GetComponent<Engine::Image>()->FillAmount();
-    }
+    std::string Label() { return BoundText(View(), "_label"); }
+    std::string Missing() { return BoundText(View(), "_text"); }
+    float Fill() { return Bound<Engine::Image>(View(), "_experienceBar")->FillAmount(); }
 
     static int64_t Threshold(int level) {
         auto* manager = Engine::Container::App().Get<Kiln::Master::MasterManagerComponent>();

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "master/record_layouts.h"
 #include "screens/shell/master_data_preload.h"
+#include "support/global_reset.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::vector<std::string> TypesInOrder(const std::vector<std::string>& paths) {
 }
 
 TEST(MasterDataPreload, PreloadsTheTenTypesInTheirOrderAndFillsTheCache) {
-    Engine::World::Current().Reset();
+    Testing::ResetGlobals();
     Engine::HeadlessRunner runner;
     ASSERT_TRUE(Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR));
     RecordingResources resources;
@@ -75,15 +76,12 @@ TEST(MasterDataPreload, PreloadsTheTenTypesInTheirOrderAndFillsTheCache) {
         EXPECT_NE((manager.Get<int32_t, Kiln::Entities::Forms::RankForm>(id)), nullptr)
             << "rank " << id;
     }
-    Engine::World::Current().Reset();
-    Engine::Resources::UnmountAll();
+    Testing::ResetGlobals();
 }
 
 TEST(MasterDataPreload, WithoutTheDatabaseItEndsAtOnceWithFalse) {
-    Engine::World::Current().Reset();
+    Testing::ResetGlobals();
     Engine::HeadlessRunner runner;
-    Engine::Resources::UnmountAll();
-    Engine::Log::SetStderrEnabled(false);
     Engine::LogCapture log;
     Kiln::Master::ResourceManager resources;
     Kiln::Master::MasterManager manager(resources);
@@ -92,6 +90,7 @@ TEST(MasterDataPreload, WithoutTheDatabaseItEndsAtOnceWithFalse) {
     ASSERT_TRUE(task.IsDone());
     EXPECT_FALSE(task.Result());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "master database"));
+    Testing::ResetGlobals();
 }
 
 }  // namespace

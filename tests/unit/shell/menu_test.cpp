@@ -14,17 +14,6 @@ namespace Screens = Kiln::Controllers::Main::Screens;
 class MenuTest : public ShellTest {
 protected:
     void SetUp() override { ReachPlainPage(); }
-    // The stand-ins' objects go before their classes do.
-    void TearDown() override { Engine::World::Current().Reset(); }
-    // T answers for the screen the menu leads to until the test ends, from `layout` (by default
-    // "Prefabs/Test/<name>").
-    template <class T>
-    void StandIn(const Screens::Entry& screen, std::string layout = "") {
-        if (layout.empty())
-            layout = "Prefabs/Test/" + std::string(screen.name);
-        standIns.push_back(Engine::OverrideClass<T>(screen.QualifiedName(), std::move(layout)));
-    }
-    std::vector<std::unique_ptr<Engine::ClassRegistry::Override>> standIns;
     bool TapMenuButton() { return TapButtonBoundTo(runner, "OnClickMenu"); }
     static Menu* OpenMenu() { return Engine::World::Current().FindAny<Menu>(); }
 };
@@ -53,7 +42,7 @@ TEST_F(MenuTest, TheDiaryEntryAppearsFromLevel49WithinAFrame) {
         Menu* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
         runner.RunFrames(1);
-        EXPECT_EQ(menu->Owner().Find("Window/Diary")->ActiveSelf(), c.diary) << "level " << c.level;
+        EXPECT_EQ(Bound(*menu, "_diary")->ActiveSelf(), c.diary) << "level " << c.level;
         menu->OnClickClose();
         runner.RunFor(0.5);
         ASSERT_EQ(OpenMenu(), nullptr) << "the menu closes";

@@ -16,6 +16,7 @@
 #include "screens/shell/header.h"
 #include "screens/shell/navigation.h"
 #include "state/player_parameter.h"
+#include "support/screen_test.h"
 
 namespace Testing {
 
@@ -48,12 +49,22 @@ protected:
 
     void TapAt(Engine::Vector2 canvasPoint);
     void PressBack();
+    // `T` answers for a screen the shell or the menu leads to until the test ends (see
+    // Testing::StandIns).
+    template <class T>
+    void StandIn(const Kiln::Controllers::Main::Screens::Entry& screen, std::string layout = "") {
+        standIns.Add<T>(screen, std::move(layout));
+    }
 
     Engine::HeadlessRunner runner;
     std::unique_ptr<Engine::UiSystems> ui;
     std::shared_ptr<Engine::Platform::RecordingAdService> ads =
         std::make_shared<Engine::Platform::RecordingAdService>();
     Engine::LogCapture log;
+
+private:
+    // Undone after the destructor has reset the world, so no object outlives its class.
+    StandIns standIns;
 };
 
 }  // namespace Testing

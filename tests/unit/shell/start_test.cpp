@@ -88,7 +88,7 @@ TEST_F(ShellTest, ATitleTapWhoseHomePageFailsIsLoggedAndTheNextTapTriesAgain) {
 TEST_F(ShellTest, SplashFadesItsImageInAndOut) {
     StartGame();
     ASSERT_TRUE(RunUntilPage("Splash", 2.0));
-    auto* image = CurrentPage()->Owner().Find("SplashImage")->GetComponent<Engine::Image>();
+    auto* image = Bound<Engine::Image>(*CurrentPage(), "_splashImage");
     ASSERT_NE(image, nullptr);
     struct Moment {
         double at;

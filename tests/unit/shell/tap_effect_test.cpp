@@ -1,7 +1,6 @@
 // Effects at taps: at most five, the oldest reused for a sixth tap; none while switched off.
 
 #include "widgets/tap_effect.h"
-#include "engine/input/input_state.h"
 #include "shell_fixture.h"
 
 namespace Testing {
@@ -18,12 +17,6 @@ protected:
         // The splash switched it off; the home page switches it on again.
         effect->SetEnabled(true);
     }
-    void Tap(Engine::Vector2 at) {
-        Engine::Input::Current().PointerPressed(at);
-        runner.RunFrames(1);
-        Engine::Input::Current().PointerReleased(at);
-        runner.RunFrames(1);
-    }
     size_t EffectObjects() {
         size_t count = 0;
         for (size_t i = 0; i < effect->Owner().ChildCount(); ++i)
@@ -37,7 +30,7 @@ TEST_F(TapEffectTest, SixQuickTapsLeaveFiveEffectsTheFirstMovedToTheSixthTap) {
     const Engine::Vector2 taps[] = {{100, 100}, {200, 200}, {300, 300},
                                     {400, 400}, {500, 500}, {600, 650}};
     for (const auto& at : taps)
-        Tap(at);
+        TapAt(at);
     ASSERT_EQ(effect->EffectCount(), TapEffect::MaxEffectCount);
     EXPECT_EQ(EffectObjects(), TapEffect::MaxEffectCount + 1)
         << "five effects and the preloaded one";
@@ -49,11 +42,11 @@ TEST_F(TapEffectTest, SixQuickTapsLeaveFiveEffectsTheFirstMovedToTheSixthTap) {
 }
 
 TEST_F(TapEffectTest, SwitchingItOffRemovesTheEffectsAndIgnoresTaps) {
-    Tap({100, 100});
-    Tap({200, 200});
+    TapAt({100, 100});
+    TapAt({200, 200});
     ASSERT_EQ(effect->EffectCount(), 2u);
     effect->SetEnabled(false);
-    Tap({300, 300});
+    TapAt({300, 300});
     runner.RunFrames(1);
     EXPECT_EQ(effect->EffectCount(), 0u);
     EXPECT_EQ(EffectObjects(), 1u) << "only the preloaded effect is left";
