@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "engine/di/container.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/canvas_viewport.h"
 #include "engine/time/clock.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_geometry.h"
@@ -51,6 +52,7 @@ constexpr int kClearedLevel = 49;
 constexpr int kCellsPerPage = 4;
 constexpr double kPageSettle = 0.3;
 constexpr double kDialogSettle = 0.5;
+constexpr double kPageTurn = 0.8;
 // The error names this many of the last steps.
 constexpr size_t kStepsTold = 6;
 // Names the seed picks from for the channel: one at the field's limit of seven letters.
@@ -414,9 +416,22 @@ void Autoplayer::PickCell(std::string_view picker, const std::vector<int>& owned
                  fmt::format("cannot reach page {} of {} for {} in {}", index / kCellsPerPage + 1,
                              pager->PageSize(), id, Joined(sorted)));
         Do(pager->Page() < index / kCellsPerPage ? "key Right" : "key Left");
-        _frames.RunFor(0.5);
+        _frames.RunFor(kPageTurn);
     }
-    Do(fmt::format("tap OnPress {}", index % kCellsPerPage + 1));
+    // The pages slide: tap once the page has come to rest.
+    _frames.RunFor(kPageSettle);
+    // The cells of the other pages count as visible buttons too, off the canvas: count the
+    // cells on it.
+    const auto cells = GameProbe::ButtonsBoundTo(_session.World(), "OnPress");
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].x >= 0 && cells[i].x <= Engine::CanvasViewport::ReferenceWidth)
+            shown.push_back(i + 1);
+    }
+    const auto cell = static_cast<size_t>(index % kCellsPerPage);
+    if (cell >= shown.size())
+        Fail("pick", fmt::format("{} cells shown, {} wanted", shown.size(), cell + 1));
+    Do(fmt::format("tap OnPress {}", shown[cell]));
     (void)picker;
     AwaitPage("Studio");
 }
