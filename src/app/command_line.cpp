@@ -20,6 +20,16 @@ std::string ReadSeed(const std::string& value, Options& options) {
     return "";
 }
 
+std::string ReadDays(const std::string& value, Options& options) {
+    int days = 0;
+    const auto* end = value.data() + value.size();
+    const auto result = std::from_chars(value.data(), end, days);
+    if (value.empty() || result.ec != std::errc() || result.ptr != end || days < 1 || days > 3660)
+        return "--autoplay needs a number of days from 1 to 3660";
+    options.autoplayDays = days;
+    return "";
+}
+
 std::string ReadClock(const std::string& value, Options& options) {
     options.clock = Engine::DateTime::Parse(value);
     return options.clock ? "" : "--clock needs a time written \"yyyy-MM-dd HH:mm:ss\"";
@@ -48,12 +58,18 @@ const std::map<std::string, Reader>& ValueOptions() {
              o.screenshotDir = v;
              return std::string();
          }},
+        {"--trace",
+         [](const std::string& v, Options& o) {
+             o.autoplayTrace = v;
+             return std::string();
+         }},
         {"--sound-file",
          [](const std::string& v, Options& o) {
              o.soundFile = v;
              return std::string();
          }},
         {"--seed", ReadSeed},
+        {"--autoplay", ReadDays},
         {"--clock", ReadClock},
     };
     return options;
@@ -85,6 +101,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (result.error.empty() && options.script && !options.headless)
         result.error = "--script runs only with --headless";
+    if (result.error.empty() && options.autoplayDays && !options.headless)
+        result.error = "--autoplay runs only with --headless";
+    if (result.error.empty() && options.autoplayDays && options.script)
+        result.error = "--autoplay and --script cannot run together";
+    if (result.error.empty() && options.autoplayTrace && !options.autoplayDays)
+        result.error = "--trace writes the steps of --autoplay";
     if (result.error.empty() && options.clock && !options.headless)
         result.error = "--clock sets the virtual clock of --headless runs";
     if (result.error.empty() && options.soundFile && !options.headless)
@@ -104,7 +126,11 @@ std::string UsageText() {
            "  --assets DIR          load the game's assets from DIR (or DIR/../kiln.pack)\n"
            "  --headless            run without a window, on a virtual clock\n"
            "  --script FILE         with --headless: run the steps of FILE (docs/scripting.md)\n"
-           "  --seed N              fix the random source of the broadcast coins\n"
+           "  --autoplay DAYS       with --headless: play DAYS days as a regular player, or\n"
+           "                        until the top level, one line a day (docs/scripting.md)\n"
+           "  --trace FILE          with --autoplay: write the steps played to FILE as a script\n"
+           "  --seed N              fix the random source of the broadcast coins and of the\n"
+           "                        autoplayer's choices\n"
            "  --clock \"yyyy-MM-dd HH:mm:ss\"\n"
            "                        with --headless: where the virtual clock starts\n"
            "  --screenshot-dir DIR  where screenshots go (default: the current folder)\n"

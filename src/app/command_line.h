@@ -16,6 +16,10 @@ struct Options {
     std::optional<std::filesystem::path> assetsDir;
     bool headless = false;
     std::optional<std::filesystem::path> script;
+    // Days the autoplayer plays (docs/scripting.md).
+    std::optional<int> autoplayDays;
+    // Where the autoplayer writes the steps it played, as a script.
+    std::optional<std::filesystem::path> autoplayTrace;
     std::optional<uint32_t> seed;
     std::optional<Engine::DateTime> clock;
     std::optional<std::filesystem::path> screenshotDir;

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "app/autoplayer.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/script.h"
@@ -61,6 +62,16 @@ Engine::Connection RecordSound(const std::filesystem::path& file, Engine::World&
     });
 }
 
+// An autoplay starts at the autoplayer's first visit on the clock's day.
+Engine::DateTime HeadlessStart(const Options& options) {
+    const auto start = options.clock.value_or(Engine::RealClock().Now().WithoutFraction());
+    if (!options.autoplayDays)
+        return start;
+    const int64_t midnight = start.Ticks() - start.Ticks() % Engine::DateTime::TicksPerDay;
+    return Engine::DateTime::FromTicks(midnight).AddSeconds(Kiln::App::Autoplayer::FirstVisitHour *
+                                                            3600);
+}
+
 int RunHeadless(const Options& options, GameSession& session) {
     std::optional<std::string> script;
     if (options.script) {
@@ -71,18 +82,31 @@ int RunHeadless(const Options& options, GameSession& session) {
             return 2;
         }
     }
-    Engine::HeadlessRunner frames(
-        Engine::HeadlessRunner::DefaultFrameSeconds,
-        options.clock.value_or(Engine::RealClock().Now().WithoutFraction()));
+    Engine::HeadlessRunner frames(Engine::HeadlessRunner::DefaultFrameSeconds,
+                                  HeadlessStart(options));
     const Engine::Connection pace =
         options.soundFile ? RecordSound(*options.soundFile, session.World()) : Engine::Connection();
     auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
     // Pictures and fonts load through the renderer in use, so it comes before any layout.
     Engine::Graphics::Install(renderer);
-    Engine::UiSystems ui(session.World(), renderer.get());
+    // An autoplay looks at no frame, so it draws none.
+    Engine::UiSystems ui(session.World(), options.autoplayDays ? nullptr : renderer.get());
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
     Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
     session.Start();
+    if (options.autoplayDays) {
+        Kiln::App::Autoplayer player(session, frames, runner, options.seed.value_or(1));
+        std::ofstream trace;
+        if (options.autoplayTrace) {
+            trace.open(*options.autoplayTrace);
+            if (!trace) {
+                Engine::Log::Error("Cannot write the trace " + options.autoplayTrace->string());
+                return 2;
+            }
+            player.TraceTo(trace);
+        }
+        return player.Run(*options.autoplayDays, std::cout);
+    }
     if (!script) {
         frames.RunFor(kHeadlessSeconds);
         Engine::AudioOutput::Install(nullptr);

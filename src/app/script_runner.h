@@ -22,12 +22,14 @@ public:
     // The number of failed steps, lines that could not be parsed included.
     int Run(const ParsedScript& script, std::ostream& out);
 
-private:
     struct Outcome {
         bool ok;
         std::string detail;
     };
+    // One step, as a line of a script runs it (the autoplayer plays through these too).
     Outcome Execute(const ScriptStep& step);
+
+private:
     Outcome Tap(const ScriptStep& step);
     Outcome TapAt(Engine::Vector2 point);
     Outcome ExpectButton(const ScriptStep& step, bool wanted);

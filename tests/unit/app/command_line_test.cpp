@@ -19,6 +19,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotDir, "shots");
 }
 
+TEST(CommandLine, ReadsTheAutoplay) {
+    const auto parsed =
+        ParseCommandLine({"--headless", "--autoplay", "365", "--trace", "t.kiln", "--seed", "7"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.autoplayDays, 365);
+    EXPECT_EQ(parsed.options.autoplayTrace, "t.kiln");
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--bogus"}, "unknown option --bogus"},
@@ -28,6 +36,12 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {{"--headless", "--clock", "2026-04-01"},
          "--clock needs a time written \"yyyy-MM-dd HH:mm:ss\""},
         {{"--script", "s.txt"}, "--script runs only with --headless"},
+        {{"--autoplay", "30"}, "--autoplay runs only with --headless"},
+        {{"--headless", "--autoplay", "0"}, "--autoplay needs a number of days from 1 to 3660"},
+        {{"--headless", "--autoplay", "3x"}, "--autoplay needs a number of days from 1 to 3660"},
+        {{"--headless", "--autoplay", "3", "--script", "s"},
+         "--autoplay and --script cannot run together"},
+        {{"--headless", "--trace", "t.kiln"}, "--trace writes the steps of --autoplay"},
     };
     for (const auto& [arguments, error] : cases)
         EXPECT_EQ(ParseCommandLine(arguments).error, error);
