@@ -21,6 +21,7 @@
 #include "screens/debug/game_data_test.h"
 #include "screens/debug/master_generator_test.h"
 #include "screens/game_classes.h"
+#include "support/global_reset.h"
 #include "support/temp_dir.h"
 
 using Kiln::Controllers::Main::GameDataTest;
@@ -32,26 +33,20 @@ namespace {
 class MasterDebugScreens : public ::testing::Test {
 protected:
     MasterDebugScreens() {
-        Engine::Log::SetStderrEnabled(false);
+        // The buttons' sounds read the player's switches from the stored game.
+        Testing::ResetGlobals();
         Kiln::Controllers::Main::RegisterGameClasses();
-        Engine::World::Current().Reset();
-        Engine::Resources::UnmountAll();
         WriteAssets();
         const char* source = std::getenv("KILN_SOURCE_DIR");
         EXPECT_TRUE(
             Engine::Resources::MountFolder(std::filesystem::path(source) / "content/layouts"));
         EXPECT_TRUE(Engine::Resources::MountFolder(assets.Path()));
         auto& container = Engine::Container::App();
-        container.Clear();
         container.Bind<Kiln::Master::ResourceManagerComponent>();
         container.Bind<Kiln::Master::MasterManagerComponent>();
         container.Bind<ControllerLoader>();
     }
-    ~MasterDebugScreens() override {
-        Engine::Container::App().Clear();
-        Engine::World::Current().Reset();
-        Engine::Resources::UnmountAll();
-    }
+    ~MasterDebugScreens() override { Testing::ResetGlobals(); }
 
     // A database of two types and the rank record 1, written as the content compiler does.
     void WriteAssets() {
