@@ -16,9 +16,16 @@ using namespace SoundProof;
 
 namespace {
 
-// The rendered lengths of the effects the layouts give most often (docs/audio.md).
-const std::map<std::string, double> EffectSeconds = {
-    {"tap", 0.08}, {"back", 0.16}, {"switch", 0.06}, {"error", 0.24}, {"gift", 1.8}};
+// The rendered lengths of the effects the layouts give (docs/audio.md).
+const std::map<std::string, double> EffectSeconds = {{"tap", 0.08},
+                                                     {"back", 0.16},
+                                                     {"switch", 0.06},
+                                                     {"error", 0.24},
+                                                     {"gift", 1.8},
+                                                     {"result", 1.6},
+                                                     {"level_up", 2.0},
+                                                     {"broadcast_start", 1.6},
+                                                     {"click_change_page", 0.17}};
 
 }  // namespace
 
