@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,13 +28,21 @@ const json* ComponentOf(const json& node, const std::string& cls) {
     return nullptr;
 }
 
-bool FieldIs(const json* component, const char* field, bool wanted) {
-    return component && component->contains("fields") &&
-           (*component)["fields"].value(field, !wanted) == wanted;
+// The theme's styles by name, as the layouts name them.
+json ThemeStyles() {
+    std::ifstream file(Source / "content/layouts/Theme.json");
+    return json::parse(file).value("styles", json::object());
 }
 
-std::string StringField(const json& component, const char* field) {
-    return component.contains("fields") ? component["fields"].value(field, "") : "";
+// A component's fields as the reader sees them: its style's first, its own over them.
+json FieldsOf(const json& component, const json& styles) {
+    json fields = json::object();
+    if (component.contains("style")) {
+        const json& style = styles.value(component["style"].get<std::string>(), json::object());
+        fields.update(style.value("fields", json::object()));
+    }
+    fields.update(component.value("fields", json::object()));
+    return fields;
 }
 
 bool AudioExists(const std::string& folder, const std::string& name) {
@@ -44,11 +51,11 @@ bool AudioExists(const std::string& folder, const std::string& name) {
 
 // Problems of one node and its children, by node-name path. Any named object with components or
 // children counts as a node, so instanced and nested layouts are walked as well.
-void Check(const json& value, const std::string& path, bool buttonsMayBeSilent,
+void Check(const json& value, const std::string& path, const json& styles,
            std::vector<std::string>& problems) {
     if (value.is_array()) {
         for (const auto& item : value)
-            Check(item, path, buttonsMayBeSilent, problems);
+            Check(item, path, styles, problems);
         return;
     }
     if (!value.is_object())
@@ -56,47 +63,41 @@ void Check(const json& value, const std::string& path, bool buttonsMayBeSilent,
     std::string here = path;
     if (value.contains("name") && (value.contains("components") || value.contains("children"))) {
         here = path + "/" + value.value("name", "?");
-        const json* attacher = ComponentOf(value, "Kiln.Sound.SoundFxAttacher");
-        const json* silent = ComponentOf(value, "Kiln.Sound.SilentButton");
-        const bool saysWhy = silent && !StringField(*silent, "_reason").empty();
-        if (silent && !saysWhy)
+        const auto fieldsOf = [&](const char* cls) {
+            const json* component = ComponentOf(value, cls);
+            return component ? FieldsOf(*component, styles) : json();
+        };
+        const json attacher = fieldsOf("Kiln.Sound.SoundFxAttacher");
+        const json silent = fieldsOf("Kiln.Sound.SilentButton");
+        const bool saysWhy = !silent.is_null() && !silent.value("_reason", "").empty();
+        if (!silent.is_null() && !saysWhy)
             problems.push_back(here + ": a SilentButton without its _reason");
         const auto needs = [&](const char* cls, const char* mode) {
-            if (!buttonsMayBeSilent && ComponentOf(value, cls) && !FieldIs(attacher, mode, true) &&
-                !saysWhy) {
+            const bool inMode = !attacher.is_null() && attacher.value(mode, false);
+            if (ComponentOf(value, cls) && !inMode && !saysWhy) {
                 problems.push_back(here + ": " + cls + " without a SoundFxAttacher (" + mode +
                                    ") or a SilentButton saying why");
             }
         };
         needs("Engine.UI.Button", "_isButton");
         needs("Engine.UI.Toggle", "_isToggle");
-        if (attacher && !AudioExists("SoundFx", StringField(*attacher, "_fxName")))
-            problems.push_back(here + ": no effect SoundFx/" + StringField(*attacher, "_fxName"));
-        if (const json* music = ComponentOf(value, "Kiln.Sound.MusicAttacher");
-            music && !AudioExists("BGM", StringField(*music, "_name"))) {
-            problems.push_back(here + ": no track BGM/" + StringField(*music, "_name"));
+        if (!attacher.is_null() && !AudioExists("SoundFx", attacher.value("_fxName", "")))
+            problems.push_back(here + ": no effect SoundFx/" + attacher.value("_fxName", ""));
+        if (const json music = fieldsOf("Kiln.Sound.MusicAttacher");
+            !music.is_null() && !AudioExists("BGM", music.value("_name", ""))) {
+            problems.push_back(here + ": no track BGM/" + music.value("_name", ""));
         }
     }
     for (const auto& [key, child] : value.items()) {
         if (key != "components")
-            Check(child, here, buttonsMayBeSilent, problems);
+            Check(child, here, styles, problems);
     }
 }
 
-std::vector<std::string> Problems(const std::string& text, bool buttonsMayBeSilent) {
+std::vector<std::string> Problems(const std::string& text, const json& styles) {
     std::vector<std::string> problems;
-    Check(json::parse(text), "", buttonsMayBeSilent, problems);
+    Check(json::parse(text), "", styles, problems);
     return problems;
-}
-
-std::set<std::string> PendingLayouts() {
-    std::ifstream file(Source / "tests/data/sound/silent_layouts_pending.txt");
-    std::set<std::string> pending;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line[0] != '#')
-            pending.insert(line);
-    }
-    return pending;
 }
 
 }  // namespace
@@ -144,29 +145,40 @@ TEST(LayoutSound, TheCheckFindsSilentButtonsAndMissingSounds) {
          node(R"({"class": "Kiln.Sound.SoundFxAttacher", "fields": {"_fxName": "boing"}},
               {"class": "Kiln.Sound.MusicAttacher", "fields": {"_name": "jazz"}})"),
          {"/Root/Ok: no effect SoundFx/boing", "/Root/Ok: no track BGM/jazz"}},
+        {"a button whose attacher has its effect and mode from a style",
+         node(button + R"(, {"class": "Kiln.Sound.SoundFxAttacher", "style": "Tap"})"),
+         {}},
+        {"a style's effect that does not exist",
+         node(button + R"(, {"class": "Kiln.Sound.SoundFxAttacher", "style": "Boing"})"),
+         {"/Root/Ok: no effect SoundFx/boing"}},
+        {"a style's mode taken back by the component's own field",
+         node(button + R"(, {"class": "Kiln.Sound.SoundFxAttacher", "style": "Tap",
+              "fields": {"_isButton": false}})"),
+         {"/Root/Ok: Engine.UI.Button without a SoundFxAttacher (_isButton) or a SilentButton "
+          "saying why"}},
     };
+    const json styles = json::parse(R"({
+        "Tap": {"class": "Kiln.Sound.SoundFxAttacher",
+                "fields": {"_fxName": "tap", "_isButton": true}},
+        "Boing": {"class": "Kiln.Sound.SoundFxAttacher",
+                  "fields": {"_fxName": "boing", "_isButton": true}}
+    })");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Problems(c.layout, false), c.problems);
+        EXPECT_EQ(Problems(c.layout, styles), c.problems);
     }
 }
 
-TEST(LayoutSound, EveryLayoutSoundsItsButtonsOrIsStillPendingTheSweep) {
-    const auto pending = PendingLayouts();
+TEST(LayoutSound, EveryButtonAndToggleOfTheGameSoundsOrSaysWhyNot) {
+    const json styles = ThemeStyles();
     const fs::path root = Source / "content/layouts";
-    size_t checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".json")
             continue;
-        const std::string name = fs::relative(entry.path(), root).generic_string();
         std::ifstream file(entry.path());
         std::stringstream text;
         text << file.rdbuf();
-        const bool isPending = pending.contains(name);
-        for (const auto& problem : Problems(text.str(), isPending))
-            ADD_FAILURE() << name << problem;
-        checked += !isPending;
+        for (const auto& problem : Problems(text.str(), styles))
+            ADD_FAILURE() << fs::relative(entry.path(), root).generic_string() << problem;
     }
-    std::cout << checked << " layouts checked in full, " << pending.size()
-              << " waiting for their sounds (tests/data/sound/silent_layouts_pending.txt)\n";
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/app_lifecycle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "sound/music_attacher.h"
 #include "sound/sound_fx_attacher.h"
 #include "sound_fixture.h"
 
@@ -163,6 +164,43 @@ TEST_F(Effects, TheAttacherSoundsInEachModeOnlyWithTheSwitchOn) {
     device.clear();
     fx->Play("back");
     EXPECT_THAT(device, ElementsAre("start back once"));
+}
+
+// The settings screen flips the stored switches while a screen is up; its attachers, created
+// with the switches on, follow at their next sound without being made again.
+TEST_F(Effects, SwitchesFlippedDuringPlayGovernTheAttachersOfTheScreenThatIsUp) {
+    auto& screen = Instantiate(R"([{"class": "Engine.UI.Button"},
+        {"class": "Kiln.Sound.SoundFxAttacher", "fields": {"_fxName": "tap", "_isButton": true}},
+        {"class": "Kiln.Sound.MusicAttacher", "fields": {"_name": "home"}}])");
+    // What the tap starts; the removal of silent sources stops voices that have ended.
+    const auto tap = [&] {
+        device.clear();
+        screen.GetComponent<Engine::Button>()->onClick.Invoke();
+        frames.RunFor(0.2);
+        std::erase(device, "stop");
+        return device;
+    };
+    EXPECT_THAT(tap(), ElementsAre("start tap once"));
+
+    SetSoundFx(false);
+    fx->Stop();
+    EXPECT_THAT(tap(), ElementsAre());
+    SetSoundFx(true);
+    EXPECT_THAT(tap(), ElementsAre("start tap once"));
+
+    SetMusic(false);
+    music->Stop();
+    device.clear();
+    screen.GetComponent<Kiln::Sound::MusicAttacher>()->Play();
+    auto& nextScreen =
+        Instantiate(R"([{"class": "Kiln.Sound.MusicAttacher", "fields": {"_name": "home"}}])");
+    frames.RunFor(0.2);
+    EXPECT_THAT(device, ElementsAre());
+    EXPECT_FALSE(music->IsPlaying());
+
+    SetMusic(true);
+    nextScreen.GetComponent<Kiln::Sound::MusicAttacher>()->Play();
+    EXPECT_THAT(device, ElementsAre("start home loop"));
 }
 
 TEST_F(Effects, OnFinishedIsCalledOnceTheEffectHasEnded) {
