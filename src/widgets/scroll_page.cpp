@@ -305,6 +305,15 @@ void ScrollPage::OnClickPageRight() {
     MovePage(Page() + 1, false, false);
 }
 
+bool ScrollPage::TurnForward() {
+    if (!IsInitialized())
+        Initialize();
+    if (Page() >= PageSize() - 1)
+        return false;
+    OnClickPageRight();
+    return true;
+}
+
 void ScrollPage::Resize() {
     MovePage(0, true, true);
     Initialize();

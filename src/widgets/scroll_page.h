@@ -68,6 +68,9 @@ public:
     void MoveLastPage(bool immediately);
     void OnClickPageLeft();
     void OnClickPageRight();
+    // A reader's tap: on to the next page (measuring the pages first if need be); false on the
+    // last page, where a tap turns nothing.
+    bool TurnForward();
     // Screens call it after adding or removing pages.
     void Resize();
 

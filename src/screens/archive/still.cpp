@@ -151,14 +151,8 @@ void Still::OnWillAppear() {
 
 void Still::OnPointerClick(Engine::PointerEventData&) {
     auto* pages = _pages.Get();
-    if (!pages)
-        return;
-    if (!pages->IsInitialized())
-        pages->Initialize();
-    if (pages->Page() < pages->PageSize() - 1) {
+    if (pages && pages->TurnForward())
         Kiln::Services::GameSound::PlayEffectAlways(ChangePageSound);
-        pages->OnClickPageRight();
-    }
 }
 
 void Still::OnClickShare() {

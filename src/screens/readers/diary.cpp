@@ -129,10 +129,8 @@ void Diary::SetDiary(const DiaryForm* form, int character) {
 
 void Diary::OnPointerClick(Engine::PointerEventData&) {
     auto* pages = _scrollPage.Get();
-    if (pages && pages->Page() < pages->PageSize() - 1) {
+    if (pages && pages->TurnForward())
         Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
-        pages->OnClickPageRight();
-    }
 }
 
 void Diary::OnClickBack() {

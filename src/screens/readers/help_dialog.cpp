@@ -19,10 +19,8 @@ void HelpDialog::OnPointerClick(Engine::PointerEventData&) {
     auto* pages = _page.Get();
     if (!pages || _leaving)
         return;
-    if (pages->Page() < pages->PageSize() - 1) {
+    if (pages->TurnForward())
         Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
-        pages->OnClickPageRight();
-    }
 }
 
 void HelpDialog::OnClickOK() {

@@ -85,14 +85,8 @@ void MainStory::OnWillAppear() {
 
 void MainStory::OnPointerClick(Engine::PointerEventData&) {
     auto* pages = _pages.Get();
-    if (!pages)
-        return;
-    if (!pages->IsInitialized())
-        pages->Initialize();
-    if (pages->Page() < pages->PageSize() - 1) {
+    if (pages && pages->TurnForward())
         Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
-        pages->OnClickPageRight();
-    }
 }
 
 void MainStory::OnClickNext() {
