@@ -1,6 +1,12 @@
 # Small helpers so that each folder declares its target in one line and new
 # source files are picked up without editing CMake.
 
+# Targets of many files parse the common headers once (cmake/precompiled.h).
+function(kiln_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/precompiled.h>")
+endfunction()
+
 function(kiln_apply_warnings target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
@@ -63,6 +69,7 @@ function(kiln_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kiln_apply_warnings(${name})
+  kiln_precompile(${name})
 endfunction()
 
 # kiln_unit_tests(MODULE DEPS targets...), called from tests/unit/<module>/CMakeLists.txt:
@@ -74,6 +81,7 @@ function(kiln_unit_tests module)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} kiln_test_support GTest::gmock GTest::gtest_main)
   kiln_apply_warnings(${target})
+  kiln_precompile(${target})
   # The folders tests read, compiled in (a test's ENVIRONMENT can carry only one variable
   # through test discovery; KILN_SOURCE_DIR stays there for the tests that read it).
   target_compile_definitions(${target} PRIVATE KILN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
