@@ -10,15 +10,16 @@
 #include "app/script.h"
 #include "engine/di/container.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/render/canvas_viewport.h"
 #include "engine/time/clock.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_geometry.h"
+#include "screens/archive/still_panels.h"
 #include "screens/broadcast/broadcast_catalog.h"
 #include "screens/broadcast/broadcast_reward.h"
 #include "screens/broadcast/broadcast_rules.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/details/character_icon.h"
 #include "screens/screen_list.h"
 #include "screens/shell/header.h"
 #include "screens/shell/navigation.h"
@@ -65,6 +66,17 @@ struct Stuck : std::runtime_error {
 
 std::string Joined(const std::vector<int>& ids) {
     return fmt::format("{}", fmt::join(ids, ","));
+}
+
+// Where the shown cells of one kind are, in canvas units.
+template <class Cell>
+std::vector<Engine::RectF> RectsOf(Engine::World& world) {
+    std::vector<Engine::RectF> rects;
+    for (auto* cell : world.FindAll<Cell>()) {
+        if (cell->IsActiveAndEnabled())
+            rects.push_back(Engine::UiGeometry::WorldRect(cell->Owner()));
+    }
+    return rects;
 }
 
 }  // namespace
@@ -253,12 +265,8 @@ void Autoplayer::Collect() {
     if (!stored)
         Fail("collect", "a broadcast ended with nothing stored");
     const Pair pair{stored->BroadcastParameter().Character(), stored->BroadcastParameter().Item()};
-    auto* master = Engine::Container::App().Get<Master::MasterManagerComponent>();
-    auto* resources = Engine::Container::App().Get<Master::ResourceManagerComponent>();
-    const auto database = resources ? resources->LoadDatabase() : std::nullopt;
-    if (!master || !database)
-        Fail("collect", "the master data is not loaded");
-    const auto catalog = BroadcastCatalog::FromCache(*master, *database);
+    const auto [master, database] = LoadedMaster("collect");
+    const auto catalog = BroadcastCatalog::FromCache(*master, database);
     const auto reward = catalog.FindReward(pair.character, pair.item);
     const auto rank = catalog.rank(stored->PlayerParameter().Level());
     if (reward && rank) {
@@ -336,9 +344,123 @@ void Autoplayer::TakeBonus() {
     Settle();
 }
 
+Autoplayer::MasterData Autoplayer::LoadedMaster(const std::string& step) {
+    auto* master = Engine::Container::App().Get<Master::MasterManagerComponent>();
+    auto* resources = Engine::Container::App().Get<Master::ResourceManagerComponent>();
+    auto database = resources ? resources->LoadDatabase() : std::nullopt;
+    if (!master || !database)
+        Fail(step, "the master data is not loaded");
+    return {master, std::move(*database)};
+}
+
+// The item the model's player buys next: the first by id not owned that the coins pay for, with
+// its place in the shop, which lists the items not owned first, by id.
+std::optional<Autoplayer::Purchase> Autoplayer::NextPurchase() {
+    const auto stored = Stored();
+    if (!stored)
+        return std::nullopt;
+    const auto& player = stored->PlayerParameter();
+    const auto [master, database] = LoadedMaster("shop");
+    const auto* registry = database.Get<Entities::Forms::ItemForm>();
+    if (!registry)
+        Fail("shop", "the master data has no items");
+    auto ids = registry->Ids();
+    std::sort(ids.begin(), ids.end());
+    const auto& owned = player.Items();
+    int place = 0;
+    for (const int32_t id : ids) {
+        if (std::find(owned.begin(), owned.end(), id) != owned.end())
+            continue;
+        const auto item = master->Get<int32_t, Entities::Forms::ItemForm>(id);
+        if (item && player.Coin() >= item->Price)
+            return Purchase{id, place};
+        ++place;
+    }
+    return std::nullopt;
+}
+
+// Buys what the model's player would, one item after another, from home's shop button.
 void Autoplayer::Shop() {
-    if (!Screens::Shop.built)
-        Skipped("buying (no shop in this build)");
+    auto next = NextPurchase();
+    if (!next)
+        return;
+    Do("tap OnClickShop");
+    AwaitPage("Shop");
+    for (; next; next = NextPurchase()) {
+        Await("the shop's cells", 5, [this] { return ShowsButton("OnPressConfirm"); });
+        TurnToPage(next->place / kCellsPerPage, fmt::format("item {}", next->id));
+        Do(fmt::format("tap OnPressConfirm {}", next->place % kCellsPerPage + 1));
+        AwaitDialog("ShopItemConfirm");
+        Do("tap OnPressBuy");
+        AwaitDialog("ShopItemBought");
+        Do("tap OnClickClose");
+        Await("the shop after the purchase", 5,
+              [this] { return GameProbe::OpenDialogs(_session.World()).empty(); });
+        const auto stored = Stored();
+        const auto& items = stored->PlayerParameter().Items();
+        if (std::find(items.begin(), items.end(), next->id) == items.end())
+            Fail("buy", fmt::format("item {} is not owned after its purchase", next->id));
+        ++_purchases;
+        // The list is built again with the new item among the sold ones.
+        _frames.RunFor(kPageSettle);
+    }
+    Do("tap OnClickHome");
+    AwaitPage("Home");
+    Settle();
+}
+
+// Turns the pager in front to `page` (from 0) by its arrows.
+void Autoplayer::TurnToPage(int page, const std::string& what) {
+    for (int turns = 0;; ++turns) {
+        auto* pager = Utility::UI::PagerInput::Topmost(_session.World());
+        if (!pager)
+            Fail("turn the page", "no pages in front");
+        if (pager->Page() == page)
+            break;
+        if (turns > 40)
+            Fail("turn the page", fmt::format("cannot reach page {} of {} for {}", page + 1,
+                                              pager->PageSize(), what));
+        Do(pager->Page() < page ? "tap OnClickPageRight" : "tap OnClickPageLeft");
+        _frames.RunFor(kPageTurn);
+    }
+    // The pages slide: tap once the page has come to rest.
+    _frames.RunFor(kPageSettle);
+}
+
+// Taps the first button bound to `handler` that a finger can reach on one of `cells`.
+void Autoplayer::TapOn(std::string_view handler, const std::vector<Engine::RectF>& cells,
+                       const std::string& what) {
+    const auto buttons = GameProbe::ButtonsBoundTo(_session.World(), handler);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto& point = buttons[i];
+        for (const auto& cell : cells) {
+            if (point.x >= cell.x && point.x <= cell.x + cell.w && point.y >= cell.y &&
+                point.y <= cell.y + cell.h) {
+                Do(fmt::format("tap {} {}", handler, i + 1));
+                return;
+            }
+        }
+    }
+    Fail("tap " + what,
+         fmt::format("none of {} button(s) bound to {} is on one", buttons.size(), handler));
+}
+
+// Filters the archive on a character once and opens a chapter's still, its pages read.
+void Autoplayer::LookIntoArchive() {
+    Do("tap OnClickArchive");
+    AwaitPage("Archive");
+    Await("the archive's characters", 5,
+          [this] { return !RectsOf<Views::CharacterIcon>(_session.World()).empty(); });
+    TapOn("OnPress", RectsOf<Views::CharacterIcon>(_session.World()), "a character of the archive");
+    _frames.RunFor(kDialogSettle);
+    TapOn("OnPress", RectsOf<Views::MainStillPanel>(_session.World()), "a chapter's still");
+    AwaitDialog("Still");
+    ReadPages();
+    Do("tap OnClickClose");
+    Await("the archive after the still", 5,
+          [this] { return GameProbe::OpenDialogs(_session.World()).empty(); });
+    Do("tap OnClickBack");
+    AwaitPage("Home");
 }
 
 // Now and then the player looks into the item list, an item, the settings and the archive.
@@ -360,8 +482,7 @@ void Autoplayer::LookAround() {
     _frames.RunFor(0.5);
     Do("tap OnClickBack");
     AwaitPage("Home");
-    if (!Screens::Archive.built)
-        Skipped("the archive (not in this build)");
+    LookIntoArchive();
     Settle();
 }
 
@@ -405,34 +526,8 @@ void Autoplayer::PickCell(std::string_view picker, const std::vector<int>& owned
     const auto index =
         static_cast<int>(std::find(sorted.begin(), sorted.end(), id) - sorted.begin());
     Await("the cells", 5, [this] { return ShowsButton("OnPress"); });
-    for (int turns = 0;; ++turns) {
-        auto* pager = Utility::UI::PagerInput::Topmost(_session.World());
-        if (!pager)
-            Fail("pick", "the picker has no pages");
-        if (pager->Page() == index / kCellsPerPage)
-            break;
-        if (turns > 40)
-            Fail("pick",
-                 fmt::format("cannot reach page {} of {} for {} in {}", index / kCellsPerPage + 1,
-                             pager->PageSize(), id, Joined(sorted)));
-        Do(pager->Page() < index / kCellsPerPage ? "key Right" : "key Left");
-        _frames.RunFor(kPageTurn);
-    }
-    // The pages slide: tap once the page has come to rest.
-    _frames.RunFor(kPageSettle);
-    // The cells of the other pages count as visible buttons too, off the canvas: count the
-    // cells on it.
-    const auto cells = GameProbe::ButtonsBoundTo(_session.World(), "OnPress");
-    std::vector<size_t> shown;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i].x >= 0 && cells[i].x <= Engine::CanvasViewport::ReferenceWidth)
-            shown.push_back(i + 1);
-    }
-    const auto cell = static_cast<size_t>(index % kCellsPerPage);
-    if (cell >= shown.size())
-        Fail("pick", fmt::format("{} cells shown, {} wanted", shown.size(), cell + 1));
-    Do(fmt::format("tap OnPress {}", shown[cell]));
-    (void)picker;
+    TurnToPage(index / kCellsPerPage, fmt::format("{} {} in {}", picker, id, Joined(sorted)));
+    Do(fmt::format("tap OnPress {}", index % kCellsPerPage + 1));
     AwaitPage("Studio");
 }
 
@@ -577,9 +672,10 @@ void Autoplayer::PrintSummary(std::ostream& out, int days, bool finished) {
     const int level = stored ? stored->PlayerParameter().Level() : 1;
     out << fmt::format(
                "{} after {} days: level {}, {} broadcasts, {} chapters read, {} diaries "
-               "read, {} looks around, {} restarts, {} frames, seed {}",
+               "read, {} items bought, {} looks around, {} restarts, {} frames, seed {}",
                finished ? "finished" : "not finished", days, level, _broadcasts,
-               _milestones.chapterDays.size(), _diariesRead, _looks, _restarts, _frameCount, _seed)
+               _milestones.chapterDays.size(), _diariesRead, _purchases, _looks, _restarts,
+               _frameCount, _seed)
         << '\n';
     for (const auto& [reached, day] : _milestones.levelDays) {
         if (reached == 2 || reached == kClearedLevel || reached == kTopLevel || reached % 10 == 0)

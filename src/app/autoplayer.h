@@ -19,6 +19,9 @@
 #include "engine/core/connection.h"
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
+#include "engine/render/geometry.h"
+#include "master/resource_manager.h"
+#include "screens/common/master/master_manager_component.h"
 #include "state/game_data.h"
 
 namespace Kiln::App {
@@ -44,6 +47,16 @@ private:
         std::vector<int> chapterDays;  // the day each chapter was read, in order
     };
 
+    struct MasterData {
+        Master::MasterManagerComponent* master;
+        Databases::Database database;
+    };
+    // An item to buy and its place among the shop's cells.
+    struct Purchase {
+        int32_t id;
+        int place;
+    };
+
     void Visit(double startSecond, double endSecond);
     void CloseUntil(double second);
     void Settle();
@@ -58,8 +71,14 @@ private:
     void ReadStory();
     void ReadDiaries();
     void TakeBonus();
+    MasterData LoadedMaster(const std::string& step);
+    std::optional<Purchase> NextPurchase();
     void Shop();
     void LookAround();
+    void LookIntoArchive();
+    void TurnToPage(int page, const std::string& what);
+    void TapOn(std::string_view handler, const std::vector<Engine::RectF>& cells,
+               const std::string& what);
     void StartBroadcast();
     void PickCell(std::string_view picker, const std::vector<int>& owned, int id);
 
@@ -102,6 +121,7 @@ private:
     int _restarts = 0;
     int _diariesRead = 0;
     int _looks = 0;
+    int _purchases = 0;
     bool _diariesPending = false;
     std::vector<std::string> _skipped;
     std::vector<std::string> _lastSteps;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/class_registry.h"
+#include "engine/render/canvas_viewport.h"
 #include "engine/render/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,15 @@
 #include "screens/shell/navigation.h"
 
 namespace Kiln::App::GameProbe {
+
+namespace {
+// The cells of a pager's other pages lie beside the canvas: no finger reaches them.
+bool OnCanvas(const Engine::RectF& rect) {
+    using Engine::CanvasViewport;
+    return rect.x < CanvasViewport::ReferenceWidth && rect.x + rect.w > 0 &&
+           rect.y < CanvasViewport::ReferenceHeight && rect.y + rect.h > 0;
+}
+}  // namespace
 
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler) {
     // A button counts when a finger could reach it: its graphic takes the pointer (no frozen
@@ -28,6 +38,8 @@ std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_vi
             std::find(reachable.begin(), reachable.end(), &button->Owner()) == reachable.end())
             continue;
         const auto rect = Engine::UiGeometry::WorldRect(button->Owner());
+        if (!OnCanvas(rect))
+            continue;
         centres.push_back({rect.x + rect.w / 2, rect.y + rect.h / 2});
     }
     return centres;

@@ -13,7 +13,7 @@
 namespace Kiln::App::GameProbe {
 
 // The centres, in canvas units, of the visible, interactable buttons whose click is bound to
-// `handler`, in hierarchy order.
+// `handler`, in hierarchy order. A button wholly off the canvas is not visible.
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler);
 enum class TextMatch { Whole, Part };
 // True when an active label shows this text (markup removed) exactly, or with Part somewhere in

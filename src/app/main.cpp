@@ -88,9 +88,11 @@ int RunHeadless(const Options& options, GameSession& session) {
     const Engine::Connection pace =
         options.soundFile ? RecordSound(*options.soundFile, session.World()) : Engine::Connection();
     auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
-    // Pictures and fonts load through the renderer in use, so it comes before any layout.
-    Engine::Graphics::Install(renderer);
-    // An autoplay looks at no frame, so it draws none.
+    // Pictures and fonts load through the renderer in use, so it comes before any layout. An
+    // autoplay looks at no frame: it draws none and has no renderer, so its pictures load with
+    // their sizes and no pixels (decoding them was most of its time).
+    if (!options.autoplayDays)
+        Engine::Graphics::Install(renderer);
     Engine::UiSystems ui(session.World(), options.autoplayDays ? nullptr : renderer.get());
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
     Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);

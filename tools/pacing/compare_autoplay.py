@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Compares the game's pacing, as the autoplayer plays it, with the pacing model.
 
-Runs `kiln --headless --autoplay DAYS`, reads its milestone lines (the day of
-level 2, of every tenth level, 49 and 99, and of every chapter read) and puts
-them beside the days the model predicts for the same player. A milestone more
-than --tolerance off (relative to the model's day, at least one day) fails.
+Runs `kiln --headless --autoplay DAYS` (or reads what an earlier run printed,
+--played), reads its milestone lines (the day of level 2, of every tenth level,
+49 and 99, and of every chapter read) and puts them beside the days the model
+predicts for the same player. A milestone more than --tolerance off (relative
+to the model's day, at least one day) fails.
 """
 import argparse
 import re
@@ -28,7 +29,8 @@ def model_days(content, shop, days):
     return milestones
 
 
-def game_days(kiln, assets, days, seed):
+def autoplay(kiln, assets, days, seed):
+    """The autoplayer's status and what it printed."""
     with tempfile.TemporaryDirectory() as folder:
         command = [kiln, "--headless", "--data-dir", f"{folder}/data", "--clock",
                    "2026-04-01 09:00:00", "--seed", str(seed), "--autoplay", str(days)]
@@ -36,30 +38,41 @@ def game_days(kiln, assets, days, seed):
             command += ["--assets", assets]
         run = subprocess.run(command, capture_output=True, text=True,
                              env={"XDG_STATE_HOME": f"{folder}/state", "PATH": "/usr/bin:/bin"})
+    return run.returncode, run.stdout + run.stderr[-4000:]
+
+
+def game_days(printed):
     milestones, skipped = {}, []
-    for line in run.stdout.splitlines():
+    for line in printed.splitlines():
         if found := MILESTONE.match(line):
             milestones[(found[1], int(found[2]))] = int(found[3])
         elif line.startswith("skipped "):
             skipped.append(line)
-    return run, milestones, skipped
+    return milestones, skipped
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kiln")
     parser.add_argument("content", help="the content/master folder")
+    source = parser.add_mutually_exclusive_group(required=True)
+    source.add_argument("--kiln", help="the game to run the autoplayer of")
+    source.add_argument("--played", type=Path,
+                        help="what an autoplayer run of the same days and seed printed")
     parser.add_argument("--assets")
     parser.add_argument("--days", type=int, default=365)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--tolerance", type=float, default=0.10)
     arguments = parser.parse_args()
-    run, game, skipped = game_days(arguments.kiln, arguments.assets, arguments.days,
+    if arguments.played:
+        status, printed = 0, arguments.played.read_text(encoding="utf-8")
+    else:
+        status, printed = autoplay(arguments.kiln, arguments.assets, arguments.days,
                                    arguments.seed)
-    if run.returncode != 0:
-        print(run.stdout[-4000:], run.stderr[-4000:], sep="\n")
-        print(f"the autoplayer stopped with status {run.returncode}")
+    if status != 0 or "error: " in printed:
+        print(printed[-8000:])
+        print(f"the autoplayer stopped (status {status})")
         return 1
+    game, skipped = game_days(printed)
     # The same player: one that cannot buy when the game has no shop yet.
     shop = not any("buying" in line for line in skipped)
     model = model_days(pacing.Content.load(arguments.content), shop, arguments.days)
@@ -82,7 +95,7 @@ def main():
                     f"{theirs if theirs is not None else '-'} | {off} |")
     print(f"pacing of seed {arguments.seed}, {'with' if shop else 'without'} the shop")
     print("\n".join(rows))
-    summary = [line for line in run.stdout.splitlines() if "finished after" in line]
+    summary = [line for line in printed.splitlines() if "finished after" in line]
     print("\n".join(summary + skipped))
     if failed:
         print(f"{len(failed)} milestone(s) more than {arguments.tolerance:.0%} off: "

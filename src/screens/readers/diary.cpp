@@ -54,11 +54,13 @@ Engine::Task<> Diary::Load(Completion completion) {
     // The full pictures load side by side; the icons come one after another, in order.
     std::vector<Engine::Task<std::shared_ptr<const Engine::Sprite>>> pictures;
     for (const auto& character : characters) {
-        auto icon =
-            co_await CharacterIcon::Create(character, *parent, [self](CharacterIcon& pressed) {
-                if (auto* diary = self.Get())
-                    diary->OnPressCharacterIcon(pressed);
-            });
+        // The task is held before it is awaited: a callback built inside the awaited expression
+        // is destroyed twice by the compiler, and its handle with it.
+        auto create = CharacterIcon::Create(character, *parent, [self](CharacterIcon& pressed) {
+            if (auto* diary = self.Get())
+                diary->OnPressCharacterIcon(pressed);
+        });
+        auto icon = co_await create;
         if (!self)
             co_return;
         if (!_charactersParent) {
