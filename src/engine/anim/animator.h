@@ -28,6 +28,10 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view stateName) const {
         return stateName == fullName || stateName == name;
     }
+    // The state is this one and has reached its end at least once.
+    bool HasPlayedThrough(std::string_view stateName) const {
+        return IsName(stateName) && normalizedTime >= 1;
+    }
 };
 
 class Animator : public Component {

@@ -158,8 +158,7 @@ bool BroadcastResult::HasResultAnimationPlayed() const {
     const auto* animation = _resultAnimation.Get();
     if (!animation)
         return true;
-    const auto state = animation->GetCurrentAnimatorStateInfo(0);
-    return state.IsName(ResultAnimationState) && state.normalizedTime >= 1;
+    return animation->GetCurrentAnimatorStateInfo(0).HasPlayedThrough(ResultAnimationState);
 }
 
 void BroadcastResult::OnDidDisappear() {

@@ -174,8 +174,7 @@ bool Studio::HasStartAnimationPlayed() const {
     const auto* effect = _startBroadcastEffect.Get();
     if (!effect)
         return true;
-    const auto state = effect->GetCurrentAnimatorStateInfo(0);
-    return state.IsName(StartAnimationState) && state.normalizedTime >= 1;
+    return effect->GetCurrentAnimatorStateInfo(0).HasPlayedThrough(StartAnimationState);
 }
 
 }  // namespace Kiln::Controllers::Main

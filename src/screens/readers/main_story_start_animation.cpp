@@ -30,8 +30,7 @@ bool MainStoryStartAnimation::HasPlayedOnce() const {
     const auto* animator = _mainStoryStartAnimation.Get();
     if (!animator)
         return true;
-    const auto state = animator->GetCurrentAnimatorStateInfo(0);
-    return state.IsName(AnimationState) && state.normalizedTime >= 1.0f;
+    return animator->GetCurrentAnimatorStateInfo(0).HasPlayedThrough(AnimationState);
 }
 
 Engine::Task<> MainStoryStartAnimation::WaitForTheEnd() {
