@@ -74,8 +74,9 @@ Engine::Task<> TwitterShareManager::TweetCapture(std::string text, std::string f
     Engine::ScreenCapture::Capture(file, [finished](bool) { *finished = true; });
     auto& clock = Engine::Time::Current();
     const double deadline = clock.AppTime() + CaptureTimeoutSeconds;
-    co_await Engine::WaitUntil(
+    auto written = Engine::WaitUntil(
         [finished, &clock, deadline] { return *finished || clock.AppTime() >= deadline; }, 0.1);
+    co_await written;
     if (!*finished || !FileExists(file)) {
         Engine::Log::Warning(fmt::format(
             "TwitterShareManager: the screenshot {} was not written; sharing the text alone",

@@ -142,8 +142,9 @@ void BroadcastResult::OnDidAppear() {
 }
 
 Engine::Task<> BroadcastResult::WaitForEntry() {
-    co_await Engine::WaitUntil([this] { return HasResultAnimationPlayed(); },
-                               kAnimationPollSeconds);
+    auto played =
+        Engine::WaitUntil([this] { return HasResultAnimationPlayed(); }, kAnimationPollSeconds);
+    co_await played;
     if (auto* ok = _okButton.Get())
         ok->SetInteractable(true);
     if (auto* digest = _digestButton.Get())

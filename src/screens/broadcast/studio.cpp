@@ -157,8 +157,9 @@ Engine::Task<> Studio::Start() {
                                  broadcast.Character(), broadcast.Item(), _defaultWaitTime);
     if (auto* effect = _startBroadcastEffect.Get()) {
         effect->Owner().SetActive(true);
-        co_await Engine::WaitUntil([this] { return HasStartAnimationPlayed(); },
-                                   kAnimationPollSeconds);
+        auto played =
+            Engine::WaitUntil([this] { return HasStartAnimationPlayed(); }, kAnimationPollSeconds);
+        co_await played;
     }
     auto* push = _pushManager.Get();
     if (!push) {

@@ -50,7 +50,8 @@ Engine::Task<> MasterGeneratorTest::LoadForm(int32_t id) {
         co_return;
     }
     auto preload = manager->Preload<int32_t, RankForm>(id);
-    co_await Engine::WaitUntil([preload] { return preload->done; });
+    auto loaded = Engine::WaitUntil([preload] { return preload->done; });
+    co_await loaded;
     if (_masterManager)
         _masterManager->Get<int32_t, RankForm>(id);
 }

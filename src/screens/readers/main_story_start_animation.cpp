@@ -36,7 +36,8 @@ bool MainStoryStartAnimation::HasPlayedOnce() const {
 Engine::Task<> MainStoryStartAnimation::WaitForTheEnd() {
     if (!_mainStoryStartAnimation)
         Engine::Log::Error("MainStoryStartAnimation: the layout has no animation");
-    co_await Engine::WaitUntil([this] { return HasPlayedOnce(); }, CheckPeriodSeconds);
+    auto played = Engine::WaitUntil([this] { return HasPlayedOnce(); }, CheckPeriodSeconds);
+    co_await played;
     Kiln::Services::GameSound::ResumeMusic();
     _starting = false;
     Dismiss();

@@ -41,13 +41,14 @@ Engine::Task<bool> PreloadAllMasterData(const ResourceManager& resources, Master
         StartPreload<RankForm>(manager, *database),
         StartPreload<TutorialForm>(manager, *database),
     };
-    co_await Engine::WaitUntil([&preloads] {
+    auto allDone = Engine::WaitUntil([&preloads] {
         for (const auto& done : preloads) {
             if (!done())
                 return false;
         }
         return true;
     });
+    co_await allDone;
     co_return true;
 }
 

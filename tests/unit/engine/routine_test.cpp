@@ -192,7 +192,8 @@ TEST_F(Routines, WaitUntilPollsAtItsPeriod) {
     bool ready = false;
     bool done = false;
     host.StartRoutine([](int& p, bool& r, bool& d) -> Task<> {
-        co_await Engine::WaitUntil([&] { return ++p, r; }, 0.1);
+        auto polled = Engine::WaitUntil([&] { return ++p, r; }, 0.1);
+        co_await polled;
         d = true;
     }(polls, ready, done));
     EXPECT_EQ(polls, 1) << "looks at once";

@@ -156,9 +156,10 @@ TEST_F(DetailsTest, CharacterIconsAreMadeUnderTheirParentAndReportPresses) {
     std::vector<Engine::Weak<Kiln::Views::CharacterIcon>> made;
     std::vector<int> pressed;
     auto make = [&](int id) -> Engine::Task<> {
-        made.push_back(co_await Kiln::Views::CharacterIcon::Create(
+        auto create = Kiln::Views::CharacterIcon::Create(
             Master().Get<int, CharacterForm>(id), row,
-            [&pressed](Kiln::Views::CharacterIcon& icon) { pressed.push_back(icon.Form()->id); }));
+            [&pressed](Kiln::Views::CharacterIcon& icon) { pressed.push_back(icon.Form()->id); });
+        made.push_back(co_await create);
     };
     auto& owner = row.AddComponent<Engine::Image>();
     owner.StartRoutine(make(4));

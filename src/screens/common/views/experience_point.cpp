@@ -40,7 +40,8 @@ Engine::Task<std::shared_ptr<const T>> Fetch(Kiln::Master::MasterManager& manage
     if (auto cached = manager.Get<int32_t, T>(id))
         co_return cached;
     auto preload = manager.Preload<int32_t, T>(id);
-    co_await Engine::WaitUntil([preload] { return preload->done; });
+    auto loaded = Engine::WaitUntil([preload] { return preload->done; });
+    co_await loaded;
     co_return preload->record;
 }
 
