@@ -17,7 +17,10 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "game"))
+sys.path.insert(0, str(Path(__file__).resolve().parent / "soak"))
 import bench_game  # noqa: E402  (its Child, Xvfb re-run and home preparation)
+import figures  # noqa: E402  (the one-process autoplay)
+import soak  # noqa: E402  (the autoplayer one process a day, killed once a week)
 
 REPO = Path(__file__).resolve().parents[1]
 HEADLESS_GAME_SECONDS = 6000
@@ -52,6 +55,12 @@ def parse_arguments():
     parser.add_argument("--cores", default=None,
                         help="cores both sides of each pair run on (default: the last two)")
     parser.add_argument("--no-micro", action="store_true", help="skip the Google Benchmarks")
+    parser.add_argument("--only", choices=["soak"],
+                        help="soak: only the autoplay's figures and the soak (no Xvfb needed)")
+    parser.add_argument("--no-soak", action="store_true",
+                        help="skip the autoplay's figures and the soak")
+    parser.add_argument("--soak-seeds", default="1,2,3", help="the soak's seeds (default 1,2,3)")
+    parser.add_argument("--soak-days", type=int, default=365, help="the soak's days (default 365)")
     arguments = parser.parse_args()
     if arguments.full:
         arguments.seconds = 60
@@ -155,7 +164,7 @@ class Report:
         print(f"{'figure':<46}{'Kiln':>12}{'floor':>12}{'ratio':>8}  {'goal':<14}verdict")
         for figure, kiln, floor, unit, goal, with_ratio in self.rows:
             value = kiln / floor if with_ratio and floor else None
-            digits = 1 if unit in ("MB", "/s") else 0
+            digits = 1 if unit in ("MB", "/s", "s") else 0
             line = f"{figure:<46}{kiln:>9.{digits}f} {unit:<2}{floor:>9.{digits}f} {unit:<2}"
             line += f"{value:>8.2f}" if value is not None else f"{'-':>8}"
             if goal:
@@ -244,6 +253,28 @@ def run(report):
                         f"cores {arguments.cores}; {seconds:g} s per measurement")
 
 
+def autoplay_and_soak(report):
+    arguments = report.arguments
+    assets = arguments.game_build / "assets"
+    played = figures.autoplay(report.kiln, assets, arguments.soak_days, report.pin)
+    report.add("the whole game autoplayed (floor: a 10-s start)", played["wall"],
+               played["floor wall"], "s")
+    report.add("  its peak memory (floor: the same start)", played["memory"],
+               played["floor memory"], "MB")
+    finished = (f"the top level on day {played['finished']}" if played["finished"]
+                else f"NOT finished in {arguments.soak_days} days")
+    report.notes.append(f"autoplay of seed 1: {finished}, {played['frames']:,} frames "
+                        f"({'within' if played['pacing met'] else 'NOT within'} the pacing "
+                        f"tolerance)")
+    report.notes += ["  " + line for line in played["pacing"]]
+    try:
+        report.notes += soak.soak(soak.parse_arguments(
+            ["--kiln", str(report.kiln), "--assets", str(assets), "--seeds",
+             arguments.soak_seeds, "--days", str(arguments.soak_days)]))
+    except soak.Lost as lost:
+        report.notes += [f"soak: FAILED: {lost}", "soak: nothing lost: no"]
+
+
 def micro(report):
     for name, arguments in MICRO:
         program = report.arguments.game_build / "bench" / name
@@ -273,13 +304,17 @@ def rerun_under_xvfb():
 
 def main():
     arguments = parse_arguments()
-    rerun_under_xvfb()
+    if not arguments.only:
+        rerun_under_xvfb()
     work = Path(tempfile.mkdtemp(prefix="kiln-bench-report-"))
     try:
         report = Report(arguments, work)
-        run(report)
+        if not arguments.only:
+            run(report)
+        if not arguments.no_soak:
+            autoplay_and_soak(report)
         report.print_table()
-        if not arguments.no_micro:
+        if not arguments.no_micro and not arguments.only:
             micro(report)
     finally:
         shutil.rmtree(work, ignore_errors=True)
