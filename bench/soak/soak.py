@@ -103,8 +103,9 @@ def regressions(before, after):
     for field in ("tutorial", "diary"):
         if before[field] and not after[field]:
             found.append(f"{field} done -> not done")
-    if after["broadcast"][1] < before["broadcast"][1]:
-        found.append(f"broadcast {before['broadcast']} -> {after['broadcast']}")
+    # A broadcast ends only by being collected, which pays experience.
+    if after["broadcast"][1] < before["broadcast"][1] and after["experience"] <= before["experience"]:
+        found.append(f"broadcast {before['broadcast']} -> {after['broadcast']} with nothing paid")
     # Coins go down only by buying.
     if after["coins"] < before["coins"] and after["items"] == before["items"]:
         found.append(f"coins {before['coins']} -> {after['coins']} with nothing bought")
@@ -172,7 +173,8 @@ class Soak:
                 planned = day + self.random.randrange(every)
             kill = pending or day == planned
             # A day that ends before the moment comes passes the kill on to the next.
-            pending = kill and not self.play_day(day, kill)
+            killed = self.play_day(day, kill)
+            pending = kill and not killed
             if self.cleared:
                 break
         if self.cleared is None and not self.arguments.allow_unfinished:
