@@ -257,9 +257,9 @@ def autoplay_and_soak(report):
     arguments = report.arguments
     assets = arguments.game_build / "assets"
     played = figures.autoplay(report.kiln, assets, arguments.soak_days, report.pin)
-    report.add("the whole game autoplayed (floor: a 10-s start)", played["wall"],
+    report.add("the whole game autoplayed (floor: its day 1)", played["wall"],
                played["floor wall"], "s")
-    report.add("  its peak memory (floor: the same start)", played["memory"],
+    report.add("  its peak memory (floor: its day 1)", played["memory"],
                played["floor memory"], "MB")
     finished = (f"the top level on day {played['finished']}" if played["finished"]
                 else f"NOT finished in {arguments.soak_days} days")
@@ -273,6 +273,8 @@ def autoplay_and_soak(report):
              arguments.soak_seeds, "--days", str(arguments.soak_days)]))
     except soak.Lost as lost:
         report.notes += [f"soak: FAILED: {lost}", "soak: nothing lost: no"]
+        return False
+    return played["finished"] is not None and played["pacing met"]
 
 
 def micro(report):
@@ -311,14 +313,15 @@ def main():
         report = Report(arguments, work)
         if not arguments.only:
             run(report)
-        if not arguments.no_soak:
-            autoplay_and_soak(report)
+        played = arguments.no_soak or autoplay_and_soak(report)
         report.print_table()
         if not arguments.no_micro and not arguments.only:
             micro(report)
     finally:
         shutil.rmtree(work, ignore_errors=True)
+    # A fault of the soak or an autoplay off its pacing fails the report, after its figures.
+    return 0 if played else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,6 +1,7 @@
 """The figures of the whole game autoplayed in one process, as CTest's scenario.autoplay plays
-it: its wall time, frames and peak memory beside a headless start of the game (the floor), and
-the pacing table of tools/pacing/compare_autoplay.py for what it played.
+it: its wall time, frames and peak memory beside its first day alone (the floor: the start-up and
+the tutorial; a peak that grows with the days shows there), and the pacing table of
+tools/pacing/compare_autoplay.py for what it played.
 """
 
 import os
@@ -32,15 +33,16 @@ def measured(command, environment):
 
 
 def autoplay(kiln, assets, days, pin=()):
-    """The one-process autoplay of seed 1 and a plain headless start (the game brought up and
-    left 10 s): a dict of the figures and the pacing table's lines."""
+    """The one-process autoplay of seed 1 and of its first day alone: a dict of the figures
+    and the pacing table's lines."""
     with tempfile.TemporaryDirectory(prefix="kiln-autoplay-") as work:
         environment = dict(os.environ, XDG_STATE_HOME=f"{work}/state")
-        common = [*pin, str(kiln), "--headless"] + (["--assets", str(assets)] if assets else [])
-        floor = measured(common + ["--data-dir", f"{work}/floor"], environment)
+        common = [*pin, str(kiln), "--headless", "--clock", CLOCK, "--seed", "1"]
+        common += ["--assets", str(assets)] if assets else []
+        floor = measured(common + ["--data-dir", f"{work}/floor", "--autoplay", "1"],
+                         environment)
         status, printed, wall, memory = measured(
-            common + ["--data-dir", f"{work}/data", "--clock", CLOCK, "--seed", "1",
-                      "--autoplay", str(days)], environment)
+            common + ["--data-dir", f"{work}/data", "--autoplay", str(days)], environment)
         summary = SUMMARY.search(printed)
         if status != 0 or not summary:
             sys.exit(f"bench/soak: the autoplay stopped (status {status}):\n{printed[-3000:]}")
