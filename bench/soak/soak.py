@@ -26,6 +26,7 @@ from pathlib import Path
 
 CLOCK = "2026-04-01 09:00:00"
 SAVE_KEY = "gameData"
+CLEARED_LEVEL = 49  # the story's last chapter opens with it
 FINISHED = re.compile(r"^finished after (\d+) days: level (\d+)", re.MULTILINE)
 # How often the stored document is read while a process that is to be killed runs.
 POLL_SECONDS = 0.005
@@ -155,7 +156,8 @@ class Soak:
         self.kills = 0
         self.kills_late = 0
         self.restarts = 0
-        self.cleared = None
+        self.cleared = None  # the day of the top level
+        self.story_cleared = None
 
     def command(self, day):
         command = [str(self.arguments.kiln), "--headless", "--data-dir", str(self.data),
@@ -175,6 +177,9 @@ class Soak:
             # A day that ends before the moment comes passes the kill on to the next.
             killed = self.play_day(day, kill)
             pending = kill and not killed
+            stored = stored_text(self.data)
+            if not self.story_cleared and stored and facts(stored)["level"] >= CLEARED_LEVEL:
+                self.story_cleared = day
             if self.cleared:
                 break
         if self.cleared is None and not self.arguments.allow_unfinished:
@@ -241,7 +246,8 @@ class Soak:
         return True
 
     def line(self):
-        return (f"seed {self.seed}: the top level on day {self.cleared}, "
+        return (f"seed {self.seed}: the clear on day {self.story_cleared}, the top level on day "
+                f"{self.cleared}, "
                 f"{self.restarts} processes (a restart a day), {self.kills} kills "
                 f"({self.kills_late} stored a newer document after the last one read), "
                 f"{statistics.median(self.walls):.2f} s a day")
@@ -263,7 +269,8 @@ def soak(arguments):
     lines = [soak.line() for soak in soaks]
     lines.append(f"soak: seeds {','.join(map(str, arguments.seeds))}, {arguments.days} days, "
                  f"restarts {sum(s.restarts for s in soaks)}, kills {sum(s.kills for s in soaks)}, "
-                 f"days to the top level {','.join(str(s.cleared) for s in soaks)}, "
+                 f"days to the clear {','.join(str(s.story_cleared) for s in soaks)} and to the "
+                 f"top level {','.join(str(s.cleared) for s in soaks)}, "
                  f"nothing lost: yes")
     return lines
 
