@@ -105,7 +105,8 @@ def regressions(before, after):
         if before[field] and not after[field]:
             found.append(f"{field} done -> not done")
     # A broadcast ends only by being collected, which pays experience.
-    if after["broadcast"][1] < before["broadcast"][1] and after["experience"] <= before["experience"]:
+    paid = after["experience"] > before["experience"]
+    if after["broadcast"][1] < before["broadcast"][1] and not paid:
         found.append(f"broadcast {before['broadcast']} -> {after['broadcast']} with nothing paid")
     # Coins go down only by buying.
     if after["coins"] < before["coins"] and after["items"] == before["items"]:
