@@ -41,10 +41,11 @@ constexpr double kDay = 24 * kHour;
 // (start, end) of the day's visits in hours, as the pacing model has them; the bedtime visit
 // only collects and starts the broadcast that runs overnight.
 constexpr std::pair<double, double> kVisits[] = {{7.5, 8}, {19, 19.5}, {22.5, 22.5}};
+// A new player starts on an evening.
+constexpr double kFirstVisitHour = 19;
 // Tapping through the screens takes the player a little time the model does not count: a visit
 // still waits for a broadcast that ends this long after its end.
 constexpr double kLinger = 150;
-constexpr double kFirstVisitHour = 19;
 // One visit in this many also looks into the item list and the settings.
 constexpr int kLookEvery = 8;
 // A front screen that needs more actions than this without a change is stuck.
