@@ -31,8 +31,9 @@ wait 5
 tap-anywhere
 wait 3
 expect-page Home
-wait {seconds}
+{waits}
 """
+LONGEST_WAIT = 3600  # a script's wait step takes at most this
 # The other programs of bench/, their own lines after the table ({work}: a throwaway folder).
 BRIEF = "--benchmark_min_time=0.05"
 MICRO = (("engine_core/bench_engine_core", [BRIEF]), ("anim/bench_anim", []),
@@ -239,7 +240,9 @@ def run(report):
     walls = []
     for seconds_on_home in (0, HEADLESS_GAME_SECONDS):
         script = report.work / f"headless-{seconds_on_home}.kiln"
-        script.write_text(HEADLESS_SCRIPT.format(seconds=seconds_on_home))
+        waits = [f"wait {min(LONGEST_WAIT, seconds_on_home - start)}"
+                 for start in range(0, seconds_on_home, LONGEST_WAIT)]
+        script.write_text(HEADLESS_SCRIPT.format(waits="\n".join(waits)))
         started = time.monotonic()
         subprocess.run(report.pin + [str(report.kiln), "--headless", "--data-dir",
                                      str(report.folder()), "--script", str(script)],
