@@ -246,9 +246,13 @@ class Soak:
         self.kills_late += after != last
         return True
 
+    @staticmethod
+    def day(found):
+        return found if found else "-"
+
     def line(self):
-        return (f"seed {self.seed}: the clear on day {self.story_cleared}, the top level on day "
-                f"{self.cleared}, "
+        return (f"seed {self.seed}: the clear on day {self.day(self.story_cleared)}, the top "
+                f"level on day {self.day(self.cleared)}, "
                 f"{self.restarts} processes (a restart a day), {self.kills} kills "
                 f"({self.kills_late} stored a newer document after the last one read), "
                 f"{statistics.median(self.walls):.2f} s a day")
@@ -262,16 +266,16 @@ def run_seed(arguments, seed, work):
 
 def soak(arguments):
     """One line a seed and a closing line; raises Lost on the first fault."""
-    with tempfile.TemporaryDirectory(prefix="kiln-soak-") as work:
+    with tempfile.TemporaryDirectory(prefix="kiln-soak-") as temporary:
+        work = arguments.keep or Path(temporary)
         with ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-            runs = [pool.submit(run_seed, arguments, seed, Path(work))
-                    for seed in arguments.seeds]
+            runs = [pool.submit(run_seed, arguments, seed, work) for seed in arguments.seeds]
             soaks = [run.result() for run in runs]
     lines = [soak.line() for soak in soaks]
     lines.append(f"soak: seeds {','.join(map(str, arguments.seeds))}, {arguments.days} days, "
                  f"restarts {sum(s.restarts for s in soaks)}, kills {sum(s.kills for s in soaks)}, "
-                 f"days to the clear {','.join(str(s.story_cleared) for s in soaks)} and to the "
-                 f"top level {','.join(str(s.cleared) for s in soaks)}, "
+                 f"days to the clear {','.join(str(s.day(s.story_cleared)) for s in soaks)} and "
+                 f"to the top level {','.join(str(s.day(s.cleared)) for s in soaks)}, "
                  f"nothing lost: yes")
     return lines
 
@@ -286,6 +290,8 @@ def parse_arguments(argv=None):
     parser.add_argument("--jobs", type=int, default=3, help="seeds played at once")
     parser.add_argument("--allow-unfinished", action="store_true",
                         help="a short soak: the top level need not be reached")
+    parser.add_argument("--keep", type=Path,
+                        help="play in this folder and keep it (seed-N/data, seed-N/state)")
     parser.add_argument("--require-kills", type=int, default=0,
                         help="fail with fewer kills of each seed than this")
     arguments = parser.parse_args(argv)
