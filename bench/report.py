@@ -17,7 +17,10 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "game"))
+sys.path.insert(0, str(Path(__file__).resolve().parent / "soak"))
 import bench_game  # noqa: E402  (its Child, Xvfb re-run and home preparation)
+import figures  # noqa: E402  (the one-process autoplay)
+import soak  # noqa: E402  (the autoplayer one process a day, killed once a week)
 
 REPO = Path(__file__).resolve().parents[1]
 HEADLESS_GAME_SECONDS = 6000
@@ -28,8 +31,9 @@ wait 5
 tap-anywhere
 wait 3
 expect-page Home
-wait {seconds}
+{waits}
 """
+LONGEST_WAIT = 3600  # a script's wait step takes at most this
 # The other programs of bench/, their own lines after the table ({work}: a throwaway folder).
 BRIEF = "--benchmark_min_time=0.05"
 MICRO = (("engine_core/bench_engine_core", [BRIEF]), ("anim/bench_anim", []),
@@ -52,6 +56,12 @@ def parse_arguments():
     parser.add_argument("--cores", default=None,
                         help="cores both sides of each pair run on (default: the last two)")
     parser.add_argument("--no-micro", action="store_true", help="skip the Google Benchmarks")
+    parser.add_argument("--only", choices=["soak"],
+                        help="soak: only the autoplay's figures and the soak (no Xvfb needed)")
+    parser.add_argument("--no-soak", action="store_true",
+                        help="skip the autoplay's figures and the soak")
+    parser.add_argument("--soak-seeds", default="1,2,3", help="the soak's seeds (default 1,2,3)")
+    parser.add_argument("--soak-days", type=int, default=365, help="the soak's days (default 365)")
     arguments = parser.parse_args()
     if arguments.full:
         arguments.seconds = 60
@@ -155,7 +165,7 @@ class Report:
         print(f"{'figure':<46}{'Kiln':>12}{'floor':>12}{'ratio':>8}  {'goal':<14}verdict")
         for figure, kiln, floor, unit, goal, with_ratio in self.rows:
             value = kiln / floor if with_ratio and floor else None
-            digits = 1 if unit in ("MB", "/s") else 0
+            digits = 1 if unit in ("MB", "/s", "s") else 0
             line = f"{figure:<46}{kiln:>9.{digits}f} {unit:<2}{floor:>9.{digits}f} {unit:<2}"
             line += f"{value:>8.2f}" if value is not None else f"{'-':>8}"
             if goal:
@@ -230,7 +240,9 @@ def run(report):
     walls = []
     for seconds_on_home in (0, HEADLESS_GAME_SECONDS):
         script = report.work / f"headless-{seconds_on_home}.kiln"
-        script.write_text(HEADLESS_SCRIPT.format(seconds=seconds_on_home))
+        waits = [f"wait {min(LONGEST_WAIT, seconds_on_home - start)}"
+                 for start in range(0, seconds_on_home, LONGEST_WAIT)]
+        script.write_text(HEADLESS_SCRIPT.format(waits="\n".join(waits)))
         started = time.monotonic()
         subprocess.run(report.pin + [str(report.kiln), "--headless", "--data-dir",
                                      str(report.folder()), "--script", str(script)],
@@ -242,6 +254,30 @@ def run(report):
                HEADLESS_GAME_SECONDS / spent, 1, "x", ("min", 1000))
     report.notes.append(f"renderers: the game's own pick (opengl under Xvfb) unless named; "
                         f"cores {arguments.cores}; {seconds:g} s per measurement")
+
+
+def autoplay_and_soak(report):
+    arguments = report.arguments
+    assets = arguments.game_build / "assets"
+    played = figures.autoplay(report.kiln, assets, arguments.soak_days, report.pin)
+    report.add("the whole game autoplayed (floor: its day 1)", played["wall"],
+               played["floor wall"], "s")
+    report.add("  its peak memory (floor: its day 1)", played["memory"],
+               played["floor memory"], "MB")
+    finished = (f"the top level on day {played['finished']}" if played["finished"]
+                else f"NOT finished in {arguments.soak_days} days")
+    report.notes.append(f"autoplay of seed 1: {finished}, {played['frames']:,} frames "
+                        f"({'within' if played['pacing met'] else 'NOT within'} the pacing "
+                        f"tolerance)")
+    report.notes += ["  " + line for line in played["pacing"]]
+    try:
+        report.notes += soak.soak(soak.parse_arguments(
+            ["--kiln", str(report.kiln), "--assets", str(assets), "--seeds",
+             arguments.soak_seeds, "--days", str(arguments.soak_days)]))
+    except soak.Lost as lost:
+        report.notes += [f"soak: FAILED: {lost}", "soak: nothing lost: no"]
+        return False
+    return played["finished"] is not None and played["pacing met"]
 
 
 def micro(report):
@@ -273,17 +309,22 @@ def rerun_under_xvfb():
 
 def main():
     arguments = parse_arguments()
-    rerun_under_xvfb()
+    if not arguments.only:
+        rerun_under_xvfb()
     work = Path(tempfile.mkdtemp(prefix="kiln-bench-report-"))
     try:
         report = Report(arguments, work)
-        run(report)
+        if not arguments.only:
+            run(report)
+        played = arguments.no_soak or autoplay_and_soak(report)
         report.print_table()
-        if not arguments.no_micro:
+        if not arguments.no_micro and not arguments.only:
             micro(report)
     finally:
         shutil.rmtree(work, ignore_errors=True)
+    # A fault of the soak or an autoplay off its pacing fails the report, after its figures.
+    return 0 if played else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

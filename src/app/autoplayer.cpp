@@ -41,6 +41,8 @@ constexpr double kDay = 24 * kHour;
 // (start, end) of the day's visits in hours, as the pacing model has them; the bedtime visit
 // only collects and starts the broadcast that runs overnight.
 constexpr std::pair<double, double> kVisits[] = {{7.5, 8}, {19, 19.5}, {22.5, 22.5}};
+// A new player starts on an evening.
+constexpr double kFirstVisitHour = 19;
 // Tapping through the screens takes the player a little time the model does not count: a visit
 // still waits for a broadcast that ends this long after its end.
 constexpr double kLinger = 150;
@@ -81,11 +83,24 @@ std::vector<Engine::RectF> RectsOf(Engine::World& world) {
 
 }  // namespace
 
+Engine::DateTime Autoplayer::StartOf(Engine::DateTime clock, int day) {
+    const int64_t midnight = clock.Ticks() - clock.Ticks() % Engine::DateTime::TicksPerDay;
+    const double hour = day == 1 ? kFirstVisitHour : kVisits[0].first;
+    return Engine::DateTime::FromTicks(midnight).AddSeconds((day - 1) * kDay + hour * kHour);
+}
+
+// A game in progress is played by a player with its own day's choices: the policy's random
+// source goes on from a seed of its own for each day.
 Autoplayer::Autoplayer(GameSession& session, Engine::HeadlessRunner& frames, ScriptRunner& steps,
-                       uint32_t seed)
-    : _session(session), _frames(frames), _steps(steps), _policy(seed), _seed(seed) {
+                       uint32_t seed, int day)
+    : _session(session),
+      _frames(frames),
+      _steps(steps),
+      _policy(seed + static_cast<uint32_t>(day - 1) * 0x9E3779B9u),
+      _seed(seed) {
     const int64_t ticks = frames.Clock().Now().Ticks();
-    _firstMidnight = Engine::DateTime::FromTicks(ticks - ticks % Engine::DateTime::TicksPerDay);
+    _firstMidnight = Engine::DateTime::FromTicks(ticks - ticks % Engine::DateTime::TicksPerDay)
+                         .AddSeconds(-(day - 1) * kDay);
     _frameCounter = session.World().AddSystem(Engine::FrameStep::Input, [this] { ++_frameCount; });
 }
 
@@ -93,7 +108,10 @@ int Autoplayer::Run(int days, std::ostream& out) {
     bool finished = false;
     int day = Day();
     try {
+        if (const auto before = Stored())
+            _levelBefore = before->PlayerParameter().Level();
         Settle();
+        RecallStored();
         while (day <= days && !finished) {
             for (const auto& [start, end] : kVisits) {
                 const double dayStart = (day - 1) * kDay;
@@ -259,21 +277,40 @@ void Autoplayer::Rename() {
     _frames.RunFor(1);
 }
 
+// Experience a second of recording that a repeat of the pair pays at the level.
+double Autoplayer::RepeatWorth(Pair pair, int level) {
+    const auto [master, database] = LoadedMaster("value a pair");
+    const auto catalog = BroadcastCatalog::FromCache(*master, database);
+    const auto reward = catalog.FindReward(pair.character, pair.item);
+    const auto rank = catalog.rank(level);
+    if (!reward || !rank)
+        return 0;
+    const double repeat = static_cast<double>(
+        BroadcastReward(catalog).CalculateExperiencePoint(reward->ExperiencePoint, *rank));
+    return repeat / BroadcastRules::WaitTime(catalog, pair.character, pair.item);
+}
+
+// A game in progress: the player knows what the pairs broadcast before pay.
+void Autoplayer::RecallStored() {
+    const auto stored = Stored();
+    if (!stored)
+        return;
+    const auto& player = stored->PlayerParameter();
+    const auto& characters = player.BroadcastedCharacters();
+    const auto& items = player.BroadcastedItems();
+    for (size_t k = 0; k < std::min(characters.size(), items.size()); ++k) {
+        const Pair pair{characters[k], items[k]};
+        _policy.Learn(pair, RepeatWorth(pair, player.Level()));
+    }
+}
+
 // The finish dialog leads to the result; what the pair is worth from now on is learnt first.
 void Autoplayer::Collect() {
     const auto stored = Stored();
     if (!stored)
         Fail("collect", "a broadcast ended with nothing stored");
     const Pair pair{stored->BroadcastParameter().Character(), stored->BroadcastParameter().Item()};
-    const auto [master, database] = LoadedMaster("collect");
-    const auto catalog = BroadcastCatalog::FromCache(*master, database);
-    const auto reward = catalog.FindReward(pair.character, pair.item);
-    const auto rank = catalog.rank(stored->PlayerParameter().Level());
-    if (reward && rank) {
-        const double repeat = static_cast<double>(
-            BroadcastReward(catalog).CalculateExperiencePoint(reward->ExperiencePoint, *rank));
-        _policy.Learn(pair, repeat / BroadcastRules::WaitTime(catalog, pair.character, pair.item));
-    }
+    _policy.Learn(pair, RepeatWorth(pair, stored->PlayerParameter().Level()));
     Do("tap OnClickWatch");
     AwaitPage("BroadcastResult");
     ++_broadcasts;
@@ -645,7 +682,8 @@ int Autoplayer::Day() const {
 // Every level up to the current one counts as reached today, those jumped over too.
 void Autoplayer::NoteLevel() {
     const auto stored = Stored();
-    for (int level = stored ? stored->PlayerParameter().Level() : 0; level >= 1; --level) {
+    for (int level = stored ? stored->PlayerParameter().Level() : 0; level > _levelBefore;
+         --level) {
         if (!_milestones.levelDays.emplace(level, Day()).second)
             break;
     }

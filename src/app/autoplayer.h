@@ -28,11 +28,13 @@ namespace Kiln::App {
 
 class Autoplayer {
 public:
-    // The first visit is at 19:00 of the clock's day (a new player starts on an evening).
-    static constexpr double FirstVisitHour = 19;
+    // Where the virtual clock starts to play from `day` (1 is the clock's day): a new player
+    // starts at 19:00 of the first day, a game in progress goes on at a day's morning visit.
+    static Engine::DateTime StartOf(Engine::DateTime clock, int day);
 
+    // `day` as StartOf had it; the clock stands there.
     Autoplayer(GameSession& session, Engine::HeadlessRunner& frames, ScriptRunner& steps,
-               uint32_t seed);
+               uint32_t seed, int day = 1);
 
     // Plays `days` days or until the game is finished (the top level), printing a line a day and
     // a closing summary; 0 when it could play on to the end, 1 after an error.
@@ -64,6 +66,8 @@ private:
     void ActOnPage(const std::string& page);
     void ActOnDialog(const std::string& dialog);
 
+    void RecallStored();
+    double RepeatWorth(Pair pair, int level);
     void Rename();
     void Collect();
     void FinishResult();
@@ -117,6 +121,7 @@ private:
     int64_t _frameCount = 0;
 
     Milestones _milestones;
+    int _levelBefore = 0;  // the level a game in progress had when this run began
     int _broadcasts = 0;
     int _restarts = 0;
     int _diariesRead = 0;

@@ -20,14 +20,26 @@ std::string ReadSeed(const std::string& value, Options& options) {
     return "";
 }
 
-std::string ReadDays(const std::string& value, Options& options) {
-    int days = 0;
+constexpr int kMaxAutoplayDays = 3660;
+
+std::optional<int> ReadDay(const std::string& value) {
+    int day = 0;
     const auto* end = value.data() + value.size();
-    const auto result = std::from_chars(value.data(), end, days);
-    if (value.empty() || result.ec != std::errc() || result.ptr != end || days < 1 || days > 3660)
-        return "--autoplay needs a number of days from 1 to 3660";
-    options.autoplayDays = days;
-    return "";
+    const auto result = std::from_chars(value.data(), end, day);
+    if (value.empty() || result.ec != std::errc() || result.ptr != end || day < 1 ||
+        day > kMaxAutoplayDays)
+        return std::nullopt;
+    return day;
+}
+
+std::string ReadDays(const std::string& value, Options& options) {
+    options.autoplayDays = ReadDay(value);
+    return options.autoplayDays ? "" : "--autoplay needs a number of days from 1 to 3660";
+}
+
+std::string ReadFromDay(const std::string& value, Options& options) {
+    options.autoplayFrom = ReadDay(value);
+    return options.autoplayFrom ? "" : "--autoplay-from needs a day from 1 to 3660";
 }
 
 std::string ReadClock(const std::string& value, Options& options) {
@@ -70,6 +82,7 @@ const std::map<std::string, Reader>& ValueOptions() {
          }},
         {"--seed", ReadSeed},
         {"--autoplay", ReadDays},
+        {"--autoplay-from", ReadFromDay},
         {"--clock", ReadClock},
     };
     return options;
@@ -107,6 +120,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--autoplay and --script cannot run together";
     if (result.error.empty() && options.autoplayTrace && !options.autoplayDays)
         result.error = "--trace writes the steps of --autoplay";
+    if (result.error.empty() && options.autoplayFrom &&
+        (!options.autoplayDays || *options.autoplayFrom > *options.autoplayDays))
+        result.error = "--autoplay-from needs --autoplay of as many days or more";
     if (result.error.empty() && options.clock && !options.headless)
         result.error = "--clock sets the virtual clock of --headless runs";
     if (result.error.empty() && options.soundFile && !options.headless)
@@ -128,6 +144,8 @@ std::string UsageText() {
            "  --script FILE         with --headless: run the steps of FILE (docs/scripting.md)\n"
            "  --autoplay DAYS       with --headless: play DAYS days as a regular player, or\n"
            "                        until the top level, one line a day (docs/scripting.md)\n"
+           "  --autoplay-from DAY   with --autoplay: go on with the game in the data folder from\n"
+           "                        the morning of DAY, day 1 being the --clock day\n"
            "  --trace FILE          with --autoplay: write the steps played to FILE as a script\n"
            "  --seed N              fix the random source of the broadcast coins and of the\n"
            "                        autoplayer's choices\n"

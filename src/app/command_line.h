@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::filesystem::path> script;
     // Days the autoplayer plays (docs/scripting.md).
     std::optional<int> autoplayDays;
+    // The day the autoplayer goes on from, in a game already in progress (1: a new game).
+    std::optional<int> autoplayFrom;
     // Where the autoplayer writes the steps it played, as a script.
     std::optional<std::filesystem::path> autoplayTrace;
     std::optional<uint32_t> seed;

@@ -63,14 +63,12 @@ Engine::Connection RecordSound(const std::filesystem::path& file, Engine::World&
     });
 }
 
-// An autoplay starts at the autoplayer's first visit on the clock's day.
+// An autoplay starts at the autoplayer's first visit of its first day.
 Engine::DateTime HeadlessStart(const Options& options) {
     const auto start = options.clock.value_or(Engine::RealClock().Now().WithoutFraction());
     if (!options.autoplayDays)
         return start;
-    const int64_t midnight = start.Ticks() - start.Ticks() % Engine::DateTime::TicksPerDay;
-    return Engine::DateTime::FromTicks(midnight).AddSeconds(Kiln::App::Autoplayer::FirstVisitHour *
-                                                            3600);
+    return Kiln::App::Autoplayer::StartOf(start, options.autoplayFrom.value_or(1));
 }
 
 int RunHeadless(const Options& options, GameSession& session) {
@@ -98,7 +96,8 @@ int RunHeadless(const Options& options, GameSession& session) {
     Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
     session.Start();
     if (options.autoplayDays) {
-        Kiln::App::Autoplayer player(session, frames, runner, options.seed.value_or(1));
+        Kiln::App::Autoplayer player(session, frames, runner, options.seed.value_or(1),
+                                     options.autoplayFrom.value_or(1));
         std::ofstream trace;
         if (options.autoplayTrace) {
             trace.open(*options.autoplayTrace);

@@ -20,10 +20,11 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, ReadsTheAutoplay) {
-    const auto parsed =
-        ParseCommandLine({"--headless", "--autoplay", "365", "--trace", "t.kiln", "--seed", "7"});
+    const auto parsed = ParseCommandLine({"--headless", "--autoplay", "365", "--trace", "t.kiln",
+                                          "--seed", "7", "--autoplay-from", "365"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.autoplayDays, 365);
+    EXPECT_EQ(parsed.options.autoplayFrom, 365);
     EXPECT_EQ(parsed.options.autoplayTrace, "t.kiln");
 }
 
@@ -42,6 +43,12 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {{"--headless", "--autoplay", "3", "--script", "s"},
          "--autoplay and --script cannot run together"},
         {{"--headless", "--trace", "t.kiln"}, "--trace writes the steps of --autoplay"},
+        {{"--headless", "--autoplay-from", "2"},
+         "--autoplay-from needs --autoplay of as many days or more"},
+        {{"--headless", "--autoplay", "9", "--autoplay-from", "10"},
+         "--autoplay-from needs --autoplay of as many days or more"},
+        {{"--headless", "--autoplay", "9", "--autoplay-from", "0"},
+         "--autoplay-from needs a day from 1 to 3660"},
     };
     for (const auto& [arguments, error] : cases)
         EXPECT_EQ(ParseCommandLine(arguments).error, error);
