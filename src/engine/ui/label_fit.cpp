@@ -26,7 +26,8 @@ std::vector<std::string> LabelsThatDoNotFit(World& world, const CanvasViewport& 
             misfits.push_back(ObjectPath(label->Owner()) + ": no font " + label->font);
             continue;
         }
-        const auto box = visible.context.placement.Rect();
+        // In the label's own units: a label scaled by an animation draws its text scaled alike.
+        const RectF box = visible.context.placement.LocalRect();
         TextStyle style;
         style.size = label->fontSize;
         style.bold = label->bold;
