@@ -124,7 +124,7 @@ std::vector<std::string> Findings(Engine::World& world,
                                   const std::vector<std::string>& loggedErrors) {
     std::vector<std::string> findings;
     for (const auto& label : Engine::LabelsThatDoNotFit(world, CanvasViewport()))
-        findings.push_back(label + " does not fit");
+        findings.push_back(label);
     for (const auto& error : loggedErrors)
         findings.push_back("logged: " + error);
     CheckButtons(world, findings);
