@@ -47,6 +47,26 @@ std::string ReadClock(const std::string& value, Options& options) {
     return options.clock ? "" : "--clock needs a time written \"yyyy-MM-dd HH:mm:ss\"";
 }
 
+// WIDTHxHEIGHT, each from 16 to 4096 pixels.
+std::string ReadScreenSize(const std::string& value, Options& options) {
+    const std::string error = "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096";
+    const auto cross = value.find('x');
+    if (cross == std::string::npos)
+        return error;
+    int size[2] = {0, 0};
+    const std::string parts[2] = {value.substr(0, cross), value.substr(cross + 1)};
+    for (int k = 0; k < 2; ++k) {
+        const auto* end = parts[k].data() + parts[k].size();
+        const auto result = std::from_chars(parts[k].data(), end, size[k]);
+        if (parts[k].empty() || result.ec != std::errc() || result.ptr != end || size[k] < 16 ||
+            size[k] > 4096)
+            return error;
+    }
+    options.screenWidth = size[0];
+    options.screenHeight = size[1];
+    return "";
+}
+
 // Options that take a value, and how each is stored.
 const std::map<std::string, Reader>& ValueOptions() {
     static const std::map<std::string, Reader> options = {
@@ -84,6 +104,7 @@ const std::map<std::string, Reader>& ValueOptions() {
         {"--autoplay", ReadDays},
         {"--autoplay-from", ReadFromDay},
         {"--clock", ReadClock},
+        {"--screen-size", ReadScreenSize},
     };
     return options;
 }
@@ -152,6 +173,8 @@ std::string UsageText() {
            "  --clock \"yyyy-MM-dd HH:mm:ss\"\n"
            "                        with --headless: where the virtual clock starts\n"
            "  --screenshot-dir DIR  where screenshots go (default: the current folder)\n"
+           "  --screen-size WxH     with --headless: the frame's size in pixels (default\n"
+           "                        750x1334; 450x800 is the window's)\n"
            "  --sound-file FILE     with --headless: mix the sound on SDL's disk output into\n"
            "                        FILE (raw 16-bit stereo at 44.1 kHz), frames kept to the\n"
            "                        wall clock so the sound lines up with the game's time\n"

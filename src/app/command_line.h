@@ -25,6 +25,9 @@ struct Options {
     std::optional<uint32_t> seed;
     std::optional<Engine::DateTime> clock;
     std::optional<std::filesystem::path> screenshotDir;
+    // The headless frame's size in pixels: the canvas is fitted into it as into a window.
+    int screenWidth = 750;
+    int screenHeight = 1334;
     // Headless runs with the real mixer, written to this file instead of the silent device.
     std::optional<std::filesystem::path> soundFile;
     bool help = false;

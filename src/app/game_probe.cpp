@@ -5,7 +5,6 @@
 #include "engine/reflect/class_registry.h"
 #include "engine/render/canvas_viewport.h"
 #include "engine/render/rich_text.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_scene.h"
@@ -14,16 +13,14 @@
 
 namespace Kiln::App::GameProbe {
 
-namespace {
 // The cells of a pager's other pages lie beside the canvas: no finger reaches them.
 bool OnCanvas(const Engine::RectF& rect) {
     using Engine::CanvasViewport;
     return rect.x < CanvasViewport::ReferenceWidth && rect.x + rect.w > 0 &&
            rect.y < CanvasViewport::ReferenceHeight && rect.y + rect.h > 0;
 }
-}  // namespace
 
-std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler) {
+std::vector<ReachableButton> ReachableButtons(Engine::World& world) {
     // A button counts when a finger could reach it: its graphic takes the pointer (no frozen
     // page, no cover, no blocking canvas group above it).
     std::vector<const Engine::SceneObject*> reachable;
@@ -31,16 +28,21 @@ std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_vi
         if (visible.hittable)
             reachable.push_back(&visible.graphic->Owner());
     }
-    std::vector<Engine::Vector2> centres;
+    std::vector<ReachableButton> buttons;
     for (auto* button : world.FindAll<Engine::Button>()) {
         if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
-            !button->onClick.IsBoundTo(handler) ||
             std::find(reachable.begin(), reachable.end(), &button->Owner()) == reachable.end())
             continue;
-        const auto rect = Engine::UiGeometry::WorldRect(button->Owner());
-        if (!OnCanvas(rect))
-            continue;
-        centres.push_back({rect.x + rect.w / 2, rect.y + rect.h / 2});
+        buttons.push_back({button, Engine::UiGeometry::WorldRect(button->Owner())});
+    }
+    return buttons;
+}
+
+std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler) {
+    std::vector<Engine::Vector2> centres;
+    for (const auto& [button, rect] : ReachableButtons(world)) {
+        if (button->onClick.IsBoundTo(handler) && OnCanvas(rect))
+            centres.push_back({rect.x + rect.w / 2, rect.y + rect.h / 2});
     }
     return centres;
 }

@@ -8,10 +8,21 @@
 
 #include "engine/core/vectors.h"
 #include "engine/core/world.h"
+#include "engine/render/geometry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 namespace Kiln::App::GameProbe {
 
+struct ReachableButton {
+    Engine::Button* button;
+    Engine::RectF rect;  // canvas units
+};
+// The visible, interactable buttons a finger could reach, in hierarchy order, also those that
+// lie wholly off the canvas (a pager's other pages).
+std::vector<ReachableButton> ReachableButtons(Engine::World& world);
+// Whether any part of the rect lies on the canvas.
+bool OnCanvas(const Engine::RectF& rect);
 // The centres, in canvas units, of the visible, interactable buttons whose click is bound to
 // `handler`, in hierarchy order. A button wholly off the canvas is not visible.
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler);

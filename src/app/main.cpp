@@ -85,7 +85,8 @@ int RunHeadless(const Options& options, GameSession& session) {
                                   HeadlessStart(options));
     const Engine::Connection pace =
         options.soundFile ? RecordSound(*options.soundFile, session.World()) : Engine::Connection();
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    auto renderer =
+        Engine::Sdl::CreateOffscreenRenderer({options.screenWidth, options.screenHeight});
     // Pictures and fonts load through the renderer in use, so it comes before any layout. An
     // autoplay looks at no frame: it draws none and has no renderer, so its pictures load with
     // their sizes and no pixels (decoding them was most of its time).

@@ -63,6 +63,9 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"expect-pager", {Kind::ExpectPager, Arguments::PagerCounts}},
         {"expect-no-log", {Kind::ExpectNoLog, Arguments::Rest}},
         {"type", {Kind::Type, Arguments::Rest}},
+        {"check-screen", {Kind::CheckScreen, Arguments::Word}},
+        {"open-page", {Kind::OpenPage, Arguments::Word}},
+        {"expect-every-screen-checked", {Kind::ExpectEveryScreenChecked, Arguments::None}},
     };
     return steps;
 }

@@ -13,32 +13,35 @@ namespace Kiln::App {
 
 struct ScriptStep {
     enum class Kind {
-        Tap,             // tap HANDLER [N]
-        TapAt,           // tap-at X Y
-        TapAnywhere,     // tap-anywhere
-        Back,            // back
-        Wait,            // wait SECONDS
-        Away,            // away SECONDS
-        Restart,         // restart
-        ExpectPage,      // expect-page CLASS
-        ExpectDialog,    // expect-dialog CLASS
-        ExpectMusic,     // expect-music TRACK, or none
-        ExpectNoDialog,  // expect-no-dialog
-        ExpectSave,      // expect-save POINTER VALUE
-        ExpectButton,    // expect-button HANDLER
-        ExpectNoButton,  // expect-no-button HANDLER
-        ExpectText,      // expect-text TEXT
-        ExpectTextIn,    // expect-text-in CLASS TEXT
-        ExpectTextPart,  // expect-text-part TEXT
-        ExpectLog,       // expect-log TEXT
-        SetSave,         // set-save POINTER VALUE
-        Screenshot,      // screenshot NAME
-        Drag,            // drag X1 Y1 X2 Y2 SECONDS
-        Wheel,           // wheel STEPS
-        Key,             // key NAME
-        ExpectPager,     // expect-pager CURRENT TOTAL
-        ExpectNoLog,     // expect-no-log TEXT
-        Type,            // type TEXT
+        Tap,                       // tap HANDLER [N]
+        TapAt,                     // tap-at X Y
+        TapAnywhere,               // tap-anywhere
+        Back,                      // back
+        Wait,                      // wait SECONDS
+        Away,                      // away SECONDS
+        Restart,                   // restart
+        ExpectPage,                // expect-page CLASS
+        ExpectDialog,              // expect-dialog CLASS
+        ExpectMusic,               // expect-music TRACK, or none
+        ExpectNoDialog,            // expect-no-dialog
+        ExpectSave,                // expect-save POINTER VALUE
+        ExpectButton,              // expect-button HANDLER
+        ExpectNoButton,            // expect-no-button HANDLER
+        ExpectText,                // expect-text TEXT
+        ExpectTextIn,              // expect-text-in CLASS TEXT
+        ExpectTextPart,            // expect-text-part TEXT
+        ExpectLog,                 // expect-log TEXT
+        SetSave,                   // set-save POINTER VALUE
+        Screenshot,                // screenshot NAME
+        Drag,                      // drag X1 Y1 X2 Y2 SECONDS
+        Wheel,                     // wheel STEPS
+        Key,                       // key NAME
+        ExpectPager,               // expect-pager CURRENT TOTAL
+        ExpectNoLog,               // expect-no-log TEXT
+        Type,                      // type TEXT
+        CheckScreen,               // check-screen NAME
+        OpenPage,                  // open-page SCREEN
+        ExpectEveryScreenChecked,  // expect-every-screen-checked
     };
 
     Kind kind = Kind::Back;

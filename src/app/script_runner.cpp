@@ -7,11 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_probe.h"
+#include "app/screen_check.h"
 #include "engine/di/container.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
 #include "engine/ui/text_input.h"
+#include "screens/screen_list.h"
+#include "screens/shell/navigation.h"
 #include "sound/music_manager.h"
 #include "state/game_data.h"
 #include "widgets/pager_input.h"
@@ -143,6 +146,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return {!_log.Contains(step.text), ""};
         case Kind::Type:
             return Type(step);
+        case Kind::CheckScreen:
+            return CheckScreen(step);
+        case Kind::OpenPage:
+            return OpenPage(step);
+        case Kind::ExpectEveryScreenChecked:
+            return ExpectEveryScreenChecked();
     }
     return {false, "unknown step"};
 }
@@ -283,6 +292,57 @@ ScriptRunner::Outcome ScriptRunner::ExpectPager(const ScriptStep& step) {
     const bool ok =
         current == static_cast<int>(step.numbers[0]) && total == static_cast<int>(step.numbers[1]);
     return {ok, fmt::format("page {} of {}", current, total)};
+}
+
+}  // namespace Kiln::App
+
+namespace Kiln::App {
+
+namespace Screens = Controllers::Main::Screens;
+
+ScriptRunner::Outcome ScriptRunner::CheckScreen(const ScriptStep& step) {
+    auto& world = _session.World();
+    std::vector<std::string> errors;
+    const auto& lines = _log.Lines();
+    for (size_t k = _logLinesChecked; k < lines.size(); ++k) {
+        if (lines[k].level == Engine::LogLevel::Error)
+            errors.push_back(lines[k].text);
+    }
+    _logLinesChecked = lines.size();
+    std::vector<std::string> open;
+    for (const Screens::Entry* entry : Screens::All()) {
+        if (entry->built && Screens::IsActive(*entry)) {
+            _checkedScreens.emplace(entry->name);
+            open.emplace_back(entry->name);
+        }
+    }
+    const auto findings = ScreenCheck::Findings(world, errors);
+    std::string detail = step.text + " (" + Join(open) + ")";
+    for (const auto& finding : findings)
+        detail += "; " + finding;
+    return {findings.empty(), detail};
+}
+
+// For pages no button of the game leads to (the debug pages): opened as a button would.
+ScriptRunner::Outcome ScriptRunner::OpenPage(const ScriptStep& step) {
+    const Screens::Entry* entry = Screens::Find(step.text);
+    if (!entry)
+        return {false, "no screen " + step.text + " in the screen list"};
+    auto* shell = _session.World().FindAny<Controllers::Main::Navigation>();
+    if (!shell || !shell->nav)
+        return {false, "no shell"};
+    shell->nav->PresentNewViewController(Screens::ClassOf(*entry), true, nullptr, nullptr);
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectEveryScreenChecked() const {
+    std::vector<std::string> missing;
+    for (const Screens::Entry* entry : Screens::All()) {
+        if (entry->built && !_checkedScreens.contains(entry->name))
+            missing.emplace_back(entry->name);
+    }
+    return {missing.empty(), "not checked: " + Join(missing)};
 }
 
 }  // namespace Kiln::App

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "app/game_session.h"
@@ -41,6 +42,9 @@ private:
     Outcome Key(const ScriptStep& step);
     Outcome ExpectPager(const ScriptStep& step);
     Outcome Type(const ScriptStep& step);
+    Outcome CheckScreen(const ScriptStep& step);
+    Outcome OpenPage(const ScriptStep& step);
+    Outcome ExpectEveryScreenChecked() const;
     void Away(double seconds);
 
     GameSession& _session;
@@ -48,6 +52,10 @@ private:
     Engine::Renderer* _renderer;
     std::filesystem::path _screenshotDir;
     Engine::LogCapture _log;
+    // The log lines a check-screen has already looked at.
+    size_t _logLinesChecked = 0;
+    // The screen-list entries that were open at a check-screen.
+    std::set<std::string, std::less<>> _checkedScreens;
 };
 
 }  // namespace Kiln::App

@@ -1,17 +1,10 @@
 #pragma once
-// The one label-fit check of the tests: every visible label's text, laid out as it is drawn
-// (wrapped at its box's width when it wraps), lies inside its box.
+// The tests check label fit by the rule the screen tour uses.
 
-#include <string>
-#include <vector>
-
-#include "engine/core/world.h"
-#include "engine/render/canvas_viewport.h"
+#include "engine/ui/label_fit.h"
 
 namespace Testing {
 
-// "<object>: <text> (needs W x H, has W x H)" for each label that does not fit.
-std::vector<std::string> LabelsThatDoNotFit(Engine::World& world,
-                                            const Engine::CanvasViewport& viewport);
+using Engine::LabelsThatDoNotFit;
 
 }  // namespace Testing

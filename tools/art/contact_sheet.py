@@ -6,6 +6,7 @@
 ASSETS_DIR is a build's assets folder (build/assets); PATH_PREFIX keeps only pictures whose path
 starts with it (Images/Character). The sheet is an SVG that embeds the PNGs, rasterized by
 rsvg-convert like the game's own pictures, so it needs nothing beyond the build's tools.
+The screen tour lays its screenshots out with write_sheet too.
 """
 import base64
 import html
@@ -16,7 +17,7 @@ import sys
 import tempfile
 
 CELL = 200          # width and height of the square each picture is fitted into
-LABEL = 34          # room under a picture for its path
+LABEL = 34          # room under a picture for its caption
 COLUMNS = 8
 BACKDROP = "#8a83a8"  # mid tone, so both light and dark pictures stand out
 
@@ -26,20 +27,34 @@ def png_size(data):
     return width, height
 
 
-def cell(picture, relative, x, y):
+def cell(picture, captions, x, y, cell_w, cell_h):
     data = picture.read_bytes()
     width, height = png_size(data)
-    scale = min(CELL / width, CELL / height, 1.0)
+    scale = min(cell_w / width, cell_h / height, 1.0)
     w, h = width * scale, height * scale
     href = "data:image/png;base64," + base64.b64encode(data).decode("ascii")
-    name = html.escape(relative.removeprefix("Images/"))
-    size = f"{width}x{height}"
-    return (f'<image x="{x + (CELL - w) / 2:.1f}" y="{y + (CELL - h) / 2:.1f}" width="{w:.1f}" '
-            f'height="{h:.1f}" href="{href}"/>'
-            f'<text x="{x + CELL / 2}" y="{y + CELL + 14}" font-size="11" text-anchor="middle" '
-            f'font-family="VL Gothic">{name}</text>'
-            f'<text x="{x + CELL / 2}" y="{y + CELL + 27}" font-size="10" text-anchor="middle" '
-            f'fill="#eee" font-family="VL Gothic">{size}</text>')
+    texts = []
+    for line, (text, size, fill) in enumerate(captions):
+        texts.append(f'<text x="{x + cell_w / 2}" y="{y + cell_h + 14 + 13 * line}" '
+                     f'font-size="{size}" text-anchor="middle" fill="{fill}" '
+                     f'font-family="VL Gothic">{html.escape(text)}</text>')
+    return (f'<image x="{x + (cell_w - w) / 2:.1f}" y="{y + (cell_h - h) / 2:.1f}" '
+            f'width="{w:.1f}" height="{h:.1f}" href="{href}"/>' + "".join(texts))
+
+
+def write_sheet(entries, out, cell_w=CELL, cell_h=CELL, columns=COLUMNS):
+    """entries: (PNG path, [(caption, font size, colour), ...]) in reading order."""
+    pitch_x, pitch_y = cell_w + 16, cell_h + LABEL + 12
+    rows = (len(entries) + columns - 1) // columns
+    width, height = columns * pitch_x + 16, rows * pitch_y + 16
+    cells = [cell(picture, captions, 16 + (i % columns) * pitch_x, 16 + (i // columns) * pitch_y,
+                  cell_w, cell_h) for i, (picture, captions) in enumerate(entries)]
+    sheet = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+             f'<rect width="100%" height="100%" fill="{BACKDROP}"/>{"".join(cells)}</svg>')
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8") as source:
+        source.write(sheet)
+        source.flush()
+        subprocess.run(["rsvg-convert", "--format=png", f"--output={out}", source.name], check=True)
 
 
 def main(argv):
@@ -51,17 +66,13 @@ def main(argv):
                       if str(p.relative_to(assets)).startswith(prefix))
     if not pictures:
         sys.exit(f"no pictures under {assets / 'Images'} starting with {prefix!r}")
-    pitch_x, pitch_y = CELL + 16, CELL + LABEL + 12
-    rows = (len(pictures) + COLUMNS - 1) // COLUMNS
-    width, height = COLUMNS * pitch_x + 16, rows * pitch_y + 16
-    cells = [cell(p, str(p.relative_to(assets).with_suffix("")), 16 + (i % COLUMNS) * pitch_x,
-                  16 + (i // COLUMNS) * pitch_y) for i, p in enumerate(pictures)]
-    sheet = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
-             f'<rect width="100%" height="100%" fill="{BACKDROP}"/>{"".join(cells)}</svg>')
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8") as source:
-        source.write(sheet)
-        source.flush()
-        subprocess.run(["rsvg-convert", "--format=png", f"--output={out}", source.name], check=True)
+    entries = []
+    for picture in pictures:
+        relative = str(picture.relative_to(assets).with_suffix(""))
+        width, height = png_size(picture.read_bytes())
+        entries.append((picture, [(relative.removeprefix("Images/"), 11, "#000"),
+                                  (f"{width}x{height}", 10, "#eee")]))
+    write_sheet(entries, out)
     print(f"{out}: {len(pictures)} pictures")
 
 

@@ -5,9 +5,10 @@
 using Kiln::App::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto parsed = ParseCommandLine({"--data-dir", "/tmp/saves", "--assets", "a", "--headless",
-                                          "--script", "s.txt", "--seed", "42", "--clock",
-                                          "2026-04-01 09:00:00", "--screenshot-dir", "shots"});
+    const auto parsed =
+        ParseCommandLine({"--data-dir", "/tmp/saves", "--assets", "a", "--headless", "--script",
+                          "s.txt", "--seed", "42", "--clock", "2026-04-01 09:00:00",
+                          "--screenshot-dir", "shots", "--screen-size", "450x800"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/saves");
@@ -17,6 +18,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.clock->ToText(), "2026-04-01 09:00:00");
     EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.screenWidth, 450);
+    EXPECT_EQ(o.screenHeight, 800);
 }
 
 TEST(CommandLine, ReadsTheAutoplay) {
@@ -49,6 +52,14 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
          "--autoplay-from needs --autoplay of as many days or more"},
         {{"--headless", "--autoplay", "9", "--autoplay-from", "0"},
          "--autoplay-from needs a day from 1 to 3660"},
+        {{"--screen-size", "450"},
+         "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096"},
+        {{"--screen-size", "450x"},
+         "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096"},
+        {{"--screen-size", "8x800"},
+         "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096"},
+        {{"--screen-size", "450x800x2"},
+         "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096"},
     };
     for (const auto& [arguments, error] : cases)
         EXPECT_EQ(ParseCommandLine(arguments).error, error);

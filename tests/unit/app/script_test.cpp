@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
@@ -149,4 +150,24 @@ TEST(Script, OnlyARegularFileOfASaneSizeIsRead) {
         else
             EXPECT_EQ(*text, "wait 1\n");
     }
+}
+
+TEST(Script, ReadsTheScreenTourSteps) {
+    const auto script = ParseScript(
+        "check-screen 10_home\n"
+        "open-page GameDataTest\n"
+        "expect-every-screen-checked\n"
+        "check-screen\n"
+        "open-page Home Shop\n"
+        "expect-every-screen-checked Home\n");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].kind, Kind::CheckScreen);
+    EXPECT_EQ(script.steps[0].text, "10_home");
+    EXPECT_EQ(script.steps[1].kind, Kind::OpenPage);
+    EXPECT_EQ(script.steps[1].text, "GameDataTest");
+    EXPECT_EQ(script.steps[2].kind, Kind::ExpectEveryScreenChecked);
+    EXPECT_THAT(script.errors, ::testing::ElementsAre("line 4: check-screen needs a name",
+                                                      "line 5: open-page takes one name",
+                                                      "line 6: expect-every-screen-checked "
+                                                      "takes no arguments"));
 }
