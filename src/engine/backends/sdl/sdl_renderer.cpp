@@ -20,6 +20,8 @@ namespace {
 
 // Larger than any output the game draws to; textures that large fail on most renderers anyway.
 constexpr float kMaxTextSide = 8192;
+// How close to a picture's own size, in output pixels, a copy counts as unscaled.
+constexpr float kSameSize = 0.01f;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -185,7 +187,15 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
                        static_cast<int>(std::lround(source.y)),
                        std::max(1, static_cast<int>(std::lround(source.w))),
                        std::max(1, static_cast<int>(std::lround(source.h)))};
-    const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+    SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+    // A copy at the picture's own size (text is made at the output's pixel size) lands on whole
+    // pixels: between them a filtering renderer (opengl) blurs every letter, while the software
+    // renderer cuts the position to a whole pixel.
+    if (std::abs(dest.w - static_cast<float>(src.w)) < kSameSize &&
+        std::abs(dest.h - static_cast<float>(src.h)) < kSameSize) {
+        dst = {std::round(dest.x), std::round(dest.y), static_cast<float>(src.w),
+               static_cast<float>(src.h)};
+    }
     SDL_RenderCopyExF(_renderer, handle, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
