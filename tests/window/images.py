@@ -7,6 +7,7 @@ channel, so the comparison runs on bytes at C speed.
 
 import ctypes
 import ctypes.util
+import itertools
 import operator
 import struct
 import zlib
@@ -99,18 +100,40 @@ class Difference:
                 f"largest {self.largest}")
 
 
-def difference(a, b, off_by, step=1):
-    """How far a is from b; with step > 1 only every step-th pixel is looked at (a quick look)."""
+def difference(a, b, off_by, step=1, keep=None):
+    """How far a is from b, over the pixels that `keep` (a byte a pixel, 1 or 0) keeps; with
+    step > 1 only every step-th of them is looked at (a quick look)."""
     if (a.width, a.height) != (b.width, b.height):
         raise ValueError(f"sizes differ: {a.width}x{a.height} against {b.width}x{b.height}")
     channels = []
     for pa, pb in zip(a.planes, b.planes):
+        if keep is not None:
+            pa, pb = bytes(itertools.compress(pa, keep)), bytes(itertools.compress(pb, keep))
         channels.append(bytes(map(abs, map(operator.sub, pa[::step], pb[::step]))))
+    count = len(channels[0])
+    if count == 0:
+        return Difference(0.0, 0.0, 0, off_by)
     total = sum(sum(c) for c in channels)
     worst = bytes(map(max, *channels))
-    count = len(worst)
     off = count - sum(worst.count(v) for v in range(off_by + 1))
     return Difference(total / (3 * count), off / count, max(worst), off_by)
+
+
+def still_pixels(first, later, margin):
+    """A byte a pixel: 1 where `first` and `later` (the same screen a moment apart) agree, 0
+    where it moved on its own or lies within `margin` pixels of such a pixel."""
+    width = first.width
+    moved = bytearray(width * first.height)
+    for pa, pb in zip(first.planes, later.planes):
+        moved = bytes(map(operator.or_, moved, map(operator.ne, pa, pb)))
+    # Bytes of 0 and 1 OR-ed as one big number: every shift grows the moved area by a pixel.
+    grown = int.from_bytes(moved, "big")
+    for _ in range(margin):
+        grown |= (grown << 8) | (grown >> 8)
+    for _ in range(margin):
+        grown |= (grown << 8 * width) | (grown >> 8 * width)
+    grown &= int.from_bytes(b"\1" * len(moved), "big")
+    return grown.to_bytes(len(moved), "big").translate(bytes([1, 0]) + bytes(254))
 
 
 def crop(picture, left, top, width, height):

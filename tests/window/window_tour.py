@@ -5,7 +5,10 @@ picture.
 window_tour.py KILN ASSETS TOUR AFTER_CLOSE WORKDIR
 
 1. TOUR is played headless (fresh data folder, seed 1). Its output says where every tap pressed
-   and its `screenshot` steps leave the expected pictures.
+   and its `screenshot` steps leave the expected pictures. Each is taken twice, the second
+   LATER_SECONDS on (`screenshot NAME.later`, unless the tour takes that one itself after a wait
+   of its own): what changed between them moves by itself (a breathing label, turning rays, a
+   countdown) and is left out of the match.
 2. The game starts in a window on its own Xvfb (SDL_VIDEODRIVER=x11), is moved to the screen's
    corner and sized 750 x 1334, the canvas's own size, so a canvas point is a window pixel.
 3. The same steps are played with xdotool: taps on the same canvas points, the same keys and
@@ -32,27 +35,47 @@ import x11_close  # noqa: E402
 SKIP = 77
 CANVAS = (750, 1334)
 SCREEN = "800x1400x24"
+AWAY = (795, 1395)  # where the pointer rests between taps: off the window, so no capture shows it
 
-# The tolerance, from measuring the window (SDL's opengl renderer on llvmpipe) against the
-# headless software rendering of the same states: they differ only in the edges of scaled
-# pictures and glyphs.
-MEAN_AT_MOST = 1.0      # mean absolute difference over all channels, 0-255
-OFF_BY = 48             # a pixel is off when a channel differs by more than this ...
-OFF_SHARE_AT_MOST = 0.005  # ... and at most this share of the pixels may be off
+# The tolerance, from measuring the window (SDL's opengl renderer on Mesa llvmpipe) against the
+# headless software renderer over the tour's states: a mean of at most 0.76 and no pixel off by
+# more than 48 once what moves by itself is left out. Three letters typed differently into a
+# field are 0.1% of the pixels off by more than 48; a screen, a page or a dialog, several percent.
+MEAN_AT_MOST = 1.0          # mean absolute difference over all channels, 0-255
+OFF_BY = 48                 # a pixel is off when a channel differs by more than this ...
+OFF_SHARE_AT_MOST = 0.0005  # ... and at most this share of the pixels may be off
+LATER_SECONDS = 0.3
+MOVED_MARGIN = 2            # pixels around what moved by itself, also left out
 
-# A state named *_animated keeps moving (rays turning behind a dialog): only this box of window
-# pixels around the point of the next tap is matched.
-ANIMATED_BOX = (320, 160)
-STATE_TIMEOUT = 15.0    # seconds for a screen to appear in the window
-QUICK_STEP = 7          # the polling looks at every 7th pixel; the match is confirmed on all
+STATE_TIMEOUT = 15.0        # seconds for a screen to appear in the window
+QUICK_STEP = 7              # the polling looks at every 7th pixel; the match is confirmed on all
 EXIT_TIMEOUT = 10.0
 KEYS = {"Return": "Return", "Backspace": "BackSpace", "Escape": "Escape"}
+TAPS = ("tap", "tap-at", "tap-anywhere")
 TAP_AT = re.compile(r"\(at (-?[\d.]+), (-?[\d.]+)\)$")
+LATER = ".later"
 
 
 def fail(message):
     print(f"FAIL: {message}", flush=True)
     sys.exit(1)
+
+
+def with_later_screenshots(tour):
+    """The tour with a second `screenshot NAME.later` after each one that lacks it."""
+    lines = tour.read_text().splitlines()
+    out = []
+    for index, line in enumerate(lines):
+        out.append(line)
+        verb, _, name = line.strip().partition(" ")
+        if verb != "screenshot" or name.endswith(LATER):
+            continue
+        following = [text.strip() for text in lines[index + 1:]
+                     if text.strip() and not text.strip().startswith("#")]
+        takes_own = any(text == f"screenshot {name}{LATER}" for text in following[:2])
+        if not takes_own:
+            out += [f"wait {LATER_SECONDS}", f"screenshot {name}{LATER}"]
+    return "\n".join(out) + "\n"
 
 
 def run_headless(kiln, assets, script, data, shots, state):
@@ -67,10 +90,10 @@ def run_headless(kiln, assets, script, data, shots, state):
 
 
 def played_steps(output):
-    """(step, detail) of every step line the headless run printed, in order."""
+    """(step, line) of every step the headless run printed, in order."""
     steps = []
     for line in output:
-        match = re.match(r"ok   line \d+: (.*?)(?: \((.*)\))?$", line)
+        match = re.match(r"ok   line \d+: (.*?)(?: \(.*\))?$", line)
         if match:
             steps.append((match.group(1), line))
     return steps
@@ -93,7 +116,6 @@ def start_xvfb():
 class Window:
     def __init__(self, display, pid):
         self.env = dict(os.environ, DISPLAY=display)
-        self.display = display
         found = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid),
                              timeout=20).split()
         if not found:
@@ -108,6 +130,7 @@ class Window:
         self.xdotool("windowmove", "--sync", str(self.id), "0", "0")
         self.xdotool("windowsize", "--sync", str(self.id), str(CANVAS[0]), str(CANVAS[1]))
         self.xdotool("windowfocus", "--sync", str(self.id))
+        self.xdotool("mousemove", str(AWAY[0]), str(AWAY[1]))
 
     def capture(self):
         dump = subprocess.run(["xwd", "-silent", "-id", str(self.id)], env=self.env,
@@ -117,7 +140,8 @@ class Window:
     def tap(self, x, y):
         # Canvas points have their origin bottom left; window pixels top left.
         wx, wy = round(x), round(CANVAS[1] - y)
-        self.xdotool("mousemove", "--window", str(self.id), str(wx), str(wy), "click", "1")
+        self.xdotool("mousemove", "--window", str(self.id), str(wx), str(wy), "click", "1",
+                     "mousemove", str(AWAY[0]), str(AWAY[1]))
 
     def key(self, name):
         self.xdotool("key", "--window", str(self.id), KEYS[name])
@@ -130,21 +154,17 @@ def within_tolerance(d):
     return d.mean <= MEAN_AT_MOST and d.off_share <= OFF_SHARE_AT_MOST
 
 
-def await_state(window, expected, name, out_dir, box):
-    """Polls the window until it shows `expected` (inside `box` only, when there is one); the
-    figures of the match, and how long it took."""
-    def looked_at(picture):
-        return images.crop(picture, *box) if box else picture
-
-    expected = looked_at(expected)
+def await_state(window, expected, keep, name, out_dir):
+    """Polls the window until it shows `expected` on the pixels `keep` keeps; the figures of the
+    match, and how long it took."""
     start = time.monotonic()
     last = None
     while time.monotonic() - start < STATE_TIMEOUT:
         shown = window.capture()
         if (shown.width, shown.height) != CANVAS:
             last = f"the window is {shown.width}x{shown.height}"
-        elif within_tolerance(images.difference(looked_at(shown), expected, OFF_BY, QUICK_STEP)):
-            full = images.difference(looked_at(shown), expected, OFF_BY)
+        elif within_tolerance(images.difference(shown, expected, OFF_BY, QUICK_STEP, keep)):
+            full = images.difference(shown, expected, OFF_BY, keep=keep)
             if within_tolerance(full):
                 images.write_png(shown, out_dir / f"{name}.png")
                 return full, time.monotonic() - start
@@ -153,7 +173,7 @@ def await_state(window, expected, name, out_dir, box):
     shown = window.capture()
     images.write_png(shown, out_dir / f"{name}.png")
     if last is None:
-        last = str(images.difference(looked_at(shown), expected, OFF_BY))
+        last = str(images.difference(shown, expected, OFF_BY, keep=keep))
     fail(f"the window did not show {name} within {STATE_TIMEOUT:.0f} s ({last}); "
          f"see {out_dir / (name + '.png')}")
 
@@ -165,34 +185,26 @@ def tap_point(line):
     return float(at.group(1)), float(at.group(2))
 
 
-def box_around_next_tap(steps, index):
-    """The window pixels around the point the next tap presses."""
-    for step, line in steps[index + 1:]:
-        if step.split(" ")[0] in ("tap", "tap-at", "tap-anywhere"):
-            x, y = tap_point(line)
-            return (round(x) - ANIMATED_BOX[0] // 2, round(CANVAS[1] - y) - ANIMATED_BOX[1] // 2,
-                    *ANIMATED_BOX)
-    fail(f"{steps[index][0]}: an animated state needs a tap after it")
-
-
 def play(window, steps, shots, out_dir):
     figures = []
-    for index, (step, line) in enumerate(steps):
+    for step, line in steps:
         verb, _, rest = step.partition(" ")
-        if verb == "screenshot":
+        if verb == "screenshot" and not rest.endswith(LATER):
             expected = images.read_png(shots / f"{rest}.png")
-            box = box_around_next_tap(steps, index) if rest.endswith("_animated") else None
-            difference, seconds = await_state(window, expected, rest, out_dir, box)
+            keep = images.still_pixels(expected, images.read_png(shots / f"{rest}{LATER}.png"),
+                                       MOVED_MARGIN)
+            difference, seconds = await_state(window, expected, keep, rest, out_dir)
+            left_out = 1 - sum(keep) / len(keep)
             figures.append((rest, difference, seconds))
-            where = " around the next tap" if box else ""
-            print(f"state {rest}{where}: {difference}, shown after {seconds:.2f} s", flush=True)
-        elif verb in ("tap", "tap-at", "tap-anywhere"):
+            print(f"state {rest}: {difference}; {100 * left_out:.2f}% left out as moving; "
+                  f"shown after {seconds:.2f} s", flush=True)
+        elif verb in TAPS:
             window.tap(*tap_point(line))
         elif verb == "key" or verb == "back":
             window.key("Escape" if verb == "back" else rest)
         elif verb == "type":
             window.type(rest)
-        elif verb == "wait" or verb.startswith("expect-"):
+        elif verb in ("wait", "screenshot") or verb.startswith("expect-"):
             continue  # the headless run checked it; the window waits on the pictures instead
         else:
             fail(f"the window tour cannot play {step!r}")
@@ -215,22 +227,10 @@ def wait_for_log(path, text, timeout):
     fail(f"the game did not log {text!r} within {timeout:.0f} s")
 
 
-def main():
-    if len(sys.argv) != 6:
-        print(__doc__)
-        return 2
-    kiln, assets, tour, after_close, work = sys.argv[1:]
-    missing = [tool for tool in ("Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed (tools/debian-packages.txt)")
-        return SKIP
-    work = Path(work)
-    shutil.rmtree(work, ignore_errors=True)
-    shots, seen = work / "headless", work / "window"
+def play_in_window(kiln, assets, steps, shots, work):
+    """The figures of every state, and the window log, once the game has exited with status 0."""
+    seen = work / "window"
     seen.mkdir(parents=True)
-
-    steps = played_steps(run_headless(kiln, assets, tour, work / "headless-data", shots,
-                                      work / "headless-state"))
     server, display = start_xvfb()
     stderr_path = work / "window-stderr.txt"
     try:
@@ -261,11 +261,32 @@ def main():
     errors = [line for line in log.splitlines() if "[error]" in line]
     if errors:
         fail("the window run logged errors:\n" + "\n".join(errors))
+    return figures
+
+
+def main():
+    if len(sys.argv) != 6:
+        print(__doc__)
+        return 2
+    kiln, assets, tour, after_close, work = sys.argv[1:]
+    missing = [tool for tool in ("Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
+    if missing:
+        print(f"skipped: {', '.join(missing)} not installed (tools/debian-packages.txt)")
+        return SKIP
+    work = Path(work)
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    script = work / "tour.kiln"
+    script.write_text(with_later_screenshots(Path(tour)))
+    shots = work / "headless"
+    steps = played_steps(run_headless(kiln, assets, script, work / "headless-data", shots,
+                                      work / "headless-state"))
+    figures = play_in_window(kiln, assets, steps, shots, work)
     run_headless(kiln, assets, after_close, work / "window-data", work / "after-close",
                  work / "after-close-state")
     worst = max(figures, key=lambda f: f[1].mean)
-    print(f"{len(figures)} states matched; the largest mean difference {worst[1].mean:.3f} "
-          f"({worst[0]}); the window closed with status 0 and its save reads back")
+    print(f"{len(figures)} states matched, the largest mean difference {worst[1].mean:.3f} "
+          f"({worst[0]}); the window closed with status 0 and its save reads back", flush=True)
     return 0
 
 
