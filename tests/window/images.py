@@ -105,11 +105,15 @@ def difference(a, b, off_by, step=1, keep=None):
     step > 1 only every step-th of them is looked at (a quick look)."""
     if (a.width, a.height) != (b.width, b.height):
         raise ValueError(f"sizes differ: {a.width}x{a.height} against {b.width}x{b.height}")
+    if keep is not None and 0 not in keep:
+        keep = None
     channels = []
     for pa, pb in zip(a.planes, b.planes):
+        pa, pb = pa[::step], pb[::step]
         if keep is not None:
-            pa, pb = bytes(itertools.compress(pa, keep)), bytes(itertools.compress(pb, keep))
-        channels.append(bytes(map(abs, map(operator.sub, pa[::step], pb[::step]))))
+            pa = bytes(itertools.compress(pa, keep[::step]))
+            pb = bytes(itertools.compress(pb, keep[::step]))
+        channels.append(bytes(map(abs, map(operator.sub, pa, pb))))
     count = len(channels[0])
     if count == 0:
         return Difference(0.0, 0.0, 0, off_by)
@@ -122,18 +126,20 @@ def difference(a, b, off_by, step=1, keep=None):
 def still_pixels(first, later, margin):
     """A byte a pixel: 1 where `first` and `later` (the same screen a moment apart) agree, 0
     where it moved on its own or lies within `margin` pixels of such a pixel."""
-    width = first.width
-    moved = bytearray(width * first.height)
+    # Whole planes as big numbers, so every step runs at C speed: XOR finds the changed bytes,
+    # translate makes each a 1, and every shift of the OR grows the moved area by a pixel.
+    width, count = first.width, first.width * first.height
+    to_one = bytes([0]) + bytes([1]) * 255
+    moved = 0
     for pa, pb in zip(first.planes, later.planes):
-        moved = bytes(map(operator.or_, moved, map(operator.ne, pa, pb)))
-    # Bytes of 0 and 1 OR-ed as one big number: every shift grows the moved area by a pixel.
-    grown = int.from_bytes(moved, "big")
+        changed = int.from_bytes(pa, "big") ^ int.from_bytes(pb, "big")
+        moved |= int.from_bytes(changed.to_bytes(count, "big").translate(to_one), "big")
     for _ in range(margin):
-        grown |= (grown << 8) | (grown >> 8)
+        moved |= (moved << 8) | (moved >> 8)
     for _ in range(margin):
-        grown |= (grown << 8 * width) | (grown >> 8 * width)
-    grown &= int.from_bytes(b"\1" * len(moved), "big")
-    return grown.to_bytes(len(moved), "big").translate(bytes([1, 0]) + bytes(254))
+        moved |= (moved << 8 * width) | (moved >> 8 * width)
+    moved &= int.from_bytes(b"\1" * count, "big")
+    return moved.to_bytes(count, "big").translate(bytes([1, 0]) + bytes(254))
 
 
 def crop(picture, left, top, width, height):

@@ -4,8 +4,8 @@ picture.
 
 window_tour.py KILN ASSETS TOUR AFTER_CLOSE WORKDIR
 
-1. TOUR is played headless (fresh data folder, seed 1). Its output says where every tap pressed
-   and its `screenshot` steps leave the expected pictures. Each is taken twice, the second
+1. TOUR is played headless (fresh data folder, seed 1), while the window follows it: its output
+   says where every tap pressed and its `screenshot` steps leave the expected pictures. Each is taken twice, the second
    LATER_SECONDS on (`screenshot NAME.later`, unless the tour takes that one itself after a wait
    of its own): what changed between them moves by itself (a breathing label, turning rays, a
    countdown) and is left out of the match.
@@ -38,13 +38,14 @@ SCREEN = "800x1400x24"
 AWAY = (795, 1395)  # where the pointer rests between taps: off the window, so no capture shows it
 
 # The tolerance, from measuring the window (SDL's opengl renderer on Mesa llvmpipe) against the
-# headless software renderer over the tour's states: a mean of at most 0.76 and no pixel off by
-# more than 48 once what moves by itself is left out. Three letters typed differently into a
-# field are 0.1% of the pixels off by more than 48; a screen, a page or a dialog, several percent.
+# headless software renderer over the tour's settled states: a mean of at most 0.71 and no
+# channel of any pixel off by more than 5, once what moves by itself is left out. Three letters
+# typed differently into a field are 0.1% of the pixels off by more than 48; another page of a
+# dialog, 1.8%; another screen, several percent.
 MEAN_AT_MOST = 1.0          # mean absolute difference over all channels, 0-255
-OFF_BY = 48                 # a pixel is off when a channel differs by more than this ...
+OFF_BY = 24                 # a pixel is off when a channel differs by more than this ...
 OFF_SHARE_AT_MOST = 0.0005  # ... and at most this share of the pixels may be off
-LATER_SECONDS = 0.3
+LATER_SECONDS = 0.25
 MOVED_MARGIN = 2            # pixels around what moved by itself, also left out
 
 STATE_TIMEOUT = 15.0        # seconds for a screen to appear in the window
@@ -78,7 +79,7 @@ def with_later_screenshots(tour):
     return "\n".join(out) + "\n"
 
 
-def run_headless(kiln, assets, script, data, shots, state):
+def check_headless(kiln, assets, script, data, shots, state):
     result = subprocess.run(
         [kiln, "--headless", "--data-dir", data, "--assets", assets, "--seed", "1",
          "--screenshot-dir", shots, "--script", script],
@@ -86,17 +87,39 @@ def run_headless(kiln, assets, script, data, shots, state):
         timeout=120)
     if result.returncode != 0:
         fail(f"the headless run of {script} failed:\n{result.stdout}{result.stderr}")
-    return result.stdout.splitlines()
 
 
-def played_steps(output):
-    """(step, line) of every step the headless run printed, in order."""
-    steps = []
-    for line in output:
-        match = re.match(r"ok   line \d+: (.*?)(?: \(.*\))?$", line)
-        if match:
-            steps.append((match.group(1), line))
-    return steps
+class HeadlessTour:
+    """The tour played headless while the window plays it: its steps are read as it prints
+    them, and a screenshot's pictures are there once its line is."""
+
+    def __init__(self, kiln, assets, script, work):
+        self.script = script
+        self.shots = work / "headless"
+        self.printed = []
+        self.run = subprocess.Popen(
+            [kiln, "--headless", "--data-dir", work / "headless-data", "--assets", assets,
+             "--seed", "1", "--screenshot-dir", self.shots, "--script", script],
+            env=dict(os.environ, XDG_STATE_HOME=str(work / "headless-state")),
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    def steps(self):
+        """(step, line) of every step, in order, as the run prints them."""
+        for line in self.run.stdout:
+            self.printed.append(line)
+            if line.startswith("FAIL"):
+                self.stop()
+                fail(f"the headless run of {self.script} failed:\n{''.join(self.printed)}")
+            match = re.match(r"ok   line \d+: (.*?)(?: \(.*\))?$", line.rstrip("\n"))
+            if match:
+                yield match.group(1), line
+        if self.run.wait(timeout=60) != 0:
+            fail(f"the headless run of {self.script} failed:\n{''.join(self.printed)}")
+
+    def stop(self):
+        if self.run.poll() is None:
+            self.run.kill()
+        self.run.wait()
 
 
 def start_xvfb():
@@ -155,20 +178,23 @@ def within_tolerance(d):
 
 
 def await_state(window, expected, keep, name, out_dir):
-    """Polls the window until it shows `expected` on the pixels `keep` keeps; the figures of the
-    match, and how long it took."""
+    """Polls the window until it shows `expected` on the pixels `keep` keeps, in two captures
+    running (a fade's last frames can pass once); the figures of the match, and its time."""
     start = time.monotonic()
-    last = None
+    last, before = None, False
     while time.monotonic() - start < STATE_TIMEOUT:
         shown = window.capture()
         if (shown.width, shown.height) != CANVAS:
-            last = f"the window is {shown.width}x{shown.height}"
-        elif within_tolerance(images.difference(shown, expected, OFF_BY, QUICK_STEP, keep)):
+            last, now = f"the window is {shown.width}x{shown.height}", False
+        else:
+            now = within_tolerance(images.difference(shown, expected, OFF_BY, QUICK_STEP, keep))
+        if now and before:
             full = images.difference(shown, expected, OFF_BY, keep=keep)
             if within_tolerance(full):
                 images.write_png(shown, out_dir / f"{name}.png")
                 return full, time.monotonic() - start
             last = str(full)
+        before = now
         time.sleep(0.05)
     shown = window.capture()
     images.write_png(shown, out_dir / f"{name}.png")
@@ -185,13 +211,24 @@ def tap_point(line):
     return float(at.group(1)), float(at.group(2))
 
 
-def play(window, steps, shots, out_dir):
+def later_picture(steps, name, shots):
+    """The second picture of a state: the tour takes it after nothing but waiting."""
+    for step, _ in steps:
+        if step == f"screenshot {name}{LATER}":
+            return images.read_png(shots / f"{name}{LATER}.png")
+        if not step.startswith("wait "):
+            break
+    fail(f"screenshot {name} is not followed by a wait and screenshot {name}{LATER}")
+
+
+def play(window, tour, out_dir):
     figures = []
+    steps = tour.steps()
     for step, line in steps:
         verb, _, rest = step.partition(" ")
-        if verb == "screenshot" and not rest.endswith(LATER):
-            expected = images.read_png(shots / f"{rest}.png")
-            keep = images.still_pixels(expected, images.read_png(shots / f"{rest}{LATER}.png"),
+        if verb == "screenshot":
+            expected = images.read_png(tour.shots / f"{rest}.png")
+            keep = images.still_pixels(expected, later_picture(steps, rest, tour.shots),
                                        MOVED_MARGIN)
             difference, seconds = await_state(window, expected, keep, rest, out_dir)
             left_out = 1 - sum(keep) / len(keep)
@@ -204,7 +241,7 @@ def play(window, steps, shots, out_dir):
             window.key("Escape" if verb == "back" else rest)
         elif verb == "type":
             window.type(rest)
-        elif verb in ("wait", "screenshot") or verb.startswith("expect-"):
+        elif verb == "wait" or verb.startswith("expect-"):
             continue  # the headless run checked it; the window waits on the pictures instead
         else:
             fail(f"the window tour cannot play {step!r}")
@@ -227,7 +264,7 @@ def wait_for_log(path, text, timeout):
     fail(f"the game did not log {text!r} within {timeout:.0f} s")
 
 
-def play_in_window(kiln, assets, steps, shots, work):
+def play_in_window(kiln, assets, tour, work):
     """The figures of every state, and the window log, once the game has exited with status 0."""
     seen = work / "window"
     seen.mkdir(parents=True)
@@ -245,7 +282,7 @@ def play_in_window(kiln, assets, steps, shots, work):
             window = Window(display, game.pid)
             window.place()
             wait_for_log(stderr_path, "Title: loaded", 20)
-            figures = play(window, steps, shots, seen)
+            figures = play(window, tour, seen)
             x11_close.request_close(display, window.id)
             status = exit_status(game)
         finally:
@@ -278,11 +315,12 @@ def main():
     work.mkdir(parents=True)
     script = work / "tour.kiln"
     script.write_text(with_later_screenshots(Path(tour)))
-    shots = work / "headless"
-    steps = played_steps(run_headless(kiln, assets, script, work / "headless-data", shots,
-                                      work / "headless-state"))
-    figures = play_in_window(kiln, assets, steps, shots, work)
-    run_headless(kiln, assets, after_close, work / "window-data", work / "after-close",
+    headless = HeadlessTour(kiln, assets, script, work)
+    try:
+        figures = play_in_window(kiln, assets, headless, work)
+    finally:
+        headless.stop()
+    check_headless(kiln, assets, after_close, work / "window-data", work / "after-close",
                  work / "after-close-state")
     worst = max(figures, key=lambda f: f[1].mean)
     print(f"{len(figures)} states matched, the largest mean difference {worst[1].mean:.3f} "
