@@ -146,8 +146,13 @@ class Window:
         self.id = int(found[0])
 
     def xdotool(self, *args, timeout=10):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              check=True, timeout=timeout).stdout
+        try:
+            return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
+                                  text=True, check=True, timeout=timeout).stdout
+        except subprocess.TimeoutExpired:
+            fail(f"xdotool {' '.join(args)} did not finish within {timeout} s")
+        except subprocess.CalledProcessError as error:
+            fail(f"xdotool {' '.join(args)} failed: {error.stderr.strip()}")
 
     def place(self):
         self.xdotool("windowmove", "--sync", str(self.id), "0", "0")
