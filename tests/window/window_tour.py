@@ -269,6 +269,13 @@ def wait_for_log(path, text, timeout):
     fail(f"the game did not log {text!r} within {timeout:.0f} s")
 
 
+def leak_options():
+    """The caller's LeakSanitizer options, with the leaks of the system's libraries left out."""
+    suppressions = Path(__file__).resolve().parent / "lsan_suppressions.txt"
+    given = os.environ.get("LSAN_OPTIONS", "")
+    return ":".join(filter(None, [given, f"suppressions={suppressions}"]))
+
+
 def play_in_window(kiln, assets, tour, work):
     """The figures of every state, and the window log, once the game has exited with status 0."""
     seen = work / "window"
@@ -281,7 +288,8 @@ def play_in_window(kiln, assets, tour, work):
                 [kiln, "--data-dir", str(work / "window-data"), "--assets", assets,
                  "--seed", "1"],
                 env=dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
-                         SDL_AUDIODRIVER="dummy", XDG_STATE_HOME=str(work / "window-state")),
+                         SDL_AUDIODRIVER="dummy", XDG_STATE_HOME=str(work / "window-state"),
+                         LSAN_OPTIONS=leak_options()),
                 stdout=subprocess.DEVNULL, stderr=stderr)
         try:
             window = Window(display, game.pid)
