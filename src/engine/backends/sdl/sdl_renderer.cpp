@@ -203,6 +203,8 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
                        std::max(1, static_cast<int>(std::lround(source.w))),
                        std::max(1, static_cast<int>(std::lround(source.h)))};
     const SDL_FRect dst = OnWholePixels(dest, src);
+    if (dst.w <= 0 || dst.h <= 0)
+        return;
     SDL_RenderCopyExF(_renderer, handle, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
@@ -212,6 +214,9 @@ void SdlRenderer::Fill(const RectF& dest, Color color) {
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
     const SDL_FRect rect = OnWholePixels(dest, std::nullopt);
+    // Less than half a pixel covers none; the software renderer would still fill one.
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
     SDL_RenderFillRectF(_renderer, &rect);
 }
 
