@@ -142,17 +142,6 @@ def still_pixels(first, later, margin):
     return moved.to_bytes(count, "big").translate(bytes([1, 0]) + bytes(254))
 
 
-def crop(picture, left, top, width, height):
-    """The part of the picture inside the box, clamped to the picture."""
-    left, top = max(0, left), max(0, top)
-    width = min(width, picture.width - left)
-    height = min(height, picture.height - top)
-    planes = tuple(b"".join(plane[(top + y) * picture.width + left:
-                                  (top + y) * picture.width + left + width]
-                            for y in range(height)) for plane in picture.planes)
-    return Picture(width, height, planes)
-
-
 def write_png(picture, path):
     """The picture as an RGB PNG, to look at what the window showed."""
     red, green, blue = picture.planes
