@@ -163,13 +163,14 @@ ScriptRunner::Outcome ScriptRunner::Tap(const ScriptStep& step) {
     return TapAt(buttons[static_cast<size_t>(step.index - 1)]);
 }
 
-// Down and up on the same spot, a frame apart, as a finger would.
+// Down and up on the same spot, a frame apart, as a finger would. The spot is reported, so a
+// run in the real window can press the same canvas point.
 ScriptRunner::Outcome ScriptRunner::TapAt(Engine::Vector2 point) {
     Engine::Input::Current().PointerPressed(point);
     _frames.RunFrames(1);
     Engine::Input::Current().PointerReleased(point);
     _frames.RunFrames(kSettleFrames);
-    return {true, ""};
+    return {true, fmt::format("at {}, {}", point.x, point.y)};
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectButton(const ScriptStep& step, bool wanted) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/backends/sdl/sdl_font.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -20,6 +21,22 @@ namespace {
 
 // Larger than any output the game draws to; textures that large fail on most renderers anyway.
 constexpr float kMaxTextSide = 8192;
+// How close to a picture's own size, in output pixels, a copy counts as unscaled.
+constexpr float kSameSize = 0.01f;
+
+// Drawing lands on whole output pixels. The software renderer (headless runs, screenshots) cuts
+// positions to whole pixels while opengl (the window) blends between them: without this a
+// picture's edges sit a pixel apart in the two, and opengl blurs text, which is made at the
+// output's pixel size and so keeps its own size here.
+SDL_FRect OnWholePixels(const RectF& dest, const std::optional<SDL_Rect>& source) {
+    const float left = std::round(dest.x);
+    const float top = std::round(dest.y);
+    if (source && std::abs(dest.w - static_cast<float>(source->w)) < kSameSize &&
+        std::abs(dest.h - static_cast<float>(source->h)) < kSameSize) {
+        return {left, top, static_cast<float>(source->w), static_cast<float>(source->h)};
+    }
+    return {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+}
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -185,7 +202,9 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
                        static_cast<int>(std::lround(source.y)),
                        std::max(1, static_cast<int>(std::lround(source.w))),
                        std::max(1, static_cast<int>(std::lround(source.h)))};
-    const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+    const SDL_FRect dst = OnWholePixels(dest, src);
+    if (dst.w <= 0 || dst.h <= 0)
+        return;
     SDL_RenderCopyExF(_renderer, handle, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
@@ -194,7 +213,10 @@ void SdlRenderer::Fill(const RectF& dest, Color color) {
         return;
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
-    const SDL_FRect rect{dest.x, dest.y, dest.w, dest.h};
+    const SDL_FRect rect = OnWholePixels(dest, std::nullopt);
+    // Less than half a pixel covers none; the software renderer would still fill one.
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
     SDL_RenderFillRectF(_renderer, &rect);
 }
 
