@@ -94,6 +94,8 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
 
 GameSession::~GameSession() {
     Stop();
+    // Its clip holds the sponsor break's pictures, which must go while their renderer lives.
+    Engine::Platform::Ads::Install(nullptr);
     Engine::Resources::UnmountAll();
 }
 

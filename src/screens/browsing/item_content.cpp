@@ -4,18 +4,11 @@ namespace Kiln::Views {
 
 Engine::Task<> ItemContent::Set(std::shared_ptr<const Record> itemForm, Event detailEvent,
                                 Event clickEvent) {
-    _form = std::move(itemForm);
-    if (auto* name = _name.Get())
-        name->text = _form ? _form->Name.value_or("") : "";
-    Engine::Weak<ItemContent> self = this;
-    if (auto* icon = _icon.Get()) {
-        auto set = icon->Set(_form);
-        co_await set;
-    }
-    if (!self)
+    auto shared = SetNameIconAndEvents(std::move(itemForm), std::move(detailEvent),
+                                       std::move(clickEvent), _name, _icon);
+    const bool kept = co_await shared;
+    if (!kept)
         co_return;
-    _detailEvent = std::move(detailEvent);
-    _clickEvent = std::move(clickEvent);
     if (auto* panel = _panel.Get(); panel && !_clickEvent)
         panel->SetInteractable(false);
     if (auto* detail = _detail.Get(); detail && !_detailEvent)

@@ -9,21 +9,15 @@ namespace Kiln::Views {
 
 Engine::Task<> ShopItem::Set(std::shared_ptr<const Record> itemForm, Event detailEvent,
                              Event confirmEvent) {
-    _form = std::move(itemForm);
     if (auto* price = _price.Get())
         price->text =
-            _form ? Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_form->Price) : "";
-    if (auto* name = _name.Get())
-        name->text = _form ? _form->Name.value_or("") : "";
-    Engine::Weak<ShopItem> self = this;
-    if (auto* icon = _icon.Get()) {
-        auto set = icon->Set(_form);
-        co_await set;
-    }
-    if (!self)
+            itemForm ? Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(itemForm->Price)
+                     : "";
+    auto shared = SetNameIconAndEvents(std::move(itemForm), std::move(detailEvent),
+                                       std::move(confirmEvent), _name, _icon);
+    const bool kept = co_await shared;
+    if (!kept)
         co_return;
-    _detailEvent = std::move(detailEvent);
-    _clickEvent = std::move(confirmEvent);
     JudgeSoldImage();
 }
 

@@ -1,7 +1,6 @@
 // The shop's rules without a screen: the display order, the purchase and its one save, and the
 // saturating sums the coins go through.
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <climits>
 #include <cstdio>
 #include <random>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +17,7 @@
 #include "screens/shop/shop_purchase.h"
 #include "state/game_data.h"
 #include "support/global_reset.h"
+#include "support/reporting_child.h"
 #include "support/temp_dir.h"
 #include "util/saturating_sum.h"
 
@@ -151,25 +150,13 @@ TEST_F(PurchaseTest, AKillRightAfterAPurchaseLeavesCoinsAndItemsTogether) {
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
     for (int round = 0; round < 30; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            BuyEverything(dir.Path(), pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
-        FILE* reports = ::fdopen(pipeEnds[0], "r");
+        Testing::ReportingChild child([&](int report) { BuyEverything(dir.Path(), report); });
+        ASSERT_TRUE(child.Started());
         int bought = 0;
-        ASSERT_EQ(std::fscanf(reports, " %d", &bought), 1) << "round " << round;
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        while (std::fscanf(reports, " %d", &bought) == 1) {
+        ASSERT_EQ(std::fscanf(child.Reports(), " %d", &bought), 1) << "round " << round;
+        const int status = child.KillAfter(std::chrono::microseconds(delayMicroseconds(random)));
+        while (std::fscanf(child.Reports(), " %d", &bought) == 1) {
         }
-        std::fclose(reports);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
         std::string error;

@@ -1,20 +1,19 @@
 // A child process saves in a loop and is killed at random moments; every time, the store must
 // open and hold the document from just before or just after the save that was interrupted.
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <random>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "state/game_data.h"
+#include "support/reporting_child.h"
 #include "support/temp_dir.h"
 
 using Kiln::SaveData::GameData;
@@ -64,24 +63,12 @@ TEST(CrashSafety, KilledSavesLeaveTheDocumentBeforeOrAfter) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
     int lastConfirmed = 0;
     for (int round = 0; round < 100; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            SaveForever(dir.Path(), pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
-        FILE* reports = ::fdopen(pipeEnds[0], "r");
+        Testing::ReportingChild child([&](int report) { SaveForever(dir.Path(), report); });
+        ASSERT_TRUE(child.Started());
         Progress progress{lastConfirmed, lastConfirmed};
-        ASSERT_TRUE(ReadReports(reports, progress, lastConfirmed + 1)) << "round " << round;
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ReadReports(reports, progress, INT32_MAX);
-        std::fclose(reports);
+        ASSERT_TRUE(ReadReports(child.Reports(), progress, lastConfirmed + 1)) << "round " << round;
+        const int status = child.KillAfter(std::chrono::microseconds(delayMicroseconds(random)));
+        ReadReports(child.Reports(), progress, INT32_MAX);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
         std::string error;

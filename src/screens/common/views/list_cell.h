@@ -9,6 +9,7 @@
 #include "engine/async/task.h"
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
+#include "engine/ui/text.h"
 #include "screens/common/views/cached_layout.h"
 #include "widgets/ui_event.h"
 
@@ -60,6 +61,27 @@ public:
 protected:
     using EventType = Kiln::Utility::UI::UIEvent<Derived>;
     Derived& Self() { return static_cast<Derived&>(*this); }
+
+    // What the cells whose icon fills itself from the record share: the record and its name at
+    // once, the icon awaited, then the events. False when the cell went while its icon loaded.
+    template <class Icon>
+    Engine::Task<bool> SetNameIconAndEvents(std::shared_ptr<const Record> record, Event detailEvent,
+                                            Event clickEvent, Engine::Weak<Engine::Text> name,
+                                            Engine::Weak<Icon> icon) {
+        _form = std::move(record);
+        if (auto* label = name.Get())
+            label->text = _form ? _form->Name.value_or("") : "";
+        Engine::Weak<Derived> self = &Self();
+        if (auto* shown = icon.Get()) {
+            auto set = shown->Set(_form);
+            co_await set;
+        }
+        if (!self)
+            co_return false;
+        _detailEvent = std::move(detailEvent);
+        _clickEvent = std::move(clickEvent);
+        co_return true;
+    }
 
     std::shared_ptr<const Record> _form;
     Event _detailEvent;
