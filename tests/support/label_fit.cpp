@@ -19,11 +19,11 @@ std::vector<std::string> LabelsThatDoNotFit(Engine::World& world,
     std::vector<std::string> misfits;
     for (const auto& visible : Engine::UiScene::Collect(world, viewport)) {
         auto* label = dynamic_cast<Engine::Text*>(visible.graphic);
-        if (!label || label->text.empty())
+        if (!label || label->text->empty())
             continue;
-        const auto font = Engine::Fonts::Load(label->font);
+        const auto font = Engine::Fonts::Load(label->font.Get());
         if (!font) {
-            misfits.push_back(label->Owner().Name() + ": no font " + label->font);
+            misfits.push_back(label->Owner().Name() + ": no font " + label->font.Get());
             continue;
         }
         const auto box = visible.context.placement.Rect();
@@ -33,12 +33,12 @@ std::vector<std::string> LabelsThatDoNotFit(Engine::World& world,
         Engine::TextLayoutOptions options;
         options.maxWidth = label->wrap ? box.w : std::numeric_limits<float>::infinity();
         options.lineSpacing = label->lineSpacing;
-        const auto runs = label->richText ? Engine::ParseRichText(label->text)
+        const auto runs = label->richText ? Engine::ParseRichText(label->text.Get())
                                           : std::vector<Engine::RichRun>{{label->text, {}}};
         const auto block = Engine::LayoutText(runs, style, options, *font);
         if (block.height > box.h + slack || block.width > box.w + slack) {
             misfits.push_back(fmt::format("{}: {} (needs {:.0f} x {:.0f}, has {:.0f} x {:.0f})",
-                                          label->Owner().Name(), label->text, block.width,
+                                          label->Owner().Name(), label->text.Get(), block.width,
                                           block.height, box.w, box.h));
         }
     }

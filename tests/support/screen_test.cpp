@@ -43,7 +43,7 @@ std::string ShortName(const Controller& controller) {
 
 std::string BoundText(const Engine::Component& component, std::string_view field) {
     const auto* label = Bound<Engine::Text>(component, field);
-    return label ? label->text : "(no label)";
+    return label ? label->text.Get() : "(no label)";
 }
 
 bool TapButtonBoundTo(Engine::HeadlessRunner& runner, std::string_view handler, size_t n) {
