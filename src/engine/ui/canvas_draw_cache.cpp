@@ -1,12 +1,19 @@
 #include "engine/ui/canvas_draw_cache.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include <fmt/format.h>
+
+#include "engine/log/log.h"
 #include "engine/render/pictures.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_marks.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_scene.h"
 
 namespace Engine {
 
@@ -27,7 +34,45 @@ Canvas* EnabledCanvas(const SceneObject& object) {
     return canvas && canvas->Enabled() ? canvas : nullptr;
 }
 
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent())
+        path = at->Name() + "/" + path;
+    return path;
+}
+
+std::string Describe(const DrawList& list, size_t index) {
+    if (index >= list.size())
+        return "none";
+    const DrawCommand& c = list[index];
+    return fmt::format("{} at ({}, {}, {} x {}) tint ({}, {}, {}, {})",
+                       c.texture ? "picture" : "fill", c.dest.x, c.dest.y, c.dest.w, c.dest.h,
+                       c.tint.r, c.tint.g, c.tint.b, c.tint.a);
+}
+
 }  // namespace
+
+bool CanvasDrawCache::CheckingAskedFor() {
+    const char* value = std::getenv("KILN_CHECK_DRAW_LIST");
+    return value && std::string_view(value) == "1";
+}
+
+bool CanvasDrawCache::CheckAgainstFullCollection(World& world,
+                                                 const CanvasViewport& viewport) const {
+    DrawList full;
+    for (const VisibleGraphic& visible : UiScene::Collect(world, viewport))
+        visible.graphic->Draw(full, visible.context);
+    if (full == _merged)
+        return true;
+    size_t index = 0;
+    while (index < full.size() && index < _merged.size() && full[index] == _merged[index])
+        ++index;
+    const Canvas* canvas = CanvasAt(index);
+    Log::Error(fmt::format("draw list missed a change: canvas '{}', command {}: kept {}, full {}",
+                           canvas ? PathOf(canvas->Owner()) : std::string("(none)"), index,
+                           Describe(_merged, index), Describe(full, index)));
+    return false;
+}
 
 bool CanvasDrawCache::Stale() const {
     return !_built || _builtAtRevision != DrawMarks::Revision() ||

@@ -28,6 +28,12 @@ public:
     // Everything is collected anew at the next build (a new output size, new pictures).
     void Clear();
 
+    // The checking mode: collects everything as if nothing were kept and logs an error naming
+    // the canvas and the first command that differ from the current list. True when they agree.
+    bool CheckAgainstFullCollection(World& world, const CanvasViewport& viewport) const;
+    // KILN_CHECK_DRAW_LIST=1 in the environment.
+    static bool CheckingAskedFor();
+
     // How often canvases were collected anew, in all and one by one.
     uint64_t RebuildCount() const { return _rebuilds; }
     uint64_t RebuildCount(const Canvas& canvas) const;

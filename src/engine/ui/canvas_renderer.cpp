@@ -1,44 +1,13 @@
 #include "engine/ui/canvas_renderer.h"
 #include <algorithm>
-#include <cstdlib>
-#include <string_view>
 
-#include <fmt/format.h>
-
-#include "engine/log/log.h"
 #include "engine/ui/draw_marks.h"
 #include "engine/ui/screen_capture.h"
-#include "engine/ui/ui_scene.h"
 
 namespace Engine {
 
-namespace {
-
-bool CheckingAskedFor() {
-    const char* value = std::getenv("KILN_CHECK_DRAW_LIST");
-    return value && std::string_view(value) == "1";
-}
-
-std::string PathOf(const SceneObject& object) {
-    std::string path = object.Name();
-    for (const SceneObject* at = object.Parent(); at; at = at->Parent())
-        path = at->Name() + "/" + path;
-    return path;
-}
-
-std::string Describe(const DrawList& list, size_t index) {
-    if (index >= list.size())
-        return "none";
-    const DrawCommand& c = list[index];
-    return fmt::format("{} at ({}, {}, {} x {}) tint ({}, {}, {}, {})",
-                       c.texture ? "picture" : "fill", c.dest.x, c.dest.y, c.dest.w, c.dest.h,
-                       c.tint.r, c.tint.g, c.tint.b, c.tint.a);
-}
-
-}  // namespace
-
 CanvasRenderer::CanvasRenderer(World& world, Renderer& renderer)
-    : checkDrawList(CheckingAskedFor()),
+    : checkDrawList(CanvasDrawCache::CheckingAskedFor()),
       _world(world),
       _renderer(renderer),
       _viewport(renderer.OutputSize()) {
@@ -49,30 +18,8 @@ const DrawList& CanvasRenderer::BuildDrawList() {
     if (_cache.Stale())
         _cache.Build(_world, _viewport);
     if (checkDrawList)
-        CheckDrawList();
+        _cache.CheckAgainstFullCollection(_world, _viewport);
     return _cache.Current();
-}
-
-DrawList CanvasRenderer::CollectEverything() {
-    DrawList list;
-    for (const VisibleGraphic& visible : UiScene::Collect(_world, _viewport)) {
-        visible.graphic->Draw(list, visible.context);
-    }
-    return list;
-}
-
-void CanvasRenderer::CheckDrawList() {
-    const DrawList full = CollectEverything();
-    const DrawList& kept = _cache.Current();
-    if (full == kept)
-        return;
-    size_t index = 0;
-    while (index < full.size() && index < kept.size() && full[index] == kept[index])
-        ++index;
-    const Canvas* canvas = _cache.CanvasAt(index);
-    Log::Error(fmt::format("draw list missed a change: canvas '{}', command {}: kept {}, full {}",
-                           canvas ? PathOf(canvas->Owner()) : std::string("(none)"), index,
-                           Describe(kept, index), Describe(full, index)));
 }
 
 void CanvasRenderer::Draw(const DrawList& list) {

@@ -39,8 +39,6 @@ public:
 
 private:
     const DrawList& BuildDrawList();
-    DrawList CollectEverything();
-    void CheckDrawList();
     void Draw(const DrawList& list);
 
     World& _world;
