@@ -80,7 +80,7 @@ bool CanvasDrawCache::Stale() const {
 }
 
 void CanvasDrawCache::Clear() {
-    _parts.clear();
+    ++_clearing;
     _built = false;
 }
 
@@ -137,11 +137,12 @@ void CanvasDrawCache::VisitAbove(SceneObject& object, Inherited walk) {
 void CanvasDrawCache::Flatten(Canvas& canvas, const Inherited& inherited) {
     Part& part = _parts[&canvas];
     if (part.canvas.Get() != &canvas || part.revision != canvas.DrawRevision() ||
-        !(part.inherited == inherited)) {
+        part.clearing != _clearing || !(part.inherited == inherited)) {
         const uint64_t rebuilds = part.canvas.Get() == &canvas ? part.rebuilds : 0;
         part = Part{};
         part.canvas = &canvas;
         part.revision = canvas.DrawRevision();
+        part.clearing = _clearing;
         part.inherited = inherited;
         part.rebuilds = rebuilds + 1;
         ++_rebuilds;

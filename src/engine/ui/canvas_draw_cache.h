@@ -61,6 +61,7 @@ private:
         Inherited inherited;
         DrawList commands;
         std::vector<NestedCanvas> nested;
+        uint64_t clearing = 0;
         uint64_t rebuilds = 0;
         uint64_t usedInBuild = 0;
     };
@@ -82,6 +83,7 @@ private:
     uint64_t _builtAtRevision = 0;
     unsigned _pictureGeneration = 0;
     bool _built = false;
+    uint64_t _clearing = 0;
     uint64_t _buildNumber = 0;
     uint64_t _rebuilds = 0;
 };
