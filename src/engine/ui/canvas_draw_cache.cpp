@@ -52,6 +52,10 @@ std::string Describe(const DrawList& list, size_t index) {
 
 }  // namespace
 
+CanvasDrawCache::CanvasDrawCache() {
+    DrawMarks::Install();
+}
+
 bool CanvasDrawCache::CheckingAskedFor() {
     const char* value = std::getenv("KILN_CHECK_DRAW_LIST");
     return value && std::string_view(value) == "1";

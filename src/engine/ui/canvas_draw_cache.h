@@ -20,6 +20,8 @@ namespace Engine {
 
 class CanvasDrawCache {
 public:
+    CanvasDrawCache();
+
     // True when something was marked since the last build (or nothing was built yet).
     bool Stale() const;
     // The frame's draw list, from the kept commands of unchanged canvases.

@@ -1,7 +1,6 @@
 #include "engine/ui/canvas_renderer.h"
 #include <algorithm>
 
-#include "engine/ui/draw_marks.h"
 #include "engine/ui/screen_capture.h"
 
 namespace Engine {
@@ -10,9 +9,7 @@ CanvasRenderer::CanvasRenderer(World& world, Renderer& renderer)
     : checkDrawList(CanvasDrawCache::CheckingAskedFor()),
       _world(world),
       _renderer(renderer),
-      _viewport(renderer.OutputSize()) {
-    DrawMarks::Install();
-}
+      _viewport(renderer.OutputSize()) {}
 
 const DrawList& CanvasRenderer::BuildDrawList() {
     if (_cache.Stale())
