@@ -21,8 +21,6 @@ protected:
 template <class T>
 class Watched {
 public:
-    using ValueType = T;
-
     Watched() = default;
     Watched(const T& value) : _value(value) {}  // NOLINT: reads and writes as a plain field
     Watched(Watcher* owner, T value) : _value(std::move(value)), _owner(owner) {}
