@@ -1,4 +1,5 @@
-// The cost of one frame of a populated scene, and of reading and instantiating a layout.
+// The cost of one frame of a populated scene, of keeping a big canvas's draw list, and of
+// reading and instantiating a layout.
 //   bench_engine_core [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,11 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/log/log.h"
 #include "engine/reflect/class_builder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_draw_cache.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_scene.h"
 
 namespace {
 
@@ -62,6 +68,61 @@ void BM_Frame(benchmark::State& state) {
     Engine::World::Current().Reset();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// A frame of one canvas of 2,000 objects (100 panels of 19 images and a label): with nothing
+// changed, with one label changed, and, as the floor it is measured against, the full
+// collection that every frame made before canvases kept their draw lists.
+enum class CanvasFrame { NothingChanged, OneLabelChanged, FullCollection };
+
+void BM_CanvasFrame(benchmark::State& state) {
+    const auto mode = static_cast<CanvasFrame>(state.range(0));
+    Engine::World::Current().Reset();
+    Engine::HeadlessRunner runner;
+    auto& root = Engine::SceneObject::Create("Canvas");
+    root.AddComponent<Engine::Canvas>();
+    Engine::Text* changing = nullptr;
+    for (int panel = 0; panel < 100; ++panel) {
+        auto& box = Engine::SceneObject::Create("Panel", &root);
+        box.Rect().anchoredPosition = Engine::Vector2{0, static_cast<float>(panel * 10)};
+        for (int i = 0; i < 18; ++i) {
+            auto& cell = Engine::SceneObject::Create("Cell", &box);
+            cell.Rect().anchoredPosition = Engine::Vector2{static_cast<float>(i * 40), 0};
+            cell.AddComponent<Engine::Image>().color = Engine::Color{0.5f, 0.5f, 1, 1};
+        }
+        auto& label = Engine::SceneObject::Create("Label", &box).AddComponent<Engine::Text>();
+        label.text = "ヌエキャスト";
+        changing = &label;
+    }
+    Engine::CanvasViewport viewport;
+    Engine::CanvasDrawCache cache;
+    runner.RunFrames(1);
+    cache.Build(Engine::World::Current(), viewport);
+    bool flip = false;
+    for (auto _ : state) {
+        if (mode == CanvasFrame::OneLabelChanged) {
+            flip = !flip;
+            changing->text = flip ? "ヌエ" : "キャスト";
+        }
+        runner.RunFrames(1);
+        if (mode == CanvasFrame::FullCollection) {
+            Engine::DrawList list;
+            for (const auto& visible : Engine::UiScene::Collect(Engine::World::Current(), viewport))
+                visible.graphic->Draw(list, visible.context);
+            benchmark::DoNotOptimize(list);
+        } else if (cache.Stale()) {
+            benchmark::DoNotOptimize(cache.Build(Engine::World::Current(), viewport));
+        }
+    }
+    state.counters["objects"] = 1 + 100 * 20;
+    state.counters["collected"] = static_cast<double>(cache.RebuildCount());
+    Engine::World::Current().Reset();
+}
+BENCHMARK(BM_CanvasFrame)
+    ->ArgName("nothing/label/full")
+    ->Arg(static_cast<int>(CanvasFrame::NothingChanged))
+    ->Arg(static_cast<int>(CanvasFrame::OneLabelChanged))
+    ->Arg(static_cast<int>(CanvasFrame::FullCollection))
+    ->Unit(benchmark::kMicrosecond);
 
 // 200 nodes: 20 panels of 9 labels each under one root, every label bound to its sibling.
 std::string LayoutText() {

@@ -109,7 +109,8 @@ protected:
     void OnCreated() override { SetTicks(Engine::Ticks::Update); }
     void Update() override {
         const double t = Engine::Time::Current().AppTime();
-        Owner().Rect().anchoredPosition.x = static_cast<float>(200 * std::sin(t * 2));
+        Owner().Rect().anchoredPosition.Change(
+            [t](Engine::Vector2& p) { p.x = static_cast<float>(200 * std::sin(t * 2)); });
         Engine::Scheduler::Current().WakeAt(t);
     }
 };
@@ -176,7 +177,7 @@ void Paragraph() {
         double start = CpuSeconds();
         world.RunFrame();  // first use of the font at this size: faces opened, glyphs measured
         const double cold = CpuSeconds() - start;
-        text.text += "。";
+        text.text = text.text.Get() + "。";
         start = CpuSeconds();
         world.RunFrame();  // a changed text: laid out and drawn again, font warm
         const double changed = CpuSeconds() - start;

@@ -53,7 +53,7 @@ std::string ShownText(const Engine::Text& label) {
     if (!label.richText)
         return label.text;
     std::string shown;
-    for (const auto& run : Engine::ParseRichText(label.text))
+    for (const auto& run : Engine::ParseRichText(label.text.Get()))
         shown += run.text;
     return shown;
 }

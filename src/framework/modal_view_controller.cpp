@@ -19,7 +19,7 @@ Engine::Task<> AfterDelay(double seconds, std::function<void()> step) {
 // The opening tweens give way to the closing ones when a dialog closes while it still opens.
 void ScaleWindow(Engine::SceneObject& window, float scale) {
     Engine::Tweens::KillTweensOf(window);
-    const float depth = window.Rect().localScale.z;
+    const float depth = window.Rect().localScale->z;
     Engine::Tweens::Scale(window, {scale, scale, depth}, ModalViewController::AnimationSeconds);
 }
 

@@ -45,13 +45,13 @@ void PageNaviNumber::SetTotalPage(int totalPage) {
 std::string PageNaviNumber::CurrentText() const {
     const auto* display = page.Get();
     const auto* text = display ? display->_currentPageText.Get() : nullptr;
-    return text ? text->text : std::string();
+    return text ? text->text.Get() : std::string();
 }
 
 std::string PageNaviNumber::TotalText() const {
     const auto* display = page.Get();
     const auto* text = display ? display->_totalPageText.Get() : nullptr;
-    return text ? text->text : std::string();
+    return text ? text->text.Get() : std::string();
 }
 
 }  // namespace Kiln::Utility::UI

@@ -105,7 +105,7 @@ float ScrollPage::Along(Engine::Vector2 position) const {
 
 Engine::Vector2 ScrollPage::ContentPosition() const {
     const auto* content = _content.Get();
-    return content ? content->Rect().anchoredPosition : Engine::Vector2{};
+    return content ? content->Rect().anchoredPosition.Get() : Engine::Vector2{};
 }
 
 void ScrollPage::SetContentPosition(Engine::Vector2 position) {

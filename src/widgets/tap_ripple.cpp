@@ -32,7 +32,7 @@ void TapRipple::Show(float progress) {
     const float eased = Engine::Evaluate(Engine::Ease::OutCubic, progress);
     const float scale = _startScale + (_endScale - _startScale) * eased;
     ring->Owner().Rect().localScale = {scale, scale, 1};
-    ring->color.a = 1 - eased;
+    ring->color = ring->color->WithAlpha(1 - eased);
 }
 
 }  // namespace Kiln::Utility::UI

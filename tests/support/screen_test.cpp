@@ -43,7 +43,7 @@ std::string ShortName(const Controller& controller) {
 
 std::string BoundText(const Engine::Component& component, std::string_view field) {
     const auto* label = Bound<Engine::Text>(component, field);
-    return label ? label->text : "(no label)";
+    return label ? label->text.Get() : "(no label)";
 }
 
 bool TapButtonBoundTo(Engine::HeadlessRunner& runner, std::string_view handler, size_t n) {
@@ -66,7 +66,7 @@ void TapAt(Engine::HeadlessRunner& runner, Engine::Vector2 canvasPoint) {
 }
 
 ScreenTest::ScreenTest(std::string testLayouts)
-    : ui(std::make_unique<Engine::UiSystems>(Engine::World::Current(), nullptr)) {
+    : ui(std::make_unique<Engine::UiSystems>(Engine::World::Current(), nullptr, true)) {
     ResetGlobals();
     EXPECT_TRUE(Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR))
         << "the assets folder is built";
@@ -137,6 +137,8 @@ void ScreenTest::StartBroadcast(int character, double secondsLeft, double length
 }
 
 ScreenTest::~ScreenTest() {
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "draw list missed"))
+        << "a change to what is drawn reached no canvas";
     ResetGlobals();
     ui.reset();
 }
@@ -209,7 +211,7 @@ Engine::CanvasRenderer& ScreenTest::UseRenderer(Engine::SizeI size) {
     auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
     EXPECT_TRUE(renderer);
     Engine::Graphics::Install(renderer);
-    ui = std::make_unique<Engine::UiSystems>(Engine::World::Current(), renderer.get());
+    ui = std::make_unique<Engine::UiSystems>(Engine::World::Current(), renderer.get(), true);
     return *ui->Canvas();
 }
 

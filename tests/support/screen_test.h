@@ -196,7 +196,8 @@ protected:
 
     Engine::HeadlessRunner runner;
     Engine::LogCapture log;
-    // The UI without a renderer; a test that draws replaces it (see UseRenderer).
+    // The UI without a renderer; a test that draws replaces it (see UseRenderer). Both check
+    // every frame that the kept draw list misses no change.
     std::unique_ptr<Engine::UiSystems> ui;
     ScreenHost* host = nullptr;
     // Set once RecordAds() was called.

@@ -9,7 +9,7 @@ float Get(const SceneObject& object) {
     if (const auto* group = object.GetComponent<CanvasGroup>())
         return group->alpha;
     if (const auto* graphic = object.GetComponent<Graphic>())
-        return graphic->color.a;
+        return graphic->color->a;
     return 1;
 }
 
@@ -17,7 +17,7 @@ void Set(SceneObject& object, float opacity) {
     if (auto* group = object.GetComponent<CanvasGroup>()) {
         group->alpha = opacity;
     } else if (auto* graphic = object.GetComponent<Graphic>()) {
-        graphic->color.a = opacity;
+        graphic->color = graphic->color->WithAlpha(opacity);
     }
 }
 

@@ -42,10 +42,17 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (_owner)
         World::Current().GetLifecycle().Refresh(*this);
+    MarkDrawChanged(true);
 }
 
 void Component::Destroy() {
     World::Current().GetLifecycle().QueueDestroy(*this);
+    MarkDrawChanged(true);
+}
+
+void Component::MarkDrawChanged(bool placement) {
+    if (_owner)
+        _owner->MarkDrawChanged(placement);
 }
 
 void Component::SetTicks(Ticks ticks) {

@@ -19,6 +19,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/object.h"
+#include "engine/core/watched.h"
 
 namespace Engine {
 
@@ -37,7 +38,7 @@ enum class WhileDisabled {
 
 using RoutineId = uint64_t;
 
-class Component : public Object {
+class Component : public Object, public Watcher {
 public:
     ~Component() override;
 
@@ -72,6 +73,10 @@ protected:
 
     // Opts in to Update and LateUpdate; only components that do are visited every frame.
     void SetTicks(Ticks ticks);
+
+    // What this component draws, or passes down to what is drawn below, changed.
+    void MarkDrawChanged(bool placement = false);
+    void WatchedChanged() override { MarkDrawChanged(); }
 
 private:
     friend class SceneObject;

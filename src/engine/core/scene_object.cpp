@@ -10,6 +10,19 @@
 
 namespace Engine {
 
+namespace {
+SceneObject::DrawChangeHandler drawChangeHandler = nullptr;
+}
+
+void SceneObject::SetDrawChangeHandler(DrawChangeHandler handler) {
+    drawChangeHandler = handler;
+}
+
+void SceneObject::MarkDrawChanged(bool placement) {
+    if (drawChangeHandler)
+        drawChangeHandler(*this, placement);
+}
+
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     return Attach(CreateDetached(std::move(name)), parent);
 }
@@ -24,6 +37,7 @@ SceneObject& SceneObject::Attach(std::unique_ptr<SceneObject> tree, SceneObject*
     SceneObject& object = *tree;
     object._parent = parent;
     parent->_children.push_back(std::move(tree));
+    object.MarkDrawChanged(true);
     object.RefreshActivity();
     return object;
 }
@@ -32,6 +46,7 @@ SceneObject& SceneObject::AttachToScene(std::unique_ptr<SceneObject> tree, Scene
     SceneObject& object = *tree;
     object._scene = &scene;
     scene._roots.push_back(std::move(tree));
+    object.MarkDrawChanged(true);
     object.RefreshActivity();
     return object;
 }
@@ -47,6 +62,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::Destroy() {
     World::Current().GetLifecycle().QueueDestroy(*this);
+    MarkDrawChanged(true);
 }
 
 bool SceneObject::ParentActive() const {
@@ -68,6 +84,14 @@ void SceneObject::RefreshActivity() {
     if (active == _activeInHierarchy)
         return;
     _activeInHierarchy = active;
+    // The topmost object that changes stands for its tree.
+    if (!_parent || !_parent->_activityChanging)
+        MarkDrawChanged(true);
+    _activityChanging = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_activityChanging};
     Lifecycle& lifecycle = World::Current().GetLifecycle();
     // By index, and stopping when a hook flipped the state back: that flip already walked the
     // rest of the tree.
@@ -93,6 +117,7 @@ bool SceneObject::SetParent(SceneObject* parent) {
         }
     }
     Scene* scene = GetScene();
+    MarkDrawChanged(true);
     std::unique_ptr<SceneObject> self = Detach();
     if (parent) {
         Attach(std::move(self), parent);
@@ -149,6 +174,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    MarkDrawChanged(true);
 }
 
 SceneObject* SceneObject::Find(std::string_view path) {
@@ -181,6 +207,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (_destroying)
         added._destroying = true;
     _components.push_back(std::move(component));
+    MarkDrawChanged(true);
     World::Current().GetLifecycle().Refresh(added);
     return added;
 }

@@ -18,7 +18,7 @@ namespace Engine {
 
 class Scene;
 
-class SceneObject final : public Object {
+class SceneObject final : public Object, public Watcher {
 public:
     // A new object under `parent`, or a root of the active scene when there is none.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -46,6 +46,13 @@ public:
     bool InLoadStep() const;
     // Marks this object and everything under it for destruction at the end of the frame.
     void Destroy();
+
+    // Something drawn from this object changed; `placement`: also where it sits among its
+    // siblings or what it passes down, which its parent's drawing holds. The UI layer installs
+    // the handler that finds the canvas to collect again.
+    void MarkDrawChanged(bool placement);
+    using DrawChangeHandler = void (*)(SceneObject& object, bool placement);
+    static void SetDrawChangeHandler(DrawChangeHandler handler);
 
     SceneObject* Parent() const { return _parent; }
     // Moves it under `parent` (none: to the root of its own scene) at the end of the children,
@@ -123,7 +130,8 @@ private:
     friend class Scene;
     friend class SceneManager;
 
-    explicit SceneObject(std::string name) : _name(std::move(name)) {}
+    explicit SceneObject(std::string name) : _name(std::move(name)) { _rect.SetOwner(this); }
+    void WatchedChanged() override { MarkDrawChanged(true); }
     template <class T>
     void CollectComponents(std::vector<T*>& found, bool deep, bool includeInactive) const {
         if (deep && !includeInactive && !_activeInHierarchy)
@@ -153,6 +161,7 @@ private:
     bool _activeInHierarchy = false;
     bool _destroying = false;
     bool _inLoadStep = false;
+    bool _activityChanging = false;
 };
 
 }  // namespace Engine

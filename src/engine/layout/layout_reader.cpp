@@ -206,14 +206,19 @@ private:
                       node, where)) {
             return false;
         }
-        const std::pair<const char*, Vector2*> vectors[] = {{"anchorMin", &out.anchorMin},
-                                                            {"anchorMax", &out.anchorMax},
-                                                            {"pivot", &out.pivot},
-                                                            {"position", &out.anchoredPosition},
-                                                            {"size", &out.sizeDelta}};
+        const std::pair<const char*, Watched<Vector2>*> vectors[] = {
+            {"anchorMin", &out.anchorMin},
+            {"anchorMax", &out.anchorMax},
+            {"pivot", &out.pivot},
+            {"position", &out.anchoredPosition},
+            {"size", &out.sizeDelta}};
         for (const auto& [key, value] : vectors) {
-            if (rect.contains(key) && !Get(rect[key], *value, node, Join(where, key), "[x, y]"))
+            if (!rect.contains(key))
+                continue;
+            Vector2 read = *value;
+            if (!Get(rect[key], read, node, Join(where, key), "[x, y]"))
                 return false;
+            *value = read;
         }
         if (rect.contains("scale")) {
             const json& scale = rect["scale"];

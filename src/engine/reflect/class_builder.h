@@ -33,6 +33,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/watched.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_info.h"
 #include "engine/reflect/class_registry.h"
@@ -147,18 +148,19 @@ public:
                 return nodes;
             };
         } else {
+            using Plain = typename Unwatched<V>::type;
             field.kind = FieldKind::Value;
-            field.check = &Reflect::CheckValue<V>;
+            field.check = &Reflect::CheckValue<Plain>;
             field.setValue = [member](Component& c, const nlohmann::json& json) {
-                static_cast<T&>(c).*member = json.get<V>();
+                static_cast<T&>(c).*member = json.get<Plain>();
             };
             field.convert = [](const nlohmann::json& json) -> std::shared_ptr<const void> {
-                return std::make_shared<const V>(json.get<V>());
+                return std::make_shared<const Plain>(json.get<Plain>());
             };
             field.assign = [member](Component& c, const void* converted) {
-                static_cast<T&>(c).*member = *static_cast<const V*>(converted);
+                static_cast<T&>(c).*member = *static_cast<const Plain*>(converted);
             };
-            if constexpr (std::is_same_v<V, std::shared_ptr<const Sprite>>)
+            if constexpr (std::is_same_v<Plain, std::shared_ptr<const Sprite>>)
                 field.asset = Resources::ResourceKind::Picture;
         }
         _info._fields.push_back(std::move(field));

@@ -14,11 +14,14 @@ public:
             .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     }
 
-    float alpha = 1;
+    Watched<float> alpha{this, 1};
     // False: controls below are not interactable.
-    bool interactable = true;
+    Watched<bool> interactable{this, true};
     // False: the pointer passes through everything below to what lies underneath.
-    bool blocksRaycasts = true;
+    Watched<bool> blocksRaycasts{this, true};
+
+    // Each change reaches what is drawn below and the controls below.
+    void WatchedChanged() override { MarkDrawChanged(true); }
 };
 
 }  // namespace Engine

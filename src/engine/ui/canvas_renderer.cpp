@@ -2,19 +2,21 @@
 #include <algorithm>
 
 #include "engine/ui/screen_capture.h"
-#include "engine/ui/ui_scene.h"
 
 namespace Engine {
 
 CanvasRenderer::CanvasRenderer(World& world, Renderer& renderer)
-    : _world(world), _renderer(renderer), _viewport(renderer.OutputSize()) {}
+    : checkDrawList(CanvasDrawCache::CheckingAskedFor()),
+      _world(world),
+      _renderer(renderer),
+      _viewport(renderer.OutputSize()) {}
 
-DrawList CanvasRenderer::BuildDrawList() {
-    DrawList list;
-    for (const VisibleGraphic& visible : UiScene::Collect(_world, _viewport)) {
-        visible.graphic->Draw(list, visible.context);
-    }
-    return list;
+const DrawList& CanvasRenderer::BuildDrawList() {
+    if (_cache.Stale())
+        _cache.Build(_world, _viewport);
+    if (checkDrawList)
+        _cache.CheckAgainstFullCollection(_world, _viewport);
+    return _cache.Current();
 }
 
 void CanvasRenderer::Draw(const DrawList& list) {
@@ -47,11 +49,13 @@ bool CanvasRenderer::RenderFrame() {
     const SizeI output = _renderer.OutputSize();
     if (!(output == _viewport.Output())) {
         _viewport = CanvasViewport(output);
+        _cache.Clear();
         _invalid = true;
     }
-    DrawList list = BuildDrawList();
+    const bool changed = _cache.Stale();
+    const DrawList& list = BuildDrawList();
     const bool capturing = ScreenCapture::HasPending();
-    if (!_invalid && !capturing && list == _presented)
+    if (!_invalid && !capturing && (!changed || list == _presented))
         return false;
     Draw(list);
     for (auto& request : ScreenCapture::TakePending()) {
@@ -61,18 +65,19 @@ bool CanvasRenderer::RenderFrame() {
     }
     _renderer.Present();
     ++_presents;
-    _presented = std::move(list);
+    _presented = list;
     _invalid = false;
     return true;
 }
 
 bool CanvasRenderer::CaptureNow(const std::filesystem::path& file) {
     _viewport = CanvasViewport(_renderer.OutputSize());
-    DrawList list = BuildDrawList();
+    _cache.Clear();
+    const DrawList& list = BuildDrawList();
     Draw(list);
     const bool written = _renderer.CaptureToPng(file);
     _renderer.Present();
-    _presented = std::move(list);
+    _presented = list;
     return written;
 }
 

@@ -2,12 +2,16 @@
 // Draws the canvases of the world through a renderer, letterboxed into its output. A frame is
 // drawn and presented only when its draw list differs from the one last presented (or a redraw
 // or a capture was asked for), so an idle window shows nothing new and costs nothing to draw.
+// The list is collected again only for canvases whose content changed; the checking mode
+// (KILN_CHECK_DRAW_LIST=1, or checkDrawList) also collects everything every frame and logs an
+// error for a change that was missed.
 
 #include <cstdint>
 
 #include "engine/core/world.h"
 #include "engine/render/canvas_viewport.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas_draw_cache.h"
 #include "engine/ui/draw_list.h"
 
 namespace Engine {
@@ -18,6 +22,8 @@ public:
 
     // The letterbox and what no canvas covers.
     Color clearColor{0, 0, 0, 1};
+    // Compares the kept draw list with a full collection every frame.
+    bool checkDrawList = false;
 
     // The frame loop's render step. True when it presented a frame.
     bool RenderFrame();
@@ -29,14 +35,16 @@ public:
     const CanvasViewport& Viewport() const { return _viewport; }
     uint64_t PresentCount() const { return _presents; }
     uint64_t FrameCount() const { return _frames; }
+    const CanvasDrawCache& DrawCache() const { return _cache; }
 
 private:
-    DrawList BuildDrawList();
+    const DrawList& BuildDrawList();
     void Draw(const DrawList& list);
 
     World& _world;
     Renderer& _renderer;
     CanvasViewport _viewport;
+    CanvasDrawCache _cache;
     DrawList _presented;
     bool _invalid = true;
     uint64_t _presents = 0;

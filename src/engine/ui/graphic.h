@@ -27,11 +27,11 @@ public:
         c.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
     }
 
-    Color color;
+    Watched<Color> color{this, Color{}};
     bool raycastTarget = true;
 
     // The colour drawn: `color` times the tint a control's state gives it (pressed, disabled).
-    Color DrawnColor() const { return color * _stateTint; }
+    Color DrawnColor() const { return color.Get() * _stateTint; }
     void SetStateTint(Color tint) { _stateTint = tint; }
 
     // Adds this graphic's commands; the base adds nothing.
@@ -41,7 +41,7 @@ public:
     virtual bool HitsAt(Vector2 /*canvasPoint*/, const GraphicContext& /*context*/) { return true; }
 
 private:
-    Color _stateTint;
+    Watched<Color> _stateTint{this, Color{}};
 };
 
 }  // namespace Engine

@@ -21,8 +21,8 @@ void GridLayoutGroup::Rebuild() {
         RectTransform& rect = child.Rect();
         rect.anchorMin = rect.anchorMax = {0, 1};
         rect.sizeDelta = cellSize;
-        rect.anchoredPosition = {left + rect.pivot.x * cellSize.x,
-                                 -(top + (1 - rect.pivot.y) * cellSize.y)};
+        rect.anchoredPosition = {left + rect.pivot->x * cellSize.x,
+                                 -(top + (1 - rect.pivot->y) * cellSize.y)};
     }
 }
 

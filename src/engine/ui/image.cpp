@@ -31,7 +31,7 @@ bool Image::DrawnArea(const GraphicContext& context, RectF& dest, RectF& source)
     }
     if (type == Type::Filled) {
         // A layout may write any number; the fill stays within 0 to 1.
-        const float f = std::isnan(_fillAmount) ? 0 : std::clamp(_fillAmount, 0.0f, 1.0f);
+        const float f = std::isnan(_fillAmount) ? 0 : std::clamp(_fillAmount.Get(), 0.0f, 1.0f);
         if (fillMethod == FillMethod::Horizontal) {
             const float cut = dest.w * (1 - f);
             const float sourceCut = source.w * (1 - f);

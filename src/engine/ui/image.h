@@ -29,12 +29,12 @@ public:
             .Field("preserveAspect", &Image::preserveAspect);
     }
 
-    std::shared_ptr<const Sprite> sprite;
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = Left;
+    Watched<std::shared_ptr<const Sprite>> sprite{this, nullptr};
+    Watched<Type> type{this, Type::Simple};
+    Watched<FillMethod> fillMethod{this, FillMethod::Horizontal};
+    Watched<int> fillOrigin{this, Left};
     // Keeps the sprite's proportions inside the rectangle.
-    bool preserveAspect = false;
+    Watched<bool> preserveAspect{this, false};
 
     float FillAmount() const { return _fillAmount; }
     // Kept within 0 to 1.
@@ -48,7 +48,7 @@ private:
     // The drawn part of the rectangle (canvas units) and of the sprite (texture pixels).
     bool DrawnArea(const GraphicContext& context, RectF& dest, RectF& source) const;
 
-    float _fillAmount = 1;
+    Watched<float> _fillAmount{this, 1};
 };
 
 inline void from_json(const nlohmann::json& json, Image::Type& value) {

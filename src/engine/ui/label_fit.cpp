@@ -19,11 +19,11 @@ std::vector<std::string> LabelsThatDoNotFit(World& world, const CanvasViewport& 
     std::vector<std::string> misfits;
     for (const auto& visible : UiScene::Collect(world, viewport)) {
         auto* label = dynamic_cast<Text*>(visible.graphic);
-        if (!label || label->text.empty())
+        if (!label || label->text->empty())
             continue;
-        const auto font = Fonts::Load(label->font);
+        const auto font = Fonts::Load(label->font.Get());
         if (!font) {
-            misfits.push_back(ObjectPath(label->Owner()) + ": no font " + label->font);
+            misfits.push_back(ObjectPath(label->Owner()) + ": no font " + label->font.Get());
             continue;
         }
         // In the label's own units: a label scaled by an animation draws its text scaled alike.
@@ -34,13 +34,13 @@ std::vector<std::string> LabelsThatDoNotFit(World& world, const CanvasViewport& 
         TextLayoutOptions options;
         options.maxWidth = label->wrap ? box.w : std::numeric_limits<float>::infinity();
         options.lineSpacing = label->lineSpacing;
-        const auto runs =
-            label->richText ? ParseRichText(label->text) : std::vector<RichRun>{{label->text, {}}};
+        const auto runs = label->richText ? ParseRichText(label->text.Get())
+                                          : std::vector<RichRun>{{label->text, {}}};
         const auto block = LayoutText(runs, style, options, *font);
         if (block.height > box.h + slack || block.width > box.w + slack) {
             misfits.push_back(fmt::format("{}: {} (needs {:.0f} x {:.0f}, has {:.0f} x {:.0f})",
-                                          ObjectPath(label->Owner()), label->text, block.width,
-                                          block.height, box.w, box.h));
+                                          ObjectPath(label->Owner()), label->text.Get(),
+                                          block.width, block.height, box.w, box.h));
         }
     }
     return misfits;

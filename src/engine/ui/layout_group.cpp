@@ -74,8 +74,8 @@ void LayoutGroup::Rebuild() {
         RectTransform& rect = child.Rect();
         rect.anchorMin = rect.anchorMax = {0, 1};
         rect.sizeDelta = childSize;
-        rect.anchoredPosition = {left + rect.pivot.x * childSize.x,
-                                 -(top + (1 - rect.pivot.y) * childSize.y)};
+        rect.anchoredPosition = {left + rect.pivot->x * childSize.x,
+                                 -(top + (1 - rect.pivot->y) * childSize.y)};
     }
 }
 

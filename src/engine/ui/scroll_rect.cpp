@@ -39,18 +39,19 @@ float RubberDelta(float overStretching, float viewSize) {
 
 Vector2 ScrollRect::ContentPosition() const {
     SceneObject* target = content.Get();
-    return target ? target->Rect().anchoredPosition : Vector2{};
+    return target ? target->Rect().anchoredPosition.Get() : Vector2{};
 }
 
 void ScrollRect::SetContentPosition(Vector2 position) {
     SceneObject* target = content.Get();
     if (!target)
         return;
-    Vector2& current = target->Rect().anchoredPosition;
-    if (horizontal)
-        current.x = position.x;
-    if (vertical)
-        current.y = position.y;
+    target->Rect().anchoredPosition.Change([&](Vector2& current) {
+        if (horizontal)
+            current.x = position.x;
+        if (vertical)
+            current.y = position.y;
+    });
 }
 
 Vector2 ScrollRect::Offset(Vector2 delta) const {

@@ -1,5 +1,6 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/ui/draw_marks.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_scene.h"
 
@@ -8,7 +9,9 @@ namespace Engine {
 void Selectable::OnCreated() {
     if (!targetGraphic)
         targetGraphic = Owner().GetComponent<Graphic>();
-    // Canvas groups can change interactability from outside; the look follows after updates.
+    // Canvas groups and parents can change interactability from outside; the look follows after
+    // updates, looked at again only when one of them changed.
+    DrawMarks::Install();
     SetTicks(Ticks::LateUpdate);
 }
 
@@ -22,6 +25,8 @@ void Selectable::OnDisabled() {
 }
 
 void Selectable::LateUpdate() {
+    if (_seenInteraction == DrawMarks::InteractionRevision())
+        return;
     Refresh();
 }
 
@@ -47,6 +52,7 @@ Selectable::State Selectable::Evaluate() const {
 }
 
 void Selectable::Refresh() {
+    _seenInteraction = DrawMarks::InteractionRevision();
     SetVisualState(Evaluate());
 }
 

@@ -66,6 +66,7 @@ private:
     bool _pressed = false;
     bool _hovered = false;
     State _state = State::Normal;
+    uint64_t _seenInteraction = ~uint64_t(0);
 };
 
 }  // namespace Engine

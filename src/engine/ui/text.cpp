@@ -105,8 +105,8 @@ bool Text::Refresh(const Shape& shape) {
     _texture = nullptr;
     _blockSize = {};
     Renderer* renderer = Graphics::Current();
-    const auto family = Fonts::Load(font);
-    if (!renderer || !family || text.empty())
+    const auto family = Fonts::Load(font.Get());
+    if (!renderer || !family || text->empty())
         return false;
     ++RenderCounter();
     const float maxWidth =
@@ -163,7 +163,7 @@ void Text::Draw(DrawList& list, const GraphicContext& context) {
 }
 
 Vector2 Text::PreferredSize() {
-    const auto family = Fonts::Load(font);
+    const auto family = Fonts::Load(font.Get());
     if (!family)
         return {};
     // Nothing wider or taller than the output can ever show.

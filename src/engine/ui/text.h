@@ -41,18 +41,18 @@ public:
             .Field("lineSpacing", &Text::lineSpacing);
     }
 
-    std::string text;
-    std::string font = "Fonts/main";
-    float fontSize = 32;
-    bool bold = false;
-    bool italic = false;
-    Anchor alignment = Anchor::UpperLeft;
+    Watched<std::string> text{this, ""};
+    Watched<std::string> font{this, "Fonts/main"};
+    Watched<float> fontSize{this, 32};
+    Watched<bool> bold{this, false};
+    Watched<bool> italic{this, false};
+    Watched<Anchor> alignment{this, Anchor::UpperLeft};
     // False: lines run past the rectangle instead of wrapping.
-    bool wrap = true;
+    Watched<bool> wrap{this, true};
     // True: lines that do not fit the rectangle's height entirely are not shown.
-    bool truncate = false;
-    bool richText = true;
-    float lineSpacing = 1;
+    Watched<bool> truncate{this, false};
+    Watched<bool> richText{this, true};
+    Watched<float> lineSpacing{this, 1};
 
     void Draw(DrawList& list, const GraphicContext& context) override;
 

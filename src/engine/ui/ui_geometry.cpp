@@ -26,22 +26,22 @@ UiPlacement CanvasRoot(const RectTransform& rect) {
     UiPlacement placement;
     placement.size = {CanvasViewport::ReferenceWidth, CanvasViewport::ReferenceHeight};
     placement.pivot = rect.pivot;
-    placement.origin = {rect.pivot.x * placement.size.x, rect.pivot.y * placement.size.y};
+    placement.origin = {rect.pivot->x * placement.size.x, rect.pivot->y * placement.size.y};
     return placement;
 }
 
 UiPlacement Child(const UiPlacement& parent, const RectTransform& rect) {
     const RectF p = parent.LocalRect();
-    const Vector2 anchorMin{p.x + rect.anchorMin.x * p.w, p.y + rect.anchorMin.y * p.h};
-    const Vector2 anchorMax{p.x + rect.anchorMax.x * p.w, p.y + rect.anchorMax.y * p.h};
+    const Vector2 anchorMin{p.x + rect.anchorMin->x * p.w, p.y + rect.anchorMin->y * p.h};
+    const Vector2 anchorMax{p.x + rect.anchorMax->x * p.w, p.y + rect.anchorMax->y * p.h};
     const Vector2 span = anchorMax - anchorMin;
     UiPlacement placement;
     placement.size = span + rect.sizeDelta;
     placement.pivot = rect.pivot;
-    const Vector2 pivotInParent{anchorMin.x + span.x * rect.pivot.x + rect.anchoredPosition.x,
-                                anchorMin.y + span.y * rect.pivot.y + rect.anchoredPosition.y};
+    const Vector2 pivotInParent{anchorMin.x + span.x * rect.pivot->x + rect.anchoredPosition->x,
+                                anchorMin.y + span.y * rect.pivot->y + rect.anchoredPosition->y};
     placement.origin = parent.ToCanvas(pivotInParent);
-    placement.scale = {parent.scale.x * rect.localScale.x, parent.scale.y * rect.localScale.y};
+    placement.scale = {parent.scale.x * rect.localScale->x, parent.scale.y * rect.localScale->y};
     return placement;
 }
 
@@ -61,7 +61,7 @@ UiPlacement Place(const SceneObject& object) {
 void SetSize(SceneObject& object, Vector2 size) {
     const Vector2 current = Size(object);
     RectTransform& rect = object.Rect();
-    rect.sizeDelta = rect.sizeDelta + (size - current);
+    rect.sizeDelta = rect.sizeDelta.Get() + (size - current);
 }
 
 void SetWidth(SceneObject& object, float width) {

@@ -24,6 +24,7 @@ struct UiPlacement {
         return {origin.x + local.x * scale.x, origin.y + local.y * scale.y};
     }
     Vector2 ToLocal(Vector2 canvas) const;
+    bool operator==(const UiPlacement&) const = default;
 };
 
 namespace UiGeometry {

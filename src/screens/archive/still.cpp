@@ -164,12 +164,12 @@ void Still::OnClickShare() {
     }
     const auto* subTitle = _subTitle.Get();
     if (subTitle && subTitle->Owner().ActiveSelf()) {
-        Kiln::Utility::StillShare::ShareDigestStill(*manager, subTitle->text, _characterName,
+        Kiln::Utility::StillShare::ShareDigestStill(*manager, subTitle->text.Get(), _characterName,
                                                     *image);
         return;
     }
     const auto* title = _title.Get();
-    Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text : "", *image);
+    Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text.Get() : "", *image);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -121,7 +121,7 @@ void BroadcastResult::OnWillAppear() {
         return;
     }
     auto* resultText = _resultText.Get();
-    std::string text = resultText ? resultText->text : std::string();
+    std::string text = resultText ? resultText->text.Get() : std::string();
     _reward->Apply(*push, text);
     if (!_reward->Reward())
         return;

@@ -25,7 +25,7 @@ void ShadeItemIcon::Disable(bool disable) {
     if (auto* shade = _shadeIcon.Get())
         shade->Owner().SetActive(!disable);
     if (auto* icon = _icon.Get())
-        icon->color = icon->color.WithAlpha(disable ? DisabledAlpha : 1.0f);
+        icon->color = icon->color->WithAlpha(disable ? DisabledAlpha : 1.0f);
 }
 
 }  // namespace Kiln::Views

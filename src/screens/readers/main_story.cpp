@@ -103,7 +103,7 @@ void MainStory::OnClickShare() {
         Engine::Log::Warning("MainStory: nothing to share with (no share manager or no still)");
         return;
     }
-    Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text : std::string(),
+    Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text.Get() : std::string(),
                                                *image);
 }
 

@@ -30,7 +30,7 @@ Engine::Task<> Splash::Fade(float from, float to, double seconds) {
         if (auto* image = _splashImage.Get()) {
             const float eased =
                 Engine::Evaluate(Engine::Ease::InCirc, static_cast<float>(progress));
-            image->color.a = from + (to - from) * eased;
+            image->color = image->color->WithAlpha(from + (to - from) * eased);
         }
         if (progress < 1)
             co_await Engine::NextFrame{};

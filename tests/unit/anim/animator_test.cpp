@@ -87,10 +87,10 @@ TEST_F(Animating, ActivationPlaysTheDefaultStateOnceAndReportsItsNormalizedTime)
     frames.RunFrames(2);
     EXPECT_FLOAT_EQ(NormalizedTime(animator), 0.25f);
     EXPECT_FLOAT_EQ(Engine::ObjectOpacity::Get(*light), 0.5f);
-    EXPECT_FLOAT_EQ(light->Rect().localScale.x, 0.875f);
-    EXPECT_FLOAT_EQ(light->Rect().localScale.y, 0.625f);
+    EXPECT_FLOAT_EQ(light->Rect().localScale->x, 0.875f);
+    EXPECT_FLOAT_EQ(light->Rect().localScale->y, 0.625f);
     EXPECT_FALSE(badge->ActiveSelf());
-    EXPECT_NEAR(badge->Rect().anchoredPosition.y, -100 * 0.421875f, 1e-3);  // (1 - 0.25)³
+    EXPECT_NEAR(badge->Rect().anchoredPosition->y, -100 * 0.421875f, 1e-3);  // (1 - 0.25)³
     frames.RunFrames(2);
     EXPECT_TRUE(badge->ActiveSelf());
     EXPECT_TRUE(animator.IsAnimating());
@@ -98,7 +98,7 @@ TEST_F(Animating, ActivationPlaysTheDefaultStateOnceAndReportsItsNormalizedTime)
     info = animator.GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.IsName("Base Layer.StartBroadcastAnimation"));
     EXPECT_FLOAT_EQ(info.normalizedTime, 1);
-    EXPECT_FLOAT_EQ(light->Rect().localScale.x, 2);
+    EXPECT_FLOAT_EQ(light->Rect().localScale->x, 2);
     EXPECT_EQ(badge->Rect().anchoredPosition, (Engine::Vector2{0, 0}));
     EXPECT_FALSE(animator.IsAnimating()) << "a played-through state holds its last frame";
     EXPECT_FALSE(Engine::AnimationSystem::Current().IsAnimating());

@@ -47,7 +47,11 @@ TEST_F(Tweening, EachPropertyMovesFromItsValueNowToTheTargetAndCompletesOnceOnTi
         float start_, middle, end;
     };
     const Case cases[] = {
-        {"image opacity", [](SceneObject& o) { o.AddComponent<Engine::Image>().color.a = 0; },
+        {"image opacity",
+         [](SceneObject& o) {
+             auto& image = o.AddComponent<Engine::Image>();
+             image.color = image.color->WithAlpha(0);
+         },
          [](SceneObject& o) { return Tweens::Opacity(o, 0.6f, 0.2); },
          [](SceneObject& o) { return Get(o); }, 0, 0.3f, 0.6f},
         {"group opacity wins over the image",
@@ -64,7 +68,7 @@ TEST_F(Tweening, EachPropertyMovesFromItsValueNowToTheTargetAndCompletesOnceOnTi
          [](SceneObject& o) {
              return Tweens::Scale(o, {1, 1, 1}, 0.2);
          },
-         [](SceneObject& o) { return o.Rect().localScale.y; }, 0.01f, 0.505f, 1},
+         [](SceneObject& o) { return o.Rect().localScale->y; }, 0.01f, 0.505f, 1},
         {"position with cubic ease-out",
          [](SceneObject& o) {
              o.Rect().anchoredPosition = {100, 50};
@@ -72,7 +76,7 @@ TEST_F(Tweening, EachPropertyMovesFromItsValueNowToTheTargetAndCompletesOnceOnTi
          [](SceneObject& o) {
              return Tweens::Position(o, {-100, 50}, 0.2).SetEase(Ease::OutCubic);
          },
-         [](SceneObject& o) { return o.Rect().anchoredPosition.x; }, 100, -75, -100},
+         [](SceneObject& o) { return o.Rect().anchoredPosition->x; }, 100, -75, -100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,17 +158,18 @@ TEST_F(Tweening, LoopsDelaysAndChainedCompletions) {
     Tween yoyo =
         Tweens::Position(object, {10, 0}, 0.2).SetLoops(2, Engine::LoopType::Yoyo).SetDelay(0.1);
     frames.RunFrames(3);  // 0.1 s in: the delay just ran out
-    EXPECT_NEAR(object.Rect().anchoredPosition.x, 0, 1e-4);
+    EXPECT_NEAR(object.Rect().anchoredPosition->x, 0, 1e-4);
     frames.RunFrames(4);
-    EXPECT_NEAR(object.Rect().anchoredPosition.x, 10, 1e-4);
+    EXPECT_NEAR(object.Rect().anchoredPosition->x, 10, 1e-4);
     frames.RunFrames(2);
-    EXPECT_NEAR(object.Rect().anchoredPosition.x, 5, 1e-4);
+    EXPECT_NEAR(object.Rect().anchoredPosition->x, 5, 1e-4);
     frames.RunFrames(2);
-    EXPECT_FLOAT_EQ(object.Rect().anchoredPosition.x, 0);
+    EXPECT_FLOAT_EQ(object.Rect().anchoredPosition->x, 0);
     EXPECT_FALSE(yoyo.IsActive());
 
     // A fade in whose completion starts the fade out, as the splash screen does.
-    object.AddComponent<Engine::Image>().color.a = 0;
+    auto& image = object.AddComponent<Engine::Image>();
+    image.color = image.color->WithAlpha(0);
     std::vector<std::string> steps;
     Tweens::Opacity(object, 1, 0.1).SetEase(Ease::InCirc).OnComplete([&] {
         steps.push_back("in");
@@ -212,11 +217,11 @@ TEST_F(Tweening, ALayoutTweenRunsWhileEnabledAndStartsOverFromTheLayoutsValue) {
     auto* pulse = gift.GetComponent<Engine::TweenAnimation>();
     ASSERT_TRUE(pulse);
     frames.RunFrames(3);
-    EXPECT_NEAR(gift.Rect().localScale.y, 1.2f, 1e-4) << "halfway with an in-out curve";
+    EXPECT_NEAR(gift.Rect().localScale->y, 1.2f, 1e-4) << "halfway with an in-out curve";
     frames.RunFrames(2);
-    EXPECT_NEAR(gift.Rect().localScale.y, 1.4f, 1e-4);
+    EXPECT_NEAR(gift.Rect().localScale->y, 1.4f, 1e-4);
     frames.RunFrames(4);
-    EXPECT_NEAR(gift.Rect().localScale.x, 1, 1e-4) << "and back";
+    EXPECT_NEAR(gift.Rect().localScale->x, 1, 1e-4) << "and back";
     EXPECT_TRUE(pulse->Running().IsPlaying());
 
     frames.RunFrames(2);

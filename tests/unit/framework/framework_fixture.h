@@ -138,7 +138,7 @@ public:
 class Backdrop final : public Engine::CanvasGroup {
 public:
     static void Bind(Engine::ClassBuilder<Backdrop>& c) {
-        c.Field<float>("alpha", &Backdrop::alpha);
+        c.Field<Engine::Watched<float>>("alpha", &Backdrop::alpha);
     }
 };
 

@@ -69,26 +69,26 @@ TEST_F(ModalTest, AnAnimatedDialogScalesAndFadesOverAFifthOfASecond) {
     ASSERT_TRUE(dialog->DoesAnimation());
     Engine::SceneObject& window = *dialog->Owner().Find("Window");
     Engine::SceneObject& background = *dialog->Owner().Find("Background");
-    EXPECT_FLOAT_EQ(window.Rect().localScale.x, ModalViewController::HiddenScale);
+    EXPECT_FLOAT_EQ(window.Rect().localScale->x, ModalViewController::HiddenScale);
     EXPECT_FLOAT_EQ(Engine::ObjectOpacity::Get(background), 0);
     EXPECT_THAT(TakeTrace(), ElementsAre("Page.Freeze", "AnimatedDialog.OnLoad", "onLoad",
                                          "AnimatedDialog.OnWillAppear"));
 
     runner.RunFor(0.1);
-    EXPECT_NEAR(window.Rect().localScale.y, 0.5f, 0.1f);
+    EXPECT_NEAR(window.Rect().localScale->y, 0.5f, 0.1f);
     EXPECT_NEAR(Engine::ObjectOpacity::Get(background), 0.3f, 0.06f);
     EXPECT_TRUE(TakeTrace().empty());
     runner.RunFor(0.12);
     EXPECT_THAT(TakeTrace(), ElementsAre("AnimatedDialog.OnDidAppear"));
-    EXPECT_FLOAT_EQ(window.Rect().localScale.x, 1);
-    EXPECT_FLOAT_EQ(window.Rect().localScale.z, 1);
+    EXPECT_FLOAT_EQ(window.Rect().localScale->x, 1);
+    EXPECT_FLOAT_EQ(window.Rect().localScale->z, 1);
     EXPECT_FLOAT_EQ(Engine::ObjectOpacity::Get(background), 0.6f) << "the layout's opacity";
 
     dialog->Dismiss();
     dialog->Dismiss();  // a second press while it closes changes nothing
     runner.RunFor(0.1);
     EXPECT_TRUE(TakeTrace().empty());
-    EXPECT_LT(window.Rect().localScale.x, 0.7f);
+    EXPECT_LT(window.Rect().localScale->x, 0.7f);
     runner.RunFor(0.12);
     EXPECT_THAT(TakeTrace(), ElementsAre("AnimatedDialog.OnDidDisappear", "Page.Unfreeze",
                                          "onComplete", "AnimatedDialog.OnDestroy"));

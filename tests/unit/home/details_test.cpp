@@ -145,10 +145,10 @@ TEST_F(DetailsTest, DisablingTheItemIconDimsItAndBack) {
     Engine::SceneObject& shade = *Bound(icon, "_shadeIcon");
     icon.Disable(true);
     EXPECT_FALSE(shade.ActiveSelf());
-    EXPECT_FLOAT_EQ(picture.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(picture.color->a, 0.5f);
     icon.Disable(false);
     EXPECT_TRUE(shade.ActiveSelf());
-    EXPECT_FLOAT_EQ(picture.color.a, 1.0f);
+    EXPECT_FLOAT_EQ(picture.color->a, 1.0f);
 }
 
 TEST_F(DetailsTest, CharacterIconsAreMadeUnderTheirParentAndReportPresses) {

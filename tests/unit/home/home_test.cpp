@@ -296,7 +296,7 @@ TEST_F(GiftTest, GrantsCoinsForTheTimeSinceTheLastGift) {
             std::string("事務所のみんなから") + c.shown + "コインのプレゼント！";
         const Engine::Text* message = Label(shown, dialog);
         ASSERT_TRUE(message) << shown;
-        EXPECT_NE(message->text.find(std::string("<color=#ff1276>") + c.shown + "</color>"),
+        EXPECT_NE(message->text->find(std::string("<color=#ff1276>") + c.shown + "</color>"),
                   std::string::npos)
             << message->text;
         EXPECT_EQ(Player().Coin(), std::min(c.coinBefore + c.gift, 999'999'999));

@@ -146,7 +146,8 @@ TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
     EXPECT_EQ(Engine::Text::RenderCount(), texts + 1);
     EXPECT_EQ(renderer->PresentCount(), presents + 1);
     // A fade changes only the opacity: drawn again, shaped once.
-    root.Find("Story")->GetComponent<Engine::Text>()->color.a = 0.5f;
+    Engine::Text* story = root.Find("Story")->GetComponent<Engine::Text>();
+    story->color = story->color->WithAlpha(0.5f);
     world.RunFrame();
     EXPECT_EQ(Engine::Text::RenderCount(), texts + 1);
     EXPECT_EQ(renderer->PresentCount(), presents + 2);

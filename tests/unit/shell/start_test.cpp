@@ -101,8 +101,8 @@ TEST_F(ShellTest, SplashFadesItsImageInAndOut) {
     const double start = AppTime();
     for (const auto& moment : moments) {
         runner.RunFor(start + moment.at - AppTime());
-        EXPECT_GE(image->color.a, moment.low) << "at " << moment.at << " s";
-        EXPECT_LE(image->color.a, moment.high) << "at " << moment.at << " s";
+        EXPECT_GE(image->color->a, moment.low) << "at " << moment.at << " s";
+        EXPECT_LE(image->color->a, moment.high) << "at " << moment.at << " s";
     }
 }
 

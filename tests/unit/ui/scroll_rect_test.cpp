@@ -22,7 +22,7 @@ protected:
         scroll.content = &Box(view, "Content", 0, -800, 750, 1200);
         return scroll;
     }
-    float ContentY(ScrollRect& scroll) { return scroll.content->Rect().anchoredPosition.y; }
+    float ContentY(ScrollRect& scroll) { return scroll.content->Rect().anchoredPosition->y; }
     // Drags upwards by `distance` over ten frames and lets go.
     void Flick(float distance) {
         Press({300, 500});

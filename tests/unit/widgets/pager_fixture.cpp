@@ -87,7 +87,7 @@ Engine::SceneObject& PagerFixture::AddPage() {
 }
 
 float PagerFixture::ContentX() const {
-    return pager->Content()->Rect().anchoredPosition.x;
+    return pager->Content()->Rect().anchoredPosition->x;
 }
 
 void PagerFixture::RunSeconds(double seconds) {

@@ -61,7 +61,8 @@ TEST_F(PagerTest, TellsOfPageChangesAndOfFinishedAnimatedMoves) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& pages = MakePager(3);
-        pages.Content()->Rect().anchoredPosition.x += c.displacedBy;
+        pages.Content()->Rect().anchoredPosition.Change(
+            [&](Engine::Vector2& p) { p.x += c.displacedBy; });
         pages.MovePage(c.move, c.immediately, c.withoutNotification);
         RunSeconds(0.6);
         EXPECT_EQ(willChange, c.willChange);
@@ -92,7 +93,7 @@ TEST_F(PagerTest, LockedPagersGoBackToTheirPage) {
     EXPECT_FALSE(pages.NextButton()->Interactable());
     // The layout shows the starting page where the content lies.
     const float home = ContentX();
-    pages.Content()->Rect().anchoredPosition.x -= 200;
+    pages.Content()->Rect().anchoredPosition.Change([](Engine::Vector2& p) { p.x -= 200; });
     pages.MovePage(2, false, false);
     RunSeconds(0.6);
     EXPECT_EQ(pages.Page(), 1);

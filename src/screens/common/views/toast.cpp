@@ -30,7 +30,7 @@ void Toast::Show(const std::string& message) {
 const std::string& Toast::Message() const {
     static const std::string none;
     const auto* text = _message.Get();
-    return text ? text->text : none;
+    return text ? text->text.Get() : none;
 }
 
 bool Toast::IsShowing() const {
