@@ -232,11 +232,11 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::s
                                         IsOpaque(*surface));
 }
 
-std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name, std::string mainBytes,
-                                            std::string fallbackBytes) {
+std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name,
+                                            std::shared_ptr<const Resources::FileStream> main,
+                                            std::shared_ptr<const Resources::FileStream> fallback) {
     EnsureLibrariesStarted();
-    return std::make_shared<SdlFont>(std::string(name), std::move(mainBytes),
-                                     std::move(fallbackBytes));
+    return std::make_shared<SdlFont>(std::string(name), std::move(main), std::move(fallback));
 }
 
 std::shared_ptr<Texture> SdlRenderer::RenderText(Font& font, const TextBlock& block) {
