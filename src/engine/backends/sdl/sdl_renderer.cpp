@@ -218,6 +218,10 @@ void SdlRenderer::Present() {
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::string_view name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr surface(IMG_Load_RW(source, 1));
+    // Converted here, the decoded copy freed before the upload: SDL's own conversion would keep
+    // both beside the texture (11 MB at once for a full-screen picture without alpha).
+    if (surface && surface->format->BytesPerPixel != 4)
+        surface = AsArgb(surface.release());
     if (!surface) {
         Log::Error(fmt::format("cannot decode picture {}: {}", name, IMG_GetError()));
         return nullptr;
