@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,10 @@ void DrawSegment(SDL_Surface& target, SdlFont& font, const TextStyle& style,
 
 void EnsureLibrariesStarted() {
     static const bool started = [] {
+        // Decoded pictures and their conversions are the big short-lived blocks. A fixed threshold
+        // keeps them mapped apart and unmapped when freed; glibc's sliding one would move them to
+        // the heap after the first, where freed ones stay resident.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
             Log::Error(fmt::format("cannot start SDL_ttf: {}", TTF_GetError()));
         }
