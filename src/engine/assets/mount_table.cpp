@@ -186,19 +186,6 @@ MountTable::Lookup MountTable::Find(const std::string& path) const {
 }
 
 MountTable::Contents MountTable::Read(const std::string& path) const {
-    auto contents = ReadServed(path);
-    if (contents.bytes || contents.failure.entry == Entry::Outside)
-        return contents;
-    // PhysicsFS reads a pack cut short as a missing or broken entry; say what happened.
-    const auto [mount, entry] = ServedBy(path, contents.failure.mount);
-    if (entry && mount->file->Shrunk()) {
-        contents.failure.entry = Entry::File;
-        contents.why = "the pack was cut short after it was mounted";
-    }
-    return contents;
-}
-
-MountTable::Contents MountTable::ReadServed(const std::string& path) const {
     Contents contents;
     if (_mounts.empty())
         return contents;
@@ -206,6 +193,10 @@ MountTable::Contents MountTable::ReadServed(const std::string& path) const {
         contents.failure = Find(path);
         if (contents.failure.entry != Entry::File)
             return contents;
+    }
+    if (const auto [mount, entry] = ServedBy(path, contents.failure.mount); entry) {
+        ReadEntry(*mount->file, *entry, contents);
+        return contents;
     }
     // From packs alone the file is opened without a look first: the error says what was missing.
     PHYSFS_File* file = PHYSFS_openRead(path.c_str());
@@ -229,14 +220,25 @@ MountTable::Contents MountTable::ReadServed(const std::string& path) const {
             contents.why = code == PHYSFS_ERR_OK ? std::string("it ended early")
                                                  : "it ended early: " + LastPhysfsError(code);
             contents.bytes.reset();
-        } else if (const auto* entry = ServedBy(path, contents.failure.mount).second;
-                   entry && entry->crc != Crc(*contents.bytes)) {
-            contents.why = "its bytes are not those the pack had when mounted";
-            contents.bytes.reset();
         }
     }
     PHYSFS_close(file);
     return contents;
+}
+
+// One pread of the stored bytes, where PhysicsFS would look the name up again and read the
+// entry's header first.
+void MountTable::ReadEntry(const ReadOnlyFile& pack, const PackEntry& entry, Contents& contents) {
+    contents.failure.entry = Entry::File;
+    std::string bytes;
+    if (!pack.ReadExactly(entry.offset, entry.size, bytes)) {
+        contents.why =
+            pack.Shrunk() ? "the pack was cut short after it was mounted" : "it ended early";
+    } else if (Crc(bytes) != entry.crc) {
+        contents.why = "its bytes are not those the pack had when mounted";
+    } else {
+        contents.bytes = std::move(bytes);
+    }
 }
 
 std::shared_ptr<const FileStream> MountTable::OpenStream(const std::string& path,

@@ -57,7 +57,7 @@ private:
     };
 
     const Mount* Serving(const std::string& path) const;
-    Contents ReadServed(const std::string& path) const;
+    static void ReadEntry(const ReadOnlyFile& pack, const PackEntry& entry, Contents& contents);
     // The mount PhysicsFS serves `path` from (`mount` when known) and, from a pack, its entry.
     std::pair<const Mount*, const PackEntry*> ServedBy(const std::string& path,
                                                        const std::string& mount) const;

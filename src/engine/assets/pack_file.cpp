@@ -18,9 +18,15 @@ namespace Engine::Resources {
 
 namespace {
 
+// PhysicsFS reads a ZIP's directory a field at a time: a small read is served from a block read
+// ahead, not by a system call of its own.
+constexpr uint64_t kReadAhead = 16 * 1024;
+
 struct Cursor {
     std::shared_ptr<const ReadOnlyFile> pack;
     uint64_t position = 0;
+    std::string ahead;
+    uint64_t aheadAt = 0;
 };
 
 Cursor& CursorOf(PHYSFS_Io* io) {
@@ -31,9 +37,25 @@ PHYSFS_Io* MakeIo(std::shared_ptr<const ReadOnlyFile> pack);
 
 PHYSFS_sint64 Read(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 length) {
     Cursor& cursor = CursorOf(io);
-    const uint64_t available = cursor.pack->Size() - cursor.position;
-    const int64_t count =
-        cursor.pack->ReadAt(cursor.position, buffer, std::min<uint64_t>(length, available));
+    length = std::min<uint64_t>(length, cursor.pack->Size() - cursor.position);
+    const bool buffered = cursor.position >= cursor.aheadAt &&
+                          cursor.position + length <= cursor.aheadAt + cursor.ahead.size();
+    if (!buffered && length < kReadAhead) {
+        cursor.ahead.resize(kReadAhead);
+        const int64_t count = cursor.pack->ReadAt(cursor.position, cursor.ahead.data(), kReadAhead);
+        cursor.ahead.resize(count < 0 ? 0 : static_cast<size_t>(count));
+        cursor.aheadAt = cursor.position;
+    }
+    int64_t count = 0;
+    if (cursor.position >= cursor.aheadAt &&
+        cursor.position < cursor.aheadAt + cursor.ahead.size()) {
+        count = static_cast<int64_t>(
+            std::min<uint64_t>(length, cursor.aheadAt + cursor.ahead.size() - cursor.position));
+        std::memcpy(buffer, cursor.ahead.data() + (cursor.position - cursor.aheadAt),
+                    static_cast<size_t>(count));
+    } else if (length > 0) {
+        count = cursor.pack->ReadAt(cursor.position, buffer, length);
+    }
     if (count < 0) {
         PHYSFS_setErrorCode(PHYSFS_ERR_IO);
         return -1;
@@ -79,8 +101,11 @@ void Destroy(PHYSFS_Io* io) {
 }
 
 PHYSFS_Io* MakeIo(std::shared_ptr<const ReadOnlyFile> pack) {
-    return new PHYSFS_Io{
-        0, new Cursor{std::move(pack)}, Read, Write, Seek, Tell, Length, Duplicate, Flush, Destroy};
+    return new PHYSFS_Io{0,      new Cursor{std::move(pack), 0, {}, 0},
+                         Read,   Write,
+                         Seek,   Tell,
+                         Length, Duplicate,
+                         Flush,  Destroy};
 }
 
 uint32_t Read32(std::string_view bytes, size_t at) {
