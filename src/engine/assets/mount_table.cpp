@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/pack_copy.h"
-
 namespace Engine::Resources {
 
 namespace {
@@ -71,8 +69,9 @@ bool MountFolder(const std::string& name, std::string& why) {
     return false;
 }
 
-bool MountPack(const std::string& name, std::string& why) {
-    PHYSFS_Io* io = OpenPackCopy(name, why);
+bool MountPack(const std::string& name, std::shared_ptr<const ReadOnlyFile>& file,
+               PackEntries& entries, std::string& why) {
+    PHYSFS_Io* io = OpenPackFile(name, file, entries, why);
     if (io == nullptr)
         return false;
     if (PHYSFS_mountIo(io, name.c_str(), nullptr, 0))
@@ -117,12 +116,13 @@ bool MountTable::Add(const std::filesystem::path& target, bool isFolder, std::st
         // Links are allowed so that Find can tell a link inside a folder from one leading out.
         PHYSFS_permitSymbolicLinks(1);
     }
-    if (!(isFolder ? MountFolder(name, why) : MountPack(name, why))) {
+    Mount mount{name, isFolder, nullptr, {}};
+    if (!(isFolder ? MountFolder(name, why) : MountPack(name, mount.file, mount.entries, why))) {
         if (_mounts.empty())
             PHYSFS_deinit();
         return false;
     }
-    _mounts.insert(_mounts.begin(), Mount{name, isFolder});
+    _mounts.insert(_mounts.begin(), std::move(mount));
     return true;
 }
 
@@ -143,6 +143,21 @@ const MountTable::Mount* MountTable::Serving(const std::string& path) const {
             return &mount;
     }
     return nullptr;
+}
+
+std::pair<const MountTable::Mount*, const PackEntry*> MountTable::ServedBy(
+    const std::string& path, const std::string& mount) const {
+    // With folders mounted, Find named the serving mount; packs alone are searched as PhysicsFS
+    // does, newest first.
+    for (const auto& candidate : _mounts) {
+        if (!mount.empty() && candidate.name != mount)
+            continue;
+        if (candidate.isFolder)
+            return {&candidate, nullptr};
+        if (const auto found = candidate.entries.find(path); found != candidate.entries.end())
+            return {&candidate, &found->second};
+    }
+    return {nullptr, nullptr};
 }
 
 bool MountTable::HasFolders() const {
@@ -179,6 +194,10 @@ MountTable::Contents MountTable::Read(const std::string& path) const {
         if (contents.failure.entry != Entry::File)
             return contents;
     }
+    if (const auto [mount, entry] = ServedBy(path, contents.failure.mount); entry) {
+        ReadEntry(*mount->file, *entry, contents);
+        return contents;
+    }
     // From packs alone the file is opened without a look first: the error says what was missing.
     PHYSFS_File* file = PHYSFS_openRead(path.c_str());
     if (file == nullptr) {
@@ -197,12 +216,55 @@ MountTable::Contents MountTable::Read(const std::string& path) const {
         contents.bytes.emplace(static_cast<size_t>(length), '\0');
         if (PHYSFS_readBytes(file, contents.bytes->data(), static_cast<PHYSFS_uint64>(length)) !=
             length) {
-            contents.why = "it ended early: " + LastPhysfsError();
+            const auto code = PHYSFS_getLastErrorCode();
+            contents.why = code == PHYSFS_ERR_OK ? std::string("it ended early")
+                                                 : "it ended early: " + LastPhysfsError(code);
             contents.bytes.reset();
         }
     }
     PHYSFS_close(file);
     return contents;
+}
+
+// One pread of the stored bytes, where PhysicsFS would look the name up again and read the
+// entry's header first.
+void MountTable::ReadEntry(const ReadOnlyFile& pack, const PackEntry& entry, Contents& contents) {
+    contents.failure.entry = Entry::File;
+    std::string bytes;
+    if (!pack.ReadExactly(entry.offset, entry.size, bytes)) {
+        contents.why =
+            pack.Shrunk() ? "the pack was cut short after it was mounted" : "it ended early";
+    } else if (Crc(bytes) != entry.crc) {
+        contents.why = "its bytes are not those the pack had when mounted";
+    } else {
+        contents.bytes = std::move(bytes);
+    }
+}
+
+std::shared_ptr<const FileStream> MountTable::OpenStream(const std::string& path,
+                                                         std::string& why) const {
+    Lookup lookup;
+    if (HasFolders()) {
+        lookup = Find(path);
+        if (lookup.entry != Entry::File) {
+            why = lookup.entry == Entry::Folder    ? "it is a folder"
+                  : lookup.entry == Entry::Outside ? "a symbolic link leads out of " + lookup.mount
+                                                   : "no such file in the assets";
+            return nullptr;
+        }
+    }
+    const auto [mount, entry] = ServedBy(path, lookup.mount);
+    if (entry)
+        return std::make_shared<const FileStream>(mount->file, entry->offset, entry->size);
+    if (mount == nullptr) {
+        why = Find(path).entry == Entry::Folder ? "it is a folder" : "no such file in the assets";
+        return nullptr;
+    }
+    auto file = ReadOnlyFile::Open(std::filesystem::path(mount->name) / lookup.resolved, why);
+    if (!file)
+        return nullptr;
+    const uint64_t size = file->Size();
+    return std::make_shared<const FileStream>(std::move(file), 0, size);
 }
 
 std::vector<std::string> MountTable::Names(const std::string& folder) const {

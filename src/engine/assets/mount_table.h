@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/file_stream.h"
+#include "engine/assets/pack_file.h"
+
 namespace Engine::Resources {
 
 class MountTable {
@@ -40,6 +43,8 @@ public:
     // the path `Outside`. Without folder mounts, `Lookup::mount` stays empty.
     Lookup Find(const std::string& path) const;
     Contents Read(const std::string& path) const;
+    // The file served for `path`, read on demand; none with the reason in `why`.
+    std::shared_ptr<const FileStream> OpenStream(const std::string& path, std::string& why) const;
     // Every name directly in the folder, over all mounts, sorted and without repeats.
     std::vector<std::string> Names(const std::string& folder) const;
 
@@ -47,9 +52,15 @@ private:
     struct Mount {
         std::string name;  // the canonical path, as PhysicsFS reports it back
         bool isFolder;
+        std::shared_ptr<const ReadOnlyFile> file;  // a pack's, and its entries
+        PackEntries entries;
     };
 
     const Mount* Serving(const std::string& path) const;
+    static void ReadEntry(const ReadOnlyFile& pack, const PackEntry& entry, Contents& contents);
+    // The mount PhysicsFS serves `path` from (`mount` when known) and, from a pack, its entry.
+    std::pair<const Mount*, const PackEntry*> ServedBy(const std::string& path,
+                                                       const std::string& mount) const;
     bool HasFolders() const;
 
     std::vector<Mount> _mounts;

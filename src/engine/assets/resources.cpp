@@ -125,6 +125,17 @@ std::optional<std::string> ReadFile(std::string_view relativePath) {
     return std::nullopt;
 }
 
+std::shared_ptr<const FileStream> OpenStream(std::string_view relativePath) {
+    const auto path = Checked(relativePath);
+    if (!path)
+        return nullptr;
+    std::string why = "no assets are mounted";
+    auto stream = Mounts().Empty() ? nullptr : Mounts().OpenStream(*path, why);
+    if (!stream)
+        Log::Error(fmt::format("Resources: cannot open {:?}: {}", *path, why));
+    return stream;
+}
+
 bool Exists(std::string_view relativePath) {
     const auto path = Checked(relativePath);
     return path && Locate(*path) == MountTable::Entry::File;

@@ -5,12 +5,15 @@
 // Main thread only.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine::Resources {
+
+class FileStream;
 
 // False, with an error line saying why, when the folder or pack cannot be mounted.
 bool MountFolder(const std::filesystem::path& folder);
@@ -28,6 +31,8 @@ unsigned MountGeneration();
 
 // None, with an error line that says the path and why, when the file cannot be read.
 std::optional<std::string> ReadFile(std::string_view relativePath);
+// The file read a piece at a time (see FileStream); none, with an error line, like ReadFile.
+std::shared_ptr<const FileStream> OpenStream(std::string_view relativePath);
 // True for a file (not a folder); a miss is not logged.
 bool Exists(std::string_view relativePath);
 // The names of the files directly in a folder ("" is the root), sorted; empty when there is

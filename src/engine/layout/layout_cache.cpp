@@ -7,16 +7,23 @@
 #include "engine/assets/resources.h"
 #include "engine/reflect/class_registry.h"
 #include "engine/render/pictures.h"
+#include "engine/time/clock.h"
 
 namespace Engine::LayoutCache {
 
 namespace {
+
+// A kept layout holds its pictures: one not asked for in this long is forgotten at the next read
+// of a layout from its file (a screen change), so the pictures of closed screens go with their
+// objects instead of staying for the whole run.
+constexpr double kKeepSeconds = 1.0;
 
 struct Kept {
     Layout layout;
     unsigned mounts;
     unsigned pictures;
     unsigned classes;
+    double used;  // app time of the last ask
 };
 
 std::map<std::string, Kept, std::less<>>& Cache() {
@@ -50,13 +57,17 @@ std::optional<Layout> Find(std::string_view path, LayoutKind kind) {
     }
     if (found->second.layout.Kind() != kind)
         return std::nullopt;
+    found->second.used = Time::Current().AppTime();
     return found->second.layout;
 }
 
 void Store(std::string_view path, const Layout& layout) {
+    const double now = Time::Current().AppTime();
+    std::erase_if(Cache(),
+                  [&](const auto& entry) { return now - entry.second.used > kKeepSeconds; });
     Cache().insert_or_assign(std::string(path),
                              Kept{layout, Resources::MountGeneration(), Pictures::CacheGeneration(),
-                                  ClassRegistry::OverrideGeneration()});
+                                  ClassRegistry::OverrideGeneration(), now});
 }
 
 void Invalidate() {

@@ -3,6 +3,7 @@
 // class, field and path in it (and loads its pictures). Resources::Load<Layout> goes through
 // here. A change of mounts, of the picture cache or of a class override makes the kept ones stale
 // by itself; a change of a file on disk is told with Invalidate (the layout viewer does on reload).
+// A layout not asked for in the last second is forgotten when another is read from its file.
 
 #include <optional>
 #include <string_view>

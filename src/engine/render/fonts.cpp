@@ -18,12 +18,12 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Cache() {
     return cache;
 }
 
-std::optional<std::string> ReadFont(std::string_view resourcePath) {
+std::shared_ptr<const Resources::FileStream> OpenFont(std::string_view resourcePath) {
     // Fonts are raw files; ".ttf" is their only extension.
     const std::string file = std::string(resourcePath) + ".ttf";
     if (!Resources::Exists(file))
-        return std::nullopt;
-    return Resources::ReadFile(file);
+        return nullptr;
+    return Resources::OpenStream(file);
 }
 
 }  // namespace
@@ -35,16 +35,14 @@ std::shared_ptr<Font> Load(std::string_view resourcePath) {
     Renderer* renderer = Graphics::Current();
     if (!renderer)
         return nullptr;
-    auto main = ReadFont(resourcePath);
+    auto main = OpenFont(resourcePath);
     if (!main) {
         Log::Error(fmt::format("font not found: {}", resourcePath));
         cache[std::string(resourcePath)] = nullptr;  // say it once, not every frame
         return nullptr;
     }
-    std::string fallback;
-    if (resourcePath != FallbackFont)
-        fallback = ReadFont(FallbackFont).value_or("");
-    auto font = renderer->LoadFont(resourcePath, std::move(*main), std::move(fallback));
+    auto fallback = resourcePath != FallbackFont ? OpenFont(FallbackFont) : nullptr;
+    auto font = renderer->LoadFont(resourcePath, std::move(main), std::move(fallback));
     cache[std::string(resourcePath)] = font;
     return font;
 }

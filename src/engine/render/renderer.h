@@ -17,6 +17,10 @@
 
 namespace Engine {
 
+namespace Resources {
+class FileStream;
+}
+
 // A font family: the main face with a fallback for the glyphs the main face lacks.
 class Font : public FontMetrics {
 public:
@@ -44,9 +48,11 @@ public:
     // A texture of PNG (or other SDL_image) bytes; none, with an error line naming `name`, when
     // they cannot be decoded.
     virtual std::shared_ptr<Texture> LoadTexture(std::string_view bytes, std::string_view name) = 0;
-    // A font of TrueType bytes, with a fallback face for missing glyphs (may be empty).
-    virtual std::shared_ptr<Font> LoadFont(std::string_view name, std::string mainBytes,
-                                           std::string fallbackBytes) = 0;
+    // A font of a TrueType file read on demand, with a fallback face for missing glyphs (may be
+    // none).
+    virtual std::shared_ptr<Font> LoadFont(
+        std::string_view name, std::shared_ptr<const Resources::FileStream> main,
+        std::shared_ptr<const Resources::FileStream> fallback) = 0;
     // The laid-out text as one texture, each segment in its style's colour. None for a block
     // without visible pixels.
     virtual std::shared_ptr<Texture> RenderText(Font& font, const TextBlock& block) = 0;

@@ -1,6 +1,6 @@
 #include "screens/broadcast/sponsor_break_clip.h"
 
-#include "engine/assets/resource_load.h"
+#include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "framework/modal_view_controller.h"
 #include "screens/broadcast/sponsor_break.h"
@@ -10,12 +10,14 @@ namespace Kiln::Controllers::Main {
 using Engine::Platform::ShowResult;
 
 void SponsorBreakClip::Prepare() {
-    if (_layout)
+    if (_ready)
         return;
-    _layout = Engine::Resources::Load<Engine::Layout>(SponsorBreak::LayoutPath);
-    if (!_layout) {
+    _ready = Engine::Resources::FindResource(SponsorBreak::LayoutPath,
+                                             Engine::Resources::ResourceKind::Layout)
+                 .has_value();
+    if (!_ready) {
         Engine::Log::Error("SponsorBreak: the clip " + std::string(SponsorBreak::LayoutPath) +
-                           " cannot be loaded; no video will be ready");
+                           " cannot be found; no video will be ready");
     }
 }
 

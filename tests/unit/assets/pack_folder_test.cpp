@@ -1,13 +1,16 @@
 #include "pack_folder.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "asset_fixture.h"
-#include "engine/assets/pack_copy.h"
+#include "engine/log/log.h"
 
 namespace fs = std::filesystem;
 namespace Resources = Engine::Resources;
@@ -106,7 +109,8 @@ TEST_F(PackFolder, AnEntryWhoseBytesDoNotMatchItsCrcIsRefusedWithItsName) {
     const auto pack = Scratch() / "sample.pack";
     ASSERT_TRUE(KilnPack::WritePack(files, pack, why)) << why;
     const std::string sound = Bytes(pack);
-    EXPECT_EQ(Resources::FindDamagedEntry(sound), "");
+    ASSERT_TRUE(Resources::MountPack(pack));
+    Resources::UnmountAll();
 
     const std::string name = "Master/RankForm.1.bytes";
     const std::string& entry = SampleAssets().at(name);
@@ -121,23 +125,75 @@ TEST_F(PackFolder, AnEntryWhoseBytesDoNotMatchItsCrcIsRefusedWithItsName) {
         {flipped, "the entry Master/RankForm.1.bytes is damaged"},
         {sound.substr(0, sound.size() / 2), "its directory is missing"},
         {sound.substr(0, 10), "it is too short to be a pack"},
+        {"", "it is empty"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Resources::FindDamagedEntry(c.bytes), c.why);
         std::ofstream(pack, std::ios::binary | std::ios::trunc) << c.bytes;
+        Engine::LogCapture log;
         EXPECT_FALSE(Resources::MountPack(pack)) << c.why;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.why)) << c.why;
     }
 }
 
-// The pack cut short while the game runs (the game had it memory-mapped: SIGBUS).
-TEST_F(PackFolder, APackCutShortAfterMountingReadsAsItWas) {
+// The pack changed while the game runs (a mapping of it ended the game with SIGBUS). The build
+// replaces it by rename, which leaves the mounted file as it was; a change in place makes the
+// entries it reaches fail with an error line, never read as other bytes.
+TEST_F(PackFolder, APackChangedAfterMountingReadsAsItWasOrFailsWithAnError) {
     std::vector<KilnPack::FolderFile> files;
     std::string why;
     ASSERT_TRUE(KilnPack::CollectFiles(Folder(), files, why)) << why;
     const auto pack = Scratch() / "sample.pack";
     ASSERT_TRUE(KilnPack::WritePack(files, pack, why)) << why;
-    ASSERT_TRUE(Resources::MountPack(pack));
-    fs::resize_file(pack, 64);
-    for (const auto& [name, bytes] : SampleAssets())
-        EXPECT_EQ(Resources::ReadFile(name), bytes) << name;
+    const std::string sound = Bytes(pack);
+    const std::string damagedName = "Master/RankForm.1.bytes";
+    const size_t damagedAt = DataOffset(sound, damagedName, SampleAssets().at(damagedName));
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::set<std::string> failing;  // entries that must fail; every other reads as it was
+        const char* why = "";
+    };
+    const auto everyEntry = [] {
+        std::set<std::string> names;
+        for (const auto& [name, bytes] : SampleAssets()) {
+            if (!bytes.empty())
+                names.insert(name);
+        }
+        return names;
+    };
+    const Case cases[] = {
+        {"replaced by rename",
+         [&] {
+             Testing::WritePackOf({{damagedName, "other"}}, Scratch() / "new.pack");
+             fs::rename(Scratch() / "new.pack", pack);
+         },
+         {}},
+        {"one byte rewritten in place",
+         [&] {
+             std::fstream file(pack, std::ios::binary | std::ios::in | std::ios::out);
+             file.seekp(static_cast<std::streamoff>(damagedAt));
+             file.put(static_cast<char>(sound[damagedAt] ^ 0x20));
+         },
+         {damagedName},
+         "its bytes are not those the pack had when mounted"},
+        {"cut short in the first entry's header", [&] { fs::resize_file(pack, 16); }, everyEntry()},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(pack, std::ios::binary | std::ios::trunc) << sound;
+        ASSERT_TRUE(Resources::MountPack(pack)) << c.change;
+        c.apply();
+        for (const auto& [name, bytes] : SampleAssets()) {
+            Engine::LogCapture log;
+            const auto read = Resources::ReadFile(name);
+            if (c.failing.contains(name)) {
+                EXPECT_EQ(read, std::nullopt) << c.change << ": " << name;
+                EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, name))
+                    << c.change << ": " << name;
+            } else if (read || !bytes.empty()) {
+                EXPECT_EQ(read, bytes) << c.change << ": " << name;
+            }
+        }
+        Resources::UnmountAll();
+    }
 }

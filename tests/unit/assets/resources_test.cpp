@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_fixture.h"
+#include "engine/assets/file_stream.h"
 #include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 
@@ -42,6 +43,45 @@ TEST_P(ResourcesFromEither, ReadsEveryFileByteForByte) {
         EXPECT_TRUE(Resources::Exists(name)) << name;
     }
     EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+// A stream is read in pieces at any offset, as FreeType reads a font, and keeps reading after
+// everything is unmounted.
+TEST_P(ResourcesFromEither, StreamsEveryFileInPiecesAndOutlivesTheMount) {
+    std::map<std::string, std::shared_ptr<const Resources::FileStream>> streams;
+    for (const auto& [name, bytes] : SampleAssets()) {
+        auto stream = Resources::OpenStream(name);
+        ASSERT_NE(stream, nullptr) << name;
+        EXPECT_EQ(stream->Size(), bytes.size()) << name;
+        streams[name] = std::move(stream);
+    }
+    Resources::UnmountAll();
+    for (const auto& [name, bytes] : SampleAssets()) {
+        const auto& stream = *streams.at(name);
+        std::string read;
+        char piece[3];
+        for (uint64_t at = bytes.size(); at > 0;) {  // backwards, three bytes at a time
+            const uint64_t start = at >= 3 ? at - 3 : 0;
+            ASSERT_EQ(stream.Read(start, piece, at - start), at - start) << name;
+            read.insert(0, piece, at - start);
+            at = start;
+        }
+        EXPECT_EQ(read, bytes) << name;
+        EXPECT_EQ(stream.Read(bytes.size(), piece, sizeof piece), 0u) << name;
+    }
+}
+
+TEST_P(ResourcesFromEither, AStreamOfAMissingFileOrFolderIsNoneWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Master/CharacterForm.99.bytes", "no such file"},
+        {"Master", "it is a folder"},
+        {"../outside.bytes", "refused"},
+    };
+    for (const auto& [path, reason] : cases) {
+        LogCapture log;
+        EXPECT_EQ(Resources::OpenStream(path), nullptr) << path;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, reason)) << path;
+    }
 }
 
 TEST_P(ResourcesFromEither, MissingFileOrFolderReadsAsNoneWithTheReason) {

@@ -1,9 +1,11 @@
 #include "engine/assets/resource_load.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/layout/layout_cache.h"
 #include "engine/log/log.h"
+#include "engine/time/clock.h"
 #include "layout_fixture.h"
 
 using Engine::Bytes;
@@ -91,6 +93,35 @@ TEST_F(ResourceLoad, LayoutsAreKeptUntilTheirFilesAreInvalidated) {
     ASSERT_TRUE(Resources::MountFolder(other.Path()));
     EXPECT_FALSE(Engine::LayoutCache::Find("Prefabs/Card", Engine::LayoutKind::Layout))
         << "new mounts may hold another file there";
+}
+
+// Kept layouts hold their pictures: one not asked for in the last second is forgotten when a
+// screen change reads another, so a closed screen's pictures go with its objects.
+TEST_F(ResourceLoad, ALayoutNotAskedForInTheLastSecondIsForgottenAtTheNextRead) {
+    auto clock = std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 1, 1}));
+    Engine::Time::Install(clock);
+    for (const char* name : {"Splash", "Title", "Home"}) {
+        assets.Write(fmt::format("Prefabs/{}.json", name),
+                     fmt::format(R"({{"kind": "layout", "root": {{"name": "{}"}}}})", name));
+    }
+    const auto nodesOf = [](std::string_view path) {
+        const auto layout = Resources::Load<Layout>(path);
+        return layout ? &layout->Nodes() : nullptr;
+    };
+    const auto splash = Resources::Load<Layout>("Prefabs/Splash");  // held: a new read moves
+    ASSERT_TRUE(splash);
+    const auto* card = nodesOf("Prefabs/Card");
+    clock->Advance(0.8);
+    nodesOf("Prefabs/Title");
+    EXPECT_EQ(Engine::LayoutCache::Size(), 3u) << "all asked for within the second";
+    clock->Advance(0.8);
+    EXPECT_EQ(nodesOf("Prefabs/Card"), card) << "asked for again: kept";
+    EXPECT_EQ(Engine::LayoutCache::Size(), 3u) << "nothing is forgotten without a read";
+    nodesOf("Prefabs/Home");
+    EXPECT_EQ(Engine::LayoutCache::Size(), 3u) << "the splash is forgotten";
+    EXPECT_FALSE(Engine::LayoutCache::Find("Prefabs/Splash", Engine::LayoutKind::Layout));
+    EXPECT_NE(nodesOf("Prefabs/Splash"), &splash->Nodes()) << "read again";
+    Engine::Time::Install(nullptr);
 }
 
 TEST_F(ResourceLoad, PathsThatLeaveTheAssetsAreRefused) {

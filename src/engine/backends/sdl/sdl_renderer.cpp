@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,10 @@ void DrawSegment(SDL_Surface& target, SdlFont& font, const TextStyle& style,
 
 void EnsureLibrariesStarted() {
     static const bool started = [] {
+        // Decoded pictures and their conversions are the big short-lived blocks. A fixed threshold
+        // keeps them mapped apart and unmapped when freed; glibc's sliding one would move them to
+        // the heap after the first, where freed ones stay resident.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
             Log::Error(fmt::format("cannot start SDL_ttf: {}", TTF_GetError()));
         }
@@ -240,6 +245,10 @@ void SdlRenderer::Present() {
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::string_view name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr surface(IMG_Load_RW(source, 1));
+    // Converted here, the decoded copy freed before the upload: SDL's own conversion would keep
+    // both beside the texture (11 MB at once for a full-screen picture without alpha).
+    if (surface && surface->format->BytesPerPixel != 4)
+        surface = AsArgb(surface.release());
     if (!surface) {
         Log::Error(fmt::format("cannot decode picture {}: {}", name, IMG_GetError()));
         return nullptr;
@@ -254,11 +263,11 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::s
                                         IsOpaque(*surface));
 }
 
-std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name, std::string mainBytes,
-                                            std::string fallbackBytes) {
+std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name,
+                                            std::shared_ptr<const Resources::FileStream> main,
+                                            std::shared_ptr<const Resources::FileStream> fallback) {
     EnsureLibrariesStarted();
-    return std::make_shared<SdlFont>(std::string(name), std::move(mainBytes),
-                                     std::move(fallbackBytes));
+    return std::make_shared<SdlFont>(std::string(name), std::move(main), std::move(fallback));
 }
 
 std::shared_ptr<Texture> SdlRenderer::RenderText(Font& font, const TextBlock& block) {

@@ -28,8 +28,9 @@ public:
     uint64_t PresentCount() const override { return _presents; }
 
     std::shared_ptr<Texture> LoadTexture(std::string_view bytes, std::string_view name) override;
-    std::shared_ptr<Font> LoadFont(std::string_view name, std::string mainBytes,
-                                   std::string fallbackBytes) override;
+    std::shared_ptr<Font> LoadFont(std::string_view name,
+                                   std::shared_ptr<const Resources::FileStream> main,
+                                   std::shared_ptr<const Resources::FileStream> fallback) override;
     std::shared_ptr<Texture> RenderText(Font& font, const TextBlock& block) override;
 
     bool CaptureToPng(const std::filesystem::path& file) override;
