@@ -2,13 +2,18 @@
 // Draws the canvases of the world through a renderer, letterboxed into its output. A frame is
 // drawn and presented only when its draw list differs from the one last presented (or a redraw
 // or a capture was asked for), so an idle window shows nothing new and costs nothing to draw.
+// What stayed still is kept in a layer between frames (StillLayer) and only what moves is drawn
+// over it.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/render/canvas_viewport.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/still_layer.h"
 
 namespace Engine {
 
@@ -31,13 +36,28 @@ public:
     uint64_t FrameCount() const { return _frames; }
 
 private:
+    // A command in output pixels; an empty clip draws nothing.
+    struct Placement {
+        const DrawCommand* command;
+        RectF dest;
+        RectF clip;
+        Footprint footprint;
+    };
+
     DrawList BuildDrawList();
-    void Draw(const DrawList& list);
+    std::vector<Placement> Place(const DrawList& list) const;
+    void DrawPlaced(const Placement& placement);
+    // `sameOutput`: the output kept its size and contents since the last frame.
+    void Draw(const DrawList& list, bool sameOutput);
+    bool HasLayer();
 
     World& _world;
     Renderer& _renderer;
     CanvasViewport _viewport;
     DrawList _presented;
+    StillLayer _still;
+    std::shared_ptr<Texture> _layer;
+    bool _layersUnavailable = false;
     bool _invalid = true;
     uint64_t _presents = 0;
     uint64_t _frames = 0;
