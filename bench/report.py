@@ -28,8 +28,10 @@ wait 5
 tap-anywhere
 wait 3
 expect-page Home
-wait {seconds}
+{waits}
 """
+# A script's wait is at most an hour.
+SCRIPT_WAIT_LIMIT = 3600
 # The other programs of bench/, their own lines after the table ({work}: a throwaway folder).
 BRIEF = "--benchmark_min_time=0.05"
 MICRO = (("engine_core/bench_engine_core", [BRIEF]), ("anim/bench_anim", []),
@@ -230,7 +232,9 @@ def run(report):
     walls = []
     for seconds_on_home in (0, HEADLESS_GAME_SECONDS):
         script = report.work / f"headless-{seconds_on_home}.kiln"
-        script.write_text(HEADLESS_SCRIPT.format(seconds=seconds_on_home))
+        hours, rest = divmod(seconds_on_home, SCRIPT_WAIT_LIMIT)
+        waits = [f"wait {SCRIPT_WAIT_LIMIT}"] * hours + [f"wait {rest}"]
+        script.write_text(HEADLESS_SCRIPT.format(waits="\n".join(waits)))
         started = time.monotonic()
         subprocess.run(report.pin + [str(report.kiln), "--headless", "--data-dir",
                                      str(report.folder()), "--script", str(script)],
