@@ -63,7 +63,11 @@ void CanvasRenderer::Draw(const DrawList& list, bool sameOutput) {
     footprints.reserve(placed.size());
     for (const Placement& placement : placed)
         footprints.push_back(placement.footprint);
-    StillLayer::Step step = _still.Plan(list, _presented, footprints, sameOutput);
+    // Commands draw only within the canvas: the letterbox is cleared, not copied.
+    const SizeI output = _viewport.Output();
+    const Footprint copied = FootprintOf(
+        _viewport.Area(), {0, 0, static_cast<float>(output.w), static_cast<float>(output.h)});
+    StillLayer::Step step = _still.Plan(list, _presented, footprints, copied, sameOutput);
     if (step == StillLayer::Step::Rebuild) {
         if (HasLayer() && _renderer.SetTarget(_layer.get())) {
             _renderer.Clear(clearColor);
@@ -82,10 +86,13 @@ void CanvasRenderer::Draw(const DrawList& list, bool sameOutput) {
         _still.Forget();
         _renderer.Clear(clearColor);
     } else {
-        const RectF whole{0, 0, static_cast<float>(_layer->Size().w),
-                          static_cast<float>(_layer->Size().h)};
+        if (copied.Pixels() < int64_t{output.w} * output.h)
+            _renderer.Clear(clearColor);
+        const RectF rect{static_cast<float>(copied.x0), static_cast<float>(copied.y0),
+                         static_cast<float>(copied.x1 - copied.x0),
+                         static_cast<float>(copied.y1 - copied.y0)};
         _renderer.SetClip(std::nullopt);
-        _renderer.Draw(*_layer, whole, whole, Color{1, 1, 1, 1});
+        _renderer.Draw(*_layer, rect, rect, Color{1, 1, 1, 1});
     }
     for (size_t i = 0; i < placed.size(); ++i) {
         if (step == StillLayer::Step::DrawAll || _still.Moving()[i])

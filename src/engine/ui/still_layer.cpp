@@ -38,7 +38,8 @@ std::vector<bool> SpreadOverMoving(const std::vector<Footprint>& footprints,
 }
 
 StillLayer::Step StillLayer::Plan(const DrawList& list, const DrawList& previous,
-                                  const std::vector<Footprint>& footprints, bool sameOutput) {
+                                  const std::vector<Footprint>& footprints, const Footprint& copied,
+                                  bool sameOutput) {
     ++_frame;
     const size_t count = list.size();
     if (!sameOutput || count != previous.size() || _changedAt.size() != count) {
@@ -62,7 +63,10 @@ StillLayer::Step StillLayer::Plan(const DrawList& list, const DrawList& previous
     for (size_t i = 0; i < count; ++i)
         recent[i] = _changedAt[i] != 0 && _frame - _changedAt[i] < kRecentFrames;
     _moving = SpreadOverMoving(footprints, std::move(recent));
-    _built = std::find(_moving.begin(), _moving.end(), false) != _moving.end();
+    int64_t stillPixels = 0;
+    for (size_t i = 0; i < count; ++i)
+        stillPixels += _moving[i] ? 0 : footprints[i].Pixels();
+    _built = stillPixels > 0 && stillPixels >= copied.Pixels();
     return _built ? Step::Rebuild : Step::DrawAll;
 }
 

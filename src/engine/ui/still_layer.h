@@ -20,6 +20,7 @@ struct Footprint {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
     bool Overlaps(const Footprint& other) const;
+    int64_t Pixels() const { return IsEmpty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
 };
 Footprint FootprintOf(const RectF& dest, const RectF& clip);
 
@@ -36,9 +37,11 @@ public:
     };
 
     // Decides how to draw `list`, the frame after `previous` (the list last presented).
-    // `sameOutput` is false after a resize or an expose: nothing kept can be trusted then.
+    // `copied` is what a frame copies from the layer: a layer pays only when its still commands
+    // draw at least as many pixels. `sameOutput` is false after a resize or an expose: nothing
+    // kept can be trusted then.
     Step Plan(const DrawList& list, const DrawList& previous,
-              const std::vector<Footprint>& footprints, bool sameOutput);
+              const std::vector<Footprint>& footprints, const Footprint& copied, bool sameOutput);
     // After Plan: the commands to draw over the layer (the others are in it).
     const std::vector<bool>& Moving() const { return _moving; }
     // The layer's picture was lost or never made: the next frame with a layer rebuilds it.

@@ -90,6 +90,8 @@ protected:
         return ui.Canvas()->CaptureNow(file);
     }
 
+    void ExpectLayeredFramesEqualFullRedraws(Engine::SizeI size);
+
     Engine::World& world = Engine::World::Current();
 };
 
@@ -186,7 +188,15 @@ TEST_F(OffscreenCaptureTest, AHugeTextDrawsOnlyWhatItsBoxShows) {
 // What a frame kept from the last ones (the still layer) and drew over it must look like the
 // whole list drawn afresh, as things move over, under and off what stays still.
 TEST_F(OffscreenCaptureTest, AFrameOverTheStillLayerEqualsAFullRedraw) {
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
+    for (const Engine::SizeI size : {Engine::SizeI{375, 667}, Engine::SizeI{600, 500}}) {
+        SCOPED_TRACE(size.w);
+        ExpectLayeredFramesEqualFullRedraws(size);
+        world.Reset();
+    }
+}
+
+void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI size) {
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
     ASSERT_TRUE(renderer);
     Engine::Graphics::Install(renderer);
     Engine::UiSystems ui(world, renderer.get());
@@ -212,8 +222,12 @@ TEST_F(OffscreenCaptureTest, AFrameOverTheStillLayerEqualsAFullRedraw) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        character.Rect().anchoredPosition.y = step.characterY;
+        // The capture below draws afresh and so forgets the layer: the first frame rebuilds it,
+        // the second draws over what it kept.
+        character.Rect().anchoredPosition.y = step.characterY - 2;
         story.color.a = step.storyOpacity;
+        world.RunFrame();
+        character.Rect().anchoredPosition.y = step.characterY;
         world.RunFrame();
         ASSERT_TRUE(renderer->CaptureToPng("captures/layered.png"));
         ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/redrawn.png"));

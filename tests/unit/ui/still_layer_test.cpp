@@ -23,6 +23,8 @@ DrawList Title(float logoY, float textOpacity) {
             DrawCommand{nullptr, {}, {20, 125, 60, 10}, {1, 1, 1, textOpacity}, std::nullopt}};
 }
 
+constexpr Footprint kScreen{0, 0, 100, 200};
+
 std::vector<Footprint> Footprints(const DrawList& list) {
     std::vector<Footprint> footprints;
     for (const DrawCommand& command : list)
@@ -89,7 +91,7 @@ TEST(StillLayerTest, KeepsWhatStaysStillAndRebuildsOnlyWhenItChanges) {
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.what);
         const Step step =
-            layer.Plan(frame.list, previous, Footprints(frame.list), frame.sameOutput);
+            layer.Plan(frame.list, previous, Footprints(frame.list), kScreen, frame.sameOutput);
         EXPECT_EQ(step, frame.step);
         if (step != Step::DrawAll) {
             EXPECT_EQ(layer.Moving(), frame.moving);
@@ -101,11 +103,24 @@ TEST(StillLayerTest, KeepsWhatStaysStillAndRebuildsOnlyWhenItChanges) {
 TEST(StillLayerTest, EverythingMovingKeepsNoLayer) {
     StillLayer layer;
     const DrawList first = Title(20, 1);
-    ASSERT_EQ(layer.Plan(first, {}, Footprints(first), true), Step::DrawAll);
+    ASSERT_EQ(layer.Plan(first, {}, Footprints(first), kScreen, true), Step::DrawAll);
     DrawList all = Title(22, 0.5f);
     all[0].tint.r = 0.9f;
     all[2].tint.a = 0.7f;
-    EXPECT_EQ(layer.Plan(all, first, Footprints(all), true), Step::DrawAll);
+    EXPECT_EQ(layer.Plan(all, first, Footprints(all), kScreen, true), Step::DrawAll);
+}
+
+// Copying the layer costs its pixels: with only a small picture still, drawing all is cheaper.
+TEST(StillLayerTest, AStillPartSmallerThanTheCopyKeepsNoLayer) {
+    const DrawList first = {DrawCommand{nullptr, {}, {0, 0, 100, 100}, {1, 1, 1, 1}, std::nullopt},
+                            DrawCommand{nullptr, {}, {0, 150, 10, 10}, {1, 0, 0, 1}, std::nullopt}};
+    DrawList next = first;
+    next[0].dest.y = 5;
+    StillLayer layer;
+    ASSERT_EQ(layer.Plan(first, {}, Footprints(first), kScreen, true), Step::DrawAll);
+    EXPECT_EQ(layer.Plan(next, first, Footprints(next), kScreen, true), Step::DrawAll);
+    // A copy no larger than the still square pays.
+    EXPECT_EQ(layer.Plan(first, next, Footprints(first), {0, 150, 10, 160}, true), Step::Rebuild);
 }
 
 TEST(StillLayerTest, CommandsDrawnOverMovingOnesMoveWithThem) {
