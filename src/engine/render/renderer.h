@@ -41,6 +41,12 @@ public:
     virtual void Fill(const RectF& dest, Color color) = 0;
     // Limits drawing to a rectangle of the output; none lifts the limit.
     virtual void SetClip(const std::optional<RectF>& clip) = 0;
+    // A picture of `size` to draw into and keep between frames; drawn at its own size it is
+    // copied as it is, without filtering or blending. None when the renderer cannot draw into
+    // textures.
+    virtual std::shared_ptr<Texture> CreateLayer(SizeI size) = 0;
+    // Sends the drawing into `layer` (one of CreateLayer's) or, with none, back to the output.
+    virtual bool SetTarget(const Texture* layer) = 0;
     // Shows what was drawn. Counts presents for the idle benchmarks.
     virtual void Present() = 0;
     virtual uint64_t PresentCount() const = 0;

@@ -5,14 +5,19 @@
 // The list is collected again only for canvases whose content changed; the checking mode
 // (KILN_CHECK_DRAW_LIST=1, or checkDrawList) also collects everything every frame and logs an
 // error for a change that was missed.
+// What stayed still is kept in a layer between frames (StillLayer) and only what moves is drawn
+// over it.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/render/canvas_viewport.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_draw_cache.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/still_layer.h"
 
 namespace Engine {
 
@@ -38,14 +43,29 @@ public:
     const CanvasDrawCache& DrawCache() const { return _cache; }
 
 private:
+    // A command in output pixels; an empty clip draws nothing.
+    struct Placement {
+        const DrawCommand* command;
+        RectF dest;
+        RectF clip;
+        Footprint footprint;
+    };
+
     const DrawList& BuildDrawList();
-    void Draw(const DrawList& list);
+    std::vector<Placement> Place(const DrawList& list) const;
+    void DrawPlaced(const Placement& placement);
+    // `sameOutput`: the output kept its size and contents since the last frame.
+    void Draw(const DrawList& list, bool sameOutput);
+    bool HasLayer();
 
     World& _world;
     Renderer& _renderer;
     CanvasViewport _viewport;
     CanvasDrawCache _cache;
     DrawList _presented;
+    StillLayer _still;
+    std::shared_ptr<Texture> _layer;
+    bool _layersUnavailable = false;
     bool _invalid = true;
     uint64_t _presents = 0;
     uint64_t _frames = 0;

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/assets/resource_load.h"
 #include "engine/assets/resources.h"
@@ -24,6 +27,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct Pixel {
     int r, g, b;
@@ -81,6 +89,8 @@ protected:
         world.RunFrame();
         return ui.Canvas()->CaptureNow(file);
     }
+
+    void ExpectLayeredFramesEqualFullRedraws(Engine::SizeI size);
 
     Engine::World& world = Engine::World::Current();
 };
@@ -174,6 +184,56 @@ TEST_F(OffscreenCaptureTest, AHugeTextDrawsOnlyWhatItsBoxShows) {
     world.RunFrame();
     ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/huge_text.png"));
     EXPECT_TRUE(Capture("captures/huge_text.png").Loaded());
+}
+
+// What a frame kept from the last ones (the still layer) and drew over it must look like the
+// whole list drawn afresh, as things move over, under and off what stays still.
+TEST_F(OffscreenCaptureTest, AFrameOverTheStillLayerEqualsAFullRedraw) {
+    for (const Engine::SizeI size : {Engine::SizeI{375, 667}, Engine::SizeI{600, 500}}) {
+        SCOPED_TRACE(size.w);
+        ExpectLayeredFramesEqualFullRedraws(size);
+        world.Reset();
+    }
+}
+
+void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI size) {
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
+    ASSERT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    Engine::UiSystems ui(world, renderer.get());
+    const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
+    ASSERT_TRUE(layout);
+    Engine::SceneObject& root = Engine::Instantiate(*layout);
+    Engine::SceneObject& character = *root.Find("Character");
+    auto& story = *root.Find("Story")->GetComponent<Engine::Text>();
+    world.RunFrame();
+    struct Step {
+        const char* what;
+        float characterY;
+        float storyOpacity;
+    };
+    const Step steps[] = {
+        {"the character moves", 170, 1},
+        {"and again, alone", 180.5f, 1},
+        {"down over the bar", -120.25f, 1},
+        {"the story fades under it", -120.25f, 0.6f},
+        {"both move", 40, 0.3f},
+        {"the character leaves the canvas", 900, 0.3f},
+        {"back where it started", 160, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        // The capture below draws afresh and so forgets the layer: the first frame rebuilds it,
+        // the second draws over what it kept.
+        character.Rect().anchoredPosition.y = step.characterY - 2;
+        story.color.a = step.storyOpacity;
+        world.RunFrame();
+        character.Rect().anchoredPosition.y = step.characterY;
+        world.RunFrame();
+        ASSERT_TRUE(renderer->CaptureToPng("captures/layered.png"));
+        ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/redrawn.png"));
+        EXPECT_EQ(FileBytes("captures/layered.png"), FileBytes("captures/redrawn.png"));
+    }
 }
 
 }  // namespace

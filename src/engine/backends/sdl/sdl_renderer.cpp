@@ -237,6 +237,29 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
+std::shared_ptr<Texture> SdlRenderer::CreateLayer(SizeI size) {
+    if (!SDL_RenderTargetSupported(_renderer))
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+    if (!texture) {
+        Log::Error(fmt::format("cannot make a layer of {}x{}: {}", size.w, size.h, SDL_GetError()));
+        return nullptr;
+    }
+    // Copied 1:1 over the whole output: every pixel replaces the one below, as it is.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return std::make_shared<SdlTexture>(texture, size, std::string(), true);
+}
+
+bool SdlRenderer::SetTarget(const Texture* layer) {
+    SDL_Texture* target = layer ? static_cast<const SdlTexture*>(layer)->Handle() : nullptr;
+    if (SDL_SetRenderTarget(_renderer, target) != 0) {
+        Log::Error(fmt::format("cannot draw into a layer: {}", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
 void SdlRenderer::Present() {
     SDL_RenderPresent(_renderer);
     ++_presents;

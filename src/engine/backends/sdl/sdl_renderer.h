@@ -24,6 +24,8 @@ public:
               float rotation) override;
     void Fill(const RectF& dest, Color color) override;
     void SetClip(const std::optional<RectF>& clip) override;
+    std::shared_ptr<Texture> CreateLayer(SizeI size) override;
+    bool SetTarget(const Texture* layer) override;
     void Present() override;
     uint64_t PresentCount() const override { return _presents; }
 

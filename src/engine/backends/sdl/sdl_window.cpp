@@ -232,6 +232,11 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
                 _needsRedraw = true;
             }
             break;
+        // Some renderers lose what was drawn into textures: the kept layer must be drawn anew.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _needsRedraw = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 input.PointerPressed(ToCanvas(static_cast<float>(event.button.x),
