@@ -225,10 +225,12 @@ void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI siz
         SCOPED_TRACE(step.what);
         // The capture below draws afresh and so forgets the layer: the first frame rebuilds it,
         // the second draws over what it kept.
-        character.Rect().anchoredPosition.y = step.characterY - 2;
-        story.color.a = step.storyOpacity;
+        character.Rect().anchoredPosition.Change(
+            [&](Engine::Vector2& at) { at.y = step.characterY - 2; });
+        story.color = story.color->WithAlpha(step.storyOpacity);
         world.RunFrame();
-        character.Rect().anchoredPosition.y = step.characterY;
+        character.Rect().anchoredPosition.Change(
+            [&](Engine::Vector2& at) { at.y = step.characterY; });
         world.RunFrame();
         ASSERT_TRUE(renderer->CaptureToPng("captures/layered.png"));
         ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/redrawn.png"));
