@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/object_path.h"
 #include "engine/log/log.h"
 #include "engine/render/pictures.h"
 #include "engine/ui/canvas_group.h"
@@ -19,26 +20,9 @@ namespace Engine {
 
 namespace {
 
-std::optional<RectF> Intersect(const std::optional<RectF>& clip, const RectF& rect) {
-    if (!clip)
-        return rect;
-    const float x0 = std::max(clip->x, rect.x);
-    const float y0 = std::max(clip->y, rect.y);
-    const float x1 = std::min(clip->x + clip->w, rect.x + rect.w);
-    const float y1 = std::min(clip->y + clip->h, rect.y + rect.h);
-    return RectF{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 Canvas* EnabledCanvas(const SceneObject& object) {
     Canvas* canvas = object.GetComponent<Canvas>();
     return canvas && canvas->Enabled() ? canvas : nullptr;
-}
-
-std::string PathOf(const SceneObject& object) {
-    std::string path = object.Name();
-    for (const SceneObject* at = object.Parent(); at; at = at->Parent())
-        path = at->Name() + "/" + path;
-    return path;
 }
 
 std::string Describe(const DrawList& list, size_t index) {
@@ -73,7 +57,7 @@ bool CanvasDrawCache::CheckAgainstFullCollection(World& world,
         ++index;
     const Canvas* canvas = CanvasAt(index);
     Log::Error(fmt::format("draw list missed a change: canvas '{}', command {}: kept {}, full {}",
-                           canvas ? PathOf(canvas->Owner()) : std::string("(none)"), index,
+                           canvas ? ObjectPath(canvas->Owner()) : std::string("(none)"), index,
                            Describe(_merged, index), Describe(full, index)));
     return false;
 }
@@ -129,7 +113,7 @@ void CanvasDrawCache::VisitAbove(SceneObject& object, Inherited walk) {
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
         walk.alpha *= group->alpha;
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
-        walk.clip = Intersect(walk.clip, walk.placement.Rect());
+        walk.clip = UiGeometry::Clip(walk.clip, walk.placement.Rect());
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
         Inherited next = walk;
@@ -186,7 +170,7 @@ void CanvasDrawCache::Collect(Part& part, SceneObject& object, Inherited walk, b
             graphic->Draw(part.commands, context);
     }
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
-        walk.clip = Intersect(walk.clip, walk.placement.Rect());
+        walk.clip = UiGeometry::Clip(walk.clip, walk.placement.Rect());
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
         Inherited next = walk;

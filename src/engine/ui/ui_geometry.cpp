@@ -1,5 +1,6 @@
 #include "engine/ui/ui_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -70,6 +71,16 @@ void SetWidth(SceneObject& object, float width) {
 
 void SetHeight(SceneObject& object, float height) {
     SetSize(object, {Size(object).x, height});
+}
+
+std::optional<RectF> Clip(const std::optional<RectF>& clip, const RectF& rect) {
+    if (!clip)
+        return rect;
+    const float x0 = std::max(clip->x, rect.x);
+    const float y0 = std::max(clip->y, rect.y);
+    const float x1 = std::min(clip->x + clip->w, rect.x + rect.w);
+    const float y1 = std::min(clip->y + clip->h, rect.y + rect.h);
+    return RectF{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace UiGeometry

@@ -3,6 +3,8 @@
 // bottom left, y up; every root object covers the whole reference canvas (750 x 1334), whatever
 // its own rect transform says beyond its pivot. Rotation is not applied to placement.
 
+#include <optional>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/vectors.h"
 #include "engine/render/geometry.h"
@@ -45,6 +47,8 @@ inline Vector2 Size(const SceneObject& object) {
 void SetSize(SceneObject& object, Vector2 size);
 void SetWidth(SceneObject& object, float width);
 void SetHeight(SceneObject& object, float height);
+// A mask's rectangle within the clip already in force (none: the rectangle alone).
+std::optional<RectF> Clip(const std::optional<RectF>& clip, const RectF& rect);
 
 }  // namespace UiGeometry
 

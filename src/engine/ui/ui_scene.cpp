@@ -21,16 +21,6 @@ struct Walk {
     bool raycasts = true;
 };
 
-std::optional<RectF> Intersect(const std::optional<RectF>& clip, const RectF& rect) {
-    if (!clip)
-        return rect;
-    const float x0 = std::max(clip->x, rect.x);
-    const float y0 = std::max(clip->y, rect.y);
-    const float x1 = std::min(clip->x + clip->w, rect.x + rect.w);
-    const float y1 = std::min(clip->y + clip->h, rect.y + rect.h);
-    return RectF{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void Visit(SceneObject& object, Walk walk, const CanvasViewport& viewport,
            std::vector<VisibleGraphic>& out) {
     if (!object.ActiveInHierarchy() || object.IsDestroying())
@@ -58,7 +48,7 @@ void Visit(SceneObject& object, Walk walk, const CanvasViewport& viewport,
         }
     }
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
-        walk.clip = Intersect(walk.clip, walk.placement.Rect());
+        walk.clip = UiGeometry::Clip(walk.clip, walk.placement.Rect());
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);

@@ -215,7 +215,7 @@ TEST_F(DrawListUpkeepTest, TheCheckingModeNamesTheCanvasOfAMissedChange) {
     square.side = 20;
     world.RunFrame();
     EXPECT_TRUE(
-        log.Contains(Engine::LogLevel::Error, "draw list missed a change: canvas 'Second'"));
+        log.Contains(Engine::LogLevel::Error, "draw list missed a change: canvas '/Second'"));
     log.Clear();
 }
 
