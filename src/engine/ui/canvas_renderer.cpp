@@ -85,6 +85,8 @@ void CanvasRenderer::Draw(const DrawList& list, bool sameOutput) {
         }
     }
     if (step == StillLayer::Step::DrawAll) {
+        // Until something stays still beside what moves, the layer's pixels are given back.
+        _layer.reset();
         _still.Forget();
         _renderer.Clear(clearColor);
     } else {

@@ -41,6 +41,7 @@ public:
     uint64_t PresentCount() const { return _presents; }
     uint64_t FrameCount() const { return _frames; }
     const CanvasDrawCache& DrawCache() const { return _cache; }
+    bool HoldsStillLayer() const { return _layer != nullptr; }
 
 private:
     // A command in output pixels; an empty clip draws nothing.

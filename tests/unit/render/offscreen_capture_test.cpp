@@ -236,6 +236,16 @@ void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI siz
         ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/redrawn.png"));
         EXPECT_EQ(FileBytes("captures/layered.png"), FileBytes("captures/redrawn.png"));
     }
+    // Once what lies under everything moves, the frame is drawn whole and the layer's pixels are
+    // given back.
+    for (const float y : {150.0f, 140.0f}) {
+        character.Rect().anchoredPosition.Change([&](Engine::Vector2& at) { at.y = y; });
+        world.RunFrame();
+    }
+    EXPECT_TRUE(ui.Canvas()->HoldsStillLayer());
+    root.Find("Background")->Rect().anchoredPosition.Change([](Engine::Vector2& at) { at.x += 3; });
+    world.RunFrame();
+    EXPECT_FALSE(ui.Canvas()->HoldsStillLayer());
 }
 
 }  // namespace
