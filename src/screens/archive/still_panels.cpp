@@ -16,9 +16,7 @@ constexpr Engine::Color Grey{0.5f, 0.5f, 0.5f, 1};
 
 Engine::Task<> MainStillPanel::Set(std::shared_ptr<const Record> form, Event detailEvent,
                                    Event pressEvent) {
-    _form = std::move(form);
-    _detailEvent = std::move(detailEvent);
-    _clickEvent = std::move(pressEvent);
+    Keep(std::move(form), std::move(detailEvent), std::move(pressEvent));
     if (!_form)
         co_return;
     Engine::Weak<MainStillPanel> self = this;
@@ -37,9 +35,7 @@ Engine::Task<> MainStillPanel::Set(std::shared_ptr<const Record> form, Event det
 
 Engine::Task<> DigestStillPanel::Set(std::shared_ptr<const Record> form, Event detailEvent,
                                      Event pressEvent) {
-    _form = std::move(form);
-    _detailEvent = std::move(detailEvent);
-    _clickEvent = std::move(pressEvent);
+    Keep(std::move(form), std::move(detailEvent), std::move(pressEvent));
     if (!_form)
         co_return;
     const bool unlocked = Kiln::Controllers::Main::ArchiveLists::IsUnlocked(

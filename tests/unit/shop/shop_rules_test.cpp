@@ -16,6 +16,7 @@
 #include "screens/shop/shop_display_order.h"
 #include "screens/shop/shop_purchase.h"
 #include "state/game_data.h"
+#include "support/child_game.h"
 #include "support/global_reset.h"
 #include "support/reporting_child.h"
 #include "support/temp_dir.h"
@@ -120,13 +121,7 @@ TEST_F(PurchaseTest, TakesThePriceAndAddsTheItemOnlyWhenItCan) {
 // A child buys item after item and is killed at a random moment; the store then holds the coins
 // and the items of the same moment, never coins taken without the item or an item twice.
 [[noreturn]] void BuyEverything(const std::filesystem::path& folder, int report) {
-    std::string error;
-    auto store = Engine::PreferenceStore::OpenFolder(folder, error);
-    if (!store)
-        _exit(3);
-    Engine::Preferences::Install(std::move(store));
-    GameData::DropInstance();
-    auto& game = GameData::Instance();
+    auto& game = Testing::ChildGameOn(folder);
     for (int id = static_cast<int>(game.PlayerParameter().Items().size()) + 1;; ++id) {
         if (!Purchase(game, Item(id, id)))
             _exit(5);

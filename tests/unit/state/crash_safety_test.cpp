@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "state/game_data.h"
+#include "support/child_game.h"
 #include "support/reporting_child.h"
 #include "support/temp_dir.h"
 
@@ -21,13 +22,7 @@ using Kiln::SaveData::GameData;
 namespace {
 
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, int report) {
-    std::string error;
-    auto store = Engine::PreferenceStore::OpenFolder(folder, error);
-    if (!store)
-        _exit(3);
-    Engine::Preferences::Install(std::move(store));
-    GameData::DropInstance();
-    auto& player = GameData::Instance().PlayerParameter();
+    auto& player = Testing::ChildGameOn(folder).PlayerParameter();
     for (;;) {
         const int next = player.Coin() + 1;
         player.Coin(next);

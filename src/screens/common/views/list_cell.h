@@ -62,6 +62,13 @@ protected:
     using EventType = Kiln::Utility::UI::UIEvent<Derived>;
     Derived& Self() { return static_cast<Derived&>(*this); }
 
+    // The record and both events, kept at once by cells that fill the rest themselves.
+    void Keep(std::shared_ptr<const Record> record, Event detailEvent, Event clickEvent) {
+        _form = std::move(record);
+        _detailEvent = std::move(detailEvent);
+        _clickEvent = std::move(clickEvent);
+    }
+
     // What the cells whose icon fills itself from the record share: the record and its name at
     // once, the icon awaited, then the events. False when the cell went while its icon loaded.
     template <class Icon>
