@@ -8,12 +8,12 @@
 #include "home_fixture.h"
 
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/label_fit.h"
 #include "master/character_form.h"
 #include "master/item_form.h"
 #include "screens/details/character_detail.h"
 #include "screens/details/item_detail.h"
 #include "screens/home/gift_dialog.h"
-#include "support/label_fit.h"
 
 namespace HomeTesting {
 
@@ -37,7 +37,7 @@ protected:
     }
 
     std::vector<std::string> Overflowing() {
-        return Testing::LabelsThatDoNotFit(Engine::World::Current(), canvas.Viewport());
+        return Engine::LabelsThatDoNotFit(Engine::World::Current(), canvas.Viewport());
     }
 
     static const char* CaptureFolder() { return std::getenv("KILN_CAPTURE_DIR"); }

@@ -11,9 +11,9 @@
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/label_fit.h"
 #include "screens/readers/tutorial_dialog.h"
 #include "screens/settings/channel_name_rule.h"
-#include "support/label_fit.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(ChannelNamePlates, TheLongestNameFitsThePlates) {
         ASSERT_TRUE(plate) << name;
         std::vector<std::string> misfits;
         for (const auto& misfit :
-             Testing::LabelsThatDoNotFit(Engine::World::Current(), canvas.Viewport())) {
+             Engine::LabelsThatDoNotFit(Engine::World::Current(), canvas.Viewport())) {
             if (misfit.rfind(plate->Owner().Name() + ":", 0) == 0)
                 misfits.push_back(misfit);
         }

@@ -6,9 +6,9 @@
 
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/label_fit.h"
 #include "screens/shell/menu.h"
 #include "shell_fixture.h"
-#include "support/label_fit.h"
 
 namespace Testing {
 namespace {
@@ -27,7 +27,7 @@ protected:
     }
     void ExpectLabelsFit(const std::string& where) {
         ASSERT_NE(ui->Canvas(), nullptr);
-        EXPECT_EQ(Testing::LabelsThatDoNotFit(Engine::World::Current(), ui->Canvas()->Viewport()),
+        EXPECT_EQ(Engine::LabelsThatDoNotFit(Engine::World::Current(), ui->Canvas()->Viewport()),
                   std::vector<std::string>{})
             << where;
     }
