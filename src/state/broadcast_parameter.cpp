@@ -33,20 +33,11 @@ void BroadcastParameter::EndTime(Engine::DateTime value) {
 }
 
 nlohmann::ordered_json BroadcastParameter::ToJson() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["_isWating"] = _isWating;
-    json["_startTime"] = JsonFields::Write(_startTime);
-    json["_endTime"] = JsonFields::Write(_endTime);
-    json["_character"] = _character;
-    json["_item"] = _item;
-    return json;
+    return JsonFields::WriteAll(*this, Fields());
 }
 
 bool BroadcastParameter::FromJson(const nlohmann::json& object) {
-    using JsonFields::Read;
-    return Read(object, "_isWating", _isWating) && Read(object, "_startTime", _startTime) &&
-           Read(object, "_endTime", _endTime) && Read(object, "_character", _character) &&
-           Read(object, "_item", _item);
+    return JsonFields::ReadAll(object, *this, Fields());
 }
 
 }  // namespace Kiln::SaveData

@@ -34,35 +34,11 @@ void PlayerParameter::AddExperiencePoint(int64_t amount) {
 }
 
 nlohmann::ordered_json PlayerParameter::ToJson() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["_name"] = _name;
-    json["_level"] = _level;
-    json["_totalExperiencePoint"] = _totalExperiencePoint;
-    json["_coin"] = _coin;
-    json["_digests"] = _digests;
-    json["_items"] = _items;
-    json["_characters"] = _characters;
-    json["_isTutorialDone"] = _isTutorialDone;
-    json["_tutorialIndex"] = _tutorialIndex;
-    json["_bonusResetTime"] = JsonFields::Write(_bonusResetTime);
-    json["_broadcastedCharacters"] = _broadcastedCharacters;
-    json["_broadcastedItems"] = _broadcastedItems;
-    json["_isOpenedDiary"] = _isOpenedDiary;
-    return json;
+    return JsonFields::WriteAll(*this, Fields());
 }
 
 bool PlayerParameter::FromJson(const nlohmann::json& object) {
-    using JsonFields::Read;
-    return Read(object, "_name", _name) && Read(object, "_level", _level) &&
-           Read(object, "_totalExperiencePoint", _totalExperiencePoint) &&
-           Read(object, "_coin", _coin) && Read(object, "_digests", _digests) &&
-           Read(object, "_items", _items) && Read(object, "_characters", _characters) &&
-           Read(object, "_isTutorialDone", _isTutorialDone) &&
-           Read(object, "_tutorialIndex", _tutorialIndex) &&
-           Read(object, "_bonusResetTime", _bonusResetTime) &&
-           Read(object, "_broadcastedCharacters", _broadcastedCharacters) &&
-           Read(object, "_broadcastedItems", _broadcastedItems) &&
-           Read(object, "_isOpenedDiary", _isOpenedDiary);
+    return JsonFields::ReadAll(object, *this, Fields());
 }
 
 }  // namespace Kiln::SaveData
