@@ -147,10 +147,17 @@ int RunWindow(GameSession& session) {
     if (started != VideoStart::Started)
         return 1;
     auto& store = Engine::Preferences::Current();
-    Engine::Sdl::WindowOptions windowOptions{kWindowTitle, {450, 800, {}, {}}, IconPng()};
+    Engine::Sdl::WindowOptions windowOptions{kWindowTitle, {450, 800, {}, {}}, IconPng(), {}};
     if (auto remembered = Engine::Platform::LoadWindowPlacement(store, SdlWindow::Screens()))
         windowOptions.placement = *remembered;
-    auto window = SdlWindow::Open(windowOptions);
+    // The game's progress is saved as it changes; the window's place, known without asking the
+    // display, is all that is left to keep.
+    std::unique_ptr<SdlWindow> window;
+    windowOptions.onDisplayLost = [&store, &window] {
+        if (window)
+            Engine::Platform::SaveWindowPlacement(store, window->WindowedRect());
+    };
+    window = SdlWindow::Open(windowOptions);
     if (!window)
         return 1;
     InstallDesktopShare();
@@ -170,6 +177,7 @@ int RunWindow(GameSession& session) {
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
     Engine::Platform::SaveWindowPlacement(store, window->WindowedRect());
+    Engine::AudioOutput::Install(nullptr);
     return 0;
 }
 
