@@ -7,7 +7,6 @@
 #include "app/game_probe.h"
 #include "engine/core/object_path.h"
 #include "engine/render/canvas_viewport.h"
-#include "engine/render/rich_text.h"
 #include "engine/ui/label_fit.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/scroll_rect.h"
@@ -120,16 +119,6 @@ void CheckButtons(Engine::World& world, std::vector<std::string>& findings) {
     CheckOverlaps(buttons, findings);
 }
 
-// The text a label shows: rich text without its tags, whose colours are figures of their own.
-std::string ShownText(const Engine::Text& label) {
-    if (!label.richText)
-        return label.text;
-    std::string shown;
-    for (const auto& run : Engine::ParseRichText(label.text.Get()))
-        shown += run.text;
-    return shown;
-}
-
 bool HoldsFigure(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -141,7 +130,7 @@ void CheckFigures(Engine::World& world, std::vector<std::string>& findings) {
         const auto* label = dynamic_cast<const Engine::Text*>(visible.graphic);
         if (!label || label->font.Get() == FiguresFont)
             continue;
-        const std::string shown = ShownText(*label);
+        const std::string shown = GameProbe::ShownText(*label);
         if (HoldsFigure(shown)) {
             findings.push_back(fmt::format("{}: {} shows figures in {}, not in {}",
                                            Engine::ObjectPath(label->Owner()), shown,
