@@ -1,7 +1,10 @@
 #include "unit_edit.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
+#include "engine/log/log.h"
 #include "framework/sub_canvas_controller_modal_style_wrapper.h"
 #include "message_dialog.h"
 #include "roster.h"
@@ -16,8 +19,11 @@ Parameters UnitEdit::With(size_t unit) {
 
 void UnitEdit::OnLoad(Completion completion) {
     const auto text = ControllerParameter()->GetString(ParameterKey::Unit).value_or("");
-    const size_t unit = text.empty() ? SIZE_MAX : std::stoul(text);
-    if (!Roster::Current().FindUnit(unit)) {
+    size_t unit = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), unit);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        !Roster::Current().FindUnit(unit)) {
+        Engine::Log::Error("UnitEdit: no unit '" + text + "'");
         completion(false);
         return;
     }

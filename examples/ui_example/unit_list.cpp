@@ -40,9 +40,12 @@ void UnitList::OnLongPressUnit(RowCell& cell) {
     const Unit* unit = Roster::Current().FindUnit(cell.Index());
     if (!unit)
         return;
+    const auto& cards = Roster::Current().Cards();
     std::string names;
-    for (size_t card : unit->cards)
-        names += Roster::Current().Cards().at(card).name + "\n";
+    for (size_t card : unit->cards) {
+        if (card < cards.size())
+            names += cards[card].name + "\n";
+    }
     ModalViewController::ShowModal<MessageDialog>(this, nullptr,
                                                   MessageDialog::With(unit->name, names));
 }
