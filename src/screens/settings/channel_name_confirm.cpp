@@ -1,8 +1,8 @@
 #include "screens/settings/channel_name_confirm.h"
 
 #include "engine/log/log.h"
+#include "game/channel_name_rule.h"
 #include "screens/readers/tutorial_dialog.h"
-#include "screens/settings/channel_name_rule.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -15,8 +15,8 @@ bool InTutorial() {
 
 void ChannelNameConfirm::OnWillAppear() {
     if (auto* field = _newNameField.Get()) {
-        field->characterLimit = ChannelNameRule::MaxEditableLength;
-        field->SetText(ChannelNameRule::Editable(
+        field->characterLimit = Game::ChannelNameRule::MaxEditableLength;
+        field->SetText(Game::ChannelNameRule::Editable(
             Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
     }
     if (auto* close = _closeButton.Get(); close && InTutorial())
@@ -28,14 +28,15 @@ void ChannelNameConfirm::OnEndEdit() {
     auto* decide = _decideButton.Get();
     auto* field = _newNameField.Get();
     if (decide)
-        decide->SetInteractable(field && ChannelNameRule::Stored(field->GetText()).has_value());
+        decide->SetInteractable(field &&
+                                Game::ChannelNameRule::Stored(field->GetText()).has_value());
 }
 
 void ChannelNameConfirm::OnClickChange() {
     if (_decided)
         return;
     auto* field = _newNameField.Get();
-    const auto name = field ? ChannelNameRule::Stored(field->GetText()) : std::nullopt;
+    const auto name = field ? Game::ChannelNameRule::Stored(field->GetText()) : std::nullopt;
     if (!name) {
         Engine::Log::Warning("ChannelNameConfirm: no name to confirm");
         return;

@@ -1,10 +1,10 @@
-#include "screens/home/time_bonus.h"
+#include "game/time_bonus.h"
 
 #include <cmath>
 
 #include "state/player_parameter.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 int64_t TimeBonus::ElapsedSeconds(Engine::DateTime lastGift, Engine::DateTime now) {
     if (now < lastGift)
@@ -31,4 +31,4 @@ bool TimeBonus::IsButtonShown(Engine::DateTime lastGift, Engine::DateTime now) {
     return now > lastGift.AddSeconds(ButtonDelaySeconds);
 }
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game
