@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/backends/sdl/sdl_font.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -170,6 +171,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SDL_Window> win
                          SDL_Surface* surface)
     : _renderer(renderer), _window(std::move(window)), _surface(surface) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // The software renderer draws straight into the window's surface (or the offscreen one),
+    // which keeps its pixels; a hardware renderer's back buffer is undefined after a present.
+    SDL_RendererInfo info;
+    _keepsOutput =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -262,6 +268,26 @@ bool SdlRenderer::SetTarget(const Texture* layer) {
 
 void SdlRenderer::Present() {
     SDL_RenderPresent(_renderer);
+    ++_presents;
+}
+
+void SdlRenderer::PresentAreas(const std::vector<RectF>& areas) {
+    if (!_keepsOutput || !_window) {
+        Present();
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const RectF& area : areas) {
+        rects.push_back({static_cast<int>(area.x), static_cast<int>(area.y),
+                         static_cast<int>(area.w), static_cast<int>(area.h)});
+    }
+    // What SDL_RenderPresent does for this renderer, for the changed rectangles only.
+    SDL_RenderFlush(_renderer);
+    if (!rects.empty() && SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(),
+                                                       static_cast<int>(rects.size())) != 0) {
+        Log::Error(fmt::format("cannot show the window's changed area: {}", SDL_GetError()));
+    }
     ++_presents;
 }
 
