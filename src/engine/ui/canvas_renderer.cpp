@@ -40,10 +40,18 @@ std::vector<CanvasRenderer::Placement> CanvasRenderer::Place(const DrawList& lis
     return placed;
 }
 
-void CanvasRenderer::DrawPlaced(const Placement& placement) {
-    if (placement.clip.IsEmpty())
+void CanvasRenderer::DrawPlaced(const Placement& placement, std::optional<Footprint> within) {
+    RectF clip = placement.clip;
+    if (within) {
+        const float x0 = std::max(clip.x, static_cast<float>(within->x0));
+        const float y0 = std::max(clip.y, static_cast<float>(within->y0));
+        const float x1 = std::min(clip.x + clip.w, static_cast<float>(within->x1));
+        const float y1 = std::min(clip.y + clip.h, static_cast<float>(within->y1));
+        clip = x1 <= x0 || y1 <= y0 ? RectF{} : RectF{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (clip.IsEmpty())
         return;
-    _renderer.SetClip(placement.clip);
+    _renderer.SetClip(clip);
     const DrawCommand& command = *placement.command;
     if (command.texture) {
         _renderer.Draw(*command.texture, command.source, placement.dest, command.tint);
@@ -94,8 +102,14 @@ std::vector<RectF> CanvasRenderer::DrawChangedArea(const DrawList& list,
             _renderer.Fill(rect, clearColor);
     }
     for (size_t i = 0; i < placed.size(); ++i) {
-        if (area.drawn[i])
+        if (area.drawn[i]) {
             DrawPlaced(placed[i]);
+        } else if (area.cut[i]) {
+            for (const Footprint& changed : area.rects) {
+                if (changed.Overlaps(placed[i].footprint))
+                    DrawPlaced(placed[i], changed);
+            }
+        }
     }
     _renderer.SetClip(std::nullopt);
     return rects;

@@ -66,7 +66,8 @@ private:
 
     const DrawList& BuildDrawList();
     std::vector<Placement> Place(const DrawList& list) const;
-    void DrawPlaced(const Placement& placement);
+    // `within`: cut to these output pixels as well.
+    void DrawPlaced(const Placement& placement, std::optional<Footprint> within = std::nullopt);
     // `sameOutput`: the output kept its size and contents since the last frame. Gives the
     // rectangles that changed, none when the whole output did.
     std::optional<std::vector<RectF>> Draw(const DrawList& list, bool sameOutput);

@@ -36,6 +36,10 @@ bool MergeOverlapping(std::vector<Footprint>& rects) {
 
 }  // namespace
 
+bool MayBeCut(const DrawCommand& command) {
+    return !command.texture || command.texture->OneColour();
+}
+
 int64_t ChangedArea::Pixels() const {
     int64_t pixels = 0;
     for (const Footprint& rect : rects)
@@ -49,6 +53,7 @@ ChangedArea FindChangedArea(const DrawList& list, const DrawList& previous,
                             const std::vector<bool>& overLayer) {
     ChangedArea area;
     area.drawn.assign(list.size(), false);
+    area.cut.assign(list.size(), false);
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i] == previous[i])
             continue;
@@ -60,13 +65,17 @@ ChangedArea FindChangedArea(const DrawList& list, const DrawList& previous,
     for (bool grew = true; grew;) {
         grew = MergeOverlapping(area.rects);
         for (size_t i = 0; i < list.size(); ++i) {
-            if (area.drawn[i] || !overLayer[i] || footprints[i].IsEmpty() ||
+            if (area.drawn[i] || !overLayer[i] || footprints[i].IsEmpty() || MayBeCut(list[i]) ||
                 !OverlapsAny(area.rects, footprints[i]))
                 continue;
             area.drawn[i] = true;
             area.rects.push_back(footprints[i]);
             grew = true;
         }
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        area.cut[i] = overLayer[i] && !footprints[i].IsEmpty() && MayBeCut(list[i]) &&
+                      OverlapsAny(area.rects, footprints[i]);
     }
     return area;
 }

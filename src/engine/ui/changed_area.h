@@ -3,7 +3,8 @@
 // every command drawn there lies inside it whole. Still commands come from the layer (a 1:1
 // copy, exact at any edge), so only the commands drawn over it widen the area; cutting those at
 // the area's edge would not be exact, since a scaled picture samples its pixels differently
-// when clipped.
+// when clipped. Plain rectangles and one-colour pictures (a dialog's dimmed backdrop) are the
+// exception: they are drawn cut to the area, which they never widen.
 
 #include <cstdint>
 #include <vector>
@@ -18,11 +19,15 @@ struct ChangedArea {
     std::vector<Footprint> rects;
     // Per command of the list: drawn whole over the restored rectangles.
     std::vector<bool> drawn;
+    // Per command: drawn cut to the rectangles it overlaps.
+    std::vector<bool> cut;
     int64_t Pixels() const;
 };
 
 // `list` follows `previous` (the same length, each with the footprints it was drawn at);
 // `overLayer` marks the commands not kept in the layer (all of them without one).
+// A command of no texture or a one-colour one may be cut.
+bool MayBeCut(const DrawCommand& command);
 ChangedArea FindChangedArea(const DrawList& list, const DrawList& previous,
                             const std::vector<Footprint>& footprints,
                             const std::vector<Footprint>& previousFootprints,

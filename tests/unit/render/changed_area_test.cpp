@@ -32,8 +32,27 @@ using Engine::DrawList;
 using Engine::Footprint;
 using Engine::SceneObject;
 
-DrawCommand Box(float x, float y, float w, float h, float alpha = 1) {
-    return DrawCommand{nullptr, {}, {x, y, w, h}, {1, 1, 1, alpha}, std::nullopt};
+// A picture for the commands that cannot be cut at the area's edge; `oneColour` ones can.
+class Picture final : public Engine::Texture {
+public:
+    explicit Picture(bool oneColour) : _oneColour(oneColour) {}
+    Engine::SizeI Size() const override { return {8, 8}; }
+    bool OneColour() const override { return _oneColour; }
+
+private:
+    bool _oneColour;
+};
+
+const auto kPicture = std::make_shared<Picture>(false);
+const auto kWhite = std::make_shared<Picture>(true);
+
+DrawCommand Box(float x, float y, float w, float h, float alpha = 1,
+                std::shared_ptr<Engine::Texture> texture = kPicture) {
+    return DrawCommand{
+        std::move(texture), {0, 0, 8, 8}, {x, y, w, h}, {1, 1, 1, alpha}, std::nullopt};
+}
+DrawCommand Fill(float x, float y, float w, float h, float alpha) {
+    return DrawCommand{nullptr, {}, {x, y, w, h}, {0, 0, 0, alpha}, std::nullopt};
 }
 
 std::vector<Footprint> Footprints(const DrawList& list) {
@@ -51,44 +70,58 @@ TEST(ChangedAreaTest, GrowsOverWhatIsDrawnThereWhole) {
         std::vector<bool> overLayer;
         std::vector<Footprint> rects;
         std::vector<bool> drawn;
+        std::vector<bool> cut;
     };
     const std::vector<Case> cases = {
-        {"nothing changed", {Box(0, 0, 10, 10)}, {Box(0, 0, 10, 10)}, {true}, {}, {false}},
+        {"nothing changed", {Box(0, 0, 10, 10)}, {Box(0, 0, 10, 10)}, {true}, {}, {false}, {false}},
         {"a move covers where it was and where it is",
          {Box(0, 0, 10, 10)},
          {Box(5, 0, 10, 10)},
          {true},
          {{0, 0, 15, 10}},
-         {true}},
+         {true},
+         {false}},
         {"a fade over a still background restores it from the layer",
          {Box(0, 0, 100, 100), Box(10, 10, 10, 10, 0.5f)},
          {Box(0, 0, 100, 100), Box(10, 10, 10, 10, 0.6f)},
          {false, true},
          {{10, 10, 20, 20}},
-         {false, true}},
-        {"without a layer the background is drawn whole",
+         {false, true},
+         {false, false}},
+        {"without a layer the background picture is drawn whole",
          {Box(0, 0, 100, 100), Box(10, 10, 10, 10, 0.5f)},
          {Box(0, 0, 100, 100), Box(10, 10, 10, 10, 0.6f)},
          {true, true},
          {{0, 0, 100, 100}},
-         {true, true}},
+         {true, true},
+         {false, false}},
+        {"a dimmed backdrop over the change is cut to it, plain or one-colour",
+         {Box(10, 10, 10, 10, 0.5f), Fill(0, 0, 100, 100, 0.5f), Box(0, 0, 100, 100, 0.3f, kWhite)},
+         {Box(10, 10, 10, 10, 0.6f), Fill(0, 0, 100, 100, 0.5f), Box(0, 0, 100, 100, 0.3f, kWhite)},
+         {true, true, true},
+         {{10, 10, 20, 20}},
+         {true, false, false},
+         {false, true, true}},
         {"a command over the change widens it, through a chain",
          {Box(0, 0, 10, 10, 0.5f), Box(8, 0, 10, 10), Box(16, 0, 10, 10), Box(50, 50, 5, 5)},
          {Box(0, 0, 10, 10, 0.6f), Box(8, 0, 10, 10), Box(16, 0, 10, 10), Box(50, 50, 5, 5)},
          {true, true, true, true},
          {{0, 0, 26, 10}},
-         {true, true, true, false}},
+         {true, true, true, false},
+         {false, false, false, false}},
         {"two changes far apart stay two rectangles",
          {Box(0, 0, 10, 10, 0.5f), Box(80, 80, 10, 10, 0.5f)},
          {Box(0, 0, 10, 10, 0.6f), Box(80, 80, 10, 10, 0.6f)},
          {true, true},
          {{0, 0, 10, 10}, {80, 80, 90, 90}},
-         {true, true}},
+         {true, true},
+         {false, false}},
         {"what leaves the output still restores where it was",
          {Box(10, 10, 10, 10)},
          {Box(200, 10, 10, 10)},
          {true},
          {{10, 10, 20, 20}},
+         {false},
          {false}},
     };
     for (const Case& test : cases) {
@@ -104,6 +137,7 @@ TEST(ChangedAreaTest, GrowsOverWhatIsDrawnThereWhole) {
             EXPECT_EQ(area.rects[i].y1, test.rects[i].y1);
         }
         EXPECT_EQ(area.drawn, test.drawn);
+        EXPECT_EQ(area.cut, test.cut);
     }
 }
 
@@ -134,8 +168,12 @@ protected:
                 .AddComponent<Engine::Image>()
                 .sprite = Engine::Pictures::Load("Images/UI/Result/ribbon");
         }
+        plate = &Place(page, "Plate", 520, 1200, 170, 60).AddComponent<Engine::Image>();
+        plate->sprite = Engine::Pictures::Load("Images/UI/Common/white");
+        plate->color = Engine::Color{0.9f, 0.25f, 0.35f, 1};
         SceneObject& dialog = MakeCanvas("Dialog", 1);
         backdrop = &Place(dialog, "Backdrop", 0, 0, 750, 1334).AddComponent<Engine::Image>();
+        backdrop->sprite = Engine::Pictures::Load("Images/UI/Common/white");
         backdrop->color = Engine::Color{0, 0, 0, 0};
         Place(dialog, "Panel", 75, 400, 600, 500).AddComponent<Engine::Image>().color =
             Engine::Color{1, 1, 0.9f, 1};
@@ -184,7 +222,7 @@ protected:
         const fs::path kept = folder / "kept.png", full = folder / "full.png";
         ASSERT_TRUE(renderer->CaptureToPng(kept));
         ASSERT_TRUE(ui->Canvas()->CaptureNow(full));
-        EXPECT_EQ(FileBytes(kept), FileBytes(full)) << what;
+        EXPECT_TRUE(FileBytes(kept) == FileBytes(full)) << what << ": see " << kept;
     }
 
     int64_t OutputPixels() const { return int64_t{375} * 667; }
@@ -195,6 +233,7 @@ protected:
     fs::path folder = fs::temp_directory_path() / "kiln_changed_area_test";
     std::shared_ptr<Engine::Renderer> renderer;
     std::unique_ptr<Engine::UiSystems> ui;
+    Engine::Image* plate = nullptr;
     Engine::Image* backdrop = nullptr;
     Engine::Text* label = nullptr;
 };
@@ -218,6 +257,24 @@ TEST_F(DialogOverPageTest, ATickDrawsOnlyTheLabelOnceTheFadeStoodStill) {
         ExpectAsFullRedraw("tick " + std::to_string(second));
         // The full redraw above forgot the layer: the next tick starts it again.
         Tick(second + 10);
+    }
+}
+
+// The page under the dialog goes on moving (a blinking plate): a frame costs the plate's area,
+// the backdrop over it cut to that area.
+TEST_F(DialogOverPageTest, MotionUnderTheBackdropDrawsOnlyItsOwnArea) {
+    FadeIn();
+    frames.Clock().Advance(1);
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        plate->color = plate->color->WithAlpha(0.5f + 0.01f * static_cast<float>(frame));
+        frames.RunFrames(1);
+        if (frame < 2)
+            continue;
+        EXPECT_GT(ui->Canvas()->LastPixelsDrawn(), 0);
+        EXPECT_LT(ui->Canvas()->LastPixelsDrawn(), OutputPixels() / 50);
+        if (frame % 10 == 9)
+            ExpectAsFullRedraw("blink " + std::to_string(frame));
     }
 }
 
@@ -245,7 +302,7 @@ TEST_F(DialogOverPageTest, OnRequestDrawsOnlyForACapture) {
     ASSERT_TRUE(ui->Canvas()->CaptureLatest(latest));
     EXPECT_EQ(ui->Canvas()->PresentCount(), presents + 1);
     ASSERT_TRUE(ui->Canvas()->CaptureNow(full));
-    EXPECT_EQ(FileBytes(latest), FileBytes(full));
+    EXPECT_TRUE(FileBytes(latest) == FileBytes(full)) << "see " << latest;
 }
 
 }  // namespace

@@ -74,6 +74,22 @@ bool IsOpaque(SDL_Surface& surface) {
     return opaque;
 }
 
+// True when every pixel holds the same value (a plain white picture tinted into a backdrop).
+bool IsOneColour(SDL_Surface& surface) {
+    if (SDL_HasColorKey(&surface) || surface.format->BytesPerPixel != 4 || surface.w <= 0 ||
+        surface.h <= 0 || SDL_LockSurface(&surface) != 0)
+        return false;
+    const Uint32 first = *static_cast<const Uint32*>(surface.pixels);
+    bool same = true;
+    for (int y = 0; same && y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
+        same = std::all_of(row, row + surface.w, [first](Uint32 pixel) { return pixel == first; });
+    }
+    SDL_UnlockSurface(&surface);
+    return same;
+}
+
 SurfacePtr AsArgb(SDL_Surface* surface) {
     if (!surface)
         return nullptr;
@@ -213,7 +229,19 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
                        static_cast<int>(std::lround(source.y)),
                        std::max(1, static_cast<int>(std::lround(source.w))),
                        std::max(1, static_cast<int>(std::lround(source.h)))};
-    const SDL_FRect dst = OnWholePixels(dest, src);
+    SDL_FRect dst = OnWholePixels(dest, src);
+    // A one-colour picture looks the same at any size, so a clipped one is drawn smaller instead:
+    // the software renderer cuts the source to the clip's share, which for a picture of a few
+    // pixels stretched over the screen rounds to nothing.
+    SDL_Rect clip;
+    if (sdlTexture.OneColour() && rotation == 0 && SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_RenderGetClipRect(_renderer, &clip);
+        const float x0 = std::max(dst.x, static_cast<float>(clip.x));
+        const float y0 = std::max(dst.y, static_cast<float>(clip.y));
+        const float x1 = std::min(dst.x + dst.w, static_cast<float>(clip.x + clip.w));
+        const float y1 = std::min(dst.y + dst.h, static_cast<float>(clip.y + clip.h));
+        dst = {x0, y0, x1 - x0, y1 - y0};
+    }
     if (dst.w <= 0 || dst.h <= 0)
         return;
     SDL_RenderCopyExF(_renderer, handle, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
@@ -309,7 +337,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::s
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return std::make_shared<SdlTexture>(texture, SizeI{surface->w, surface->h}, std::string(bytes),
-                                        IsOpaque(*surface));
+                                        IsOpaque(*surface), IsOneColour(*surface));
 }
 
 std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name,
