@@ -87,7 +87,10 @@ int RunHeadless(const Options& options, GameSession& session) {
         Engine::Graphics::Install(renderer);
     Engine::UiSystems ui(session.World(), options.autoplayDays ? nullptr : renderer.get());
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
-    Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
+    // Nobody looks at a headless frame unless a screenshot or a capture asks for it.
+    if (ui.Canvas())
+        ui.Canvas()->drawing = Engine::CanvasRenderer::Drawing::OnRequest;
+    Kiln::App::ScriptRunner runner(session, frames, ui.Canvas(), screenshots);
     session.Start();
     if (options.autoplayDays) {
         Kiln::App::Autoplayer player(session, frames, runner, options.seed.value_or(1),
