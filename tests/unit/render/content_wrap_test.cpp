@@ -1,12 +1,15 @@
-// Every text of the shipped content, wrapped with the shipped font at every width the screens
-// use: no line breaks a Japanese rule, none is wider than its box, and the lines give the text
-// back unchanged.
+// Every text of the shipped content and layouts, and the tutorial's pages with channel names in
+// them, wrapped with the shipped font at every width the screens use: lines end between phrases
+// unless a phrase is longer than the line, no line breaks a Japanese rule, none is wider than
+// its box, and the lines give the text back unchanged.
 
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,12 +19,14 @@
 #include "engine/render/graphics.h"
 #include "engine/render/kinsoku.h"
 #include "engine/render/line_breaker.h"
+#include "engine/render/phrase_model.h"
 #include "engine/render/utf8.h"
 #include "test_folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::LineBreak;
 
 void CollectTexts(const YAML::Node& node, std::vector<std::string>& texts) {
     if (node.IsScalar()) {
@@ -32,16 +37,78 @@ void CollectTexts(const YAML::Node& node, std::vector<std::string>& texts) {
     }
 }
 
-TEST(ContentWrap, EveryContentTextWrapsByTheRulesAtEveryWidth) {
+void CollectLayoutTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "text" && value.is_string())
+                texts.push_back(value.get<std::string>());
+            else
+                CollectLayoutTexts(value, texts);
+        }
+    } else if (node.is_array()) {
+        for (const auto& child : node)
+            CollectLayoutTexts(child, texts);
+    }
+}
+
+// The tutorial names the channel in its pages: a short name and one of the widest.
+void AddChannelNames(std::vector<std::string>& texts) {
+    const std::string placeholder = "<channel>";
+    const size_t shipped = texts.size();
+    for (size_t t = 0; t < shipped; ++t) {
+        for (const char* name : {"ぬえ", "ＷＷＷＷＷＷＷチャンネル"}) {
+            std::string text = texts[t];
+            for (size_t at; (at = text.find(placeholder)) != std::string::npos;)
+                text.replace(at, placeholder.size(), name);
+            if (text != texts[t])
+                texts.push_back(text);
+        }
+    }
+}
+
+std::vector<std::string> ShippedTexts() {
     std::vector<std::string> texts;
     for (const auto& entry : fs::directory_iterator(KilnTest::SourceDir() / "content/master")) {
         if (entry.path().extension() == ".yaml")
             CollectTexts(YAML::LoadFile(entry.path().string()), texts);
     }
+    AddChannelNames(texts);
+    for (const auto& entry :
+         fs::recursive_directory_iterator(KilnTest::SourceDir() / "content/layouts")) {
+        if (entry.path().extension() == ".json")
+            CollectLayoutTexts(nlohmann::json::parse(std::ifstream(entry.path())), texts);
+    }
+    return texts;
+}
+
+bool EndsPhrase(const std::vector<LineBreak>& breaks, size_t end) {
+    return end == breaks.size() || breaks[end - 1] == LineBreak::Phrase ||
+           breaks[end - 1] == LineBreak::Must;
+}
+
+// The width of the phrase that holds code point `at`, line feeds not counted.
+float PhraseWidth(const std::u32string& text, const std::vector<float>& advances,
+                  const std::vector<LineBreak>& breaks, size_t at) {
+    size_t begin = at;
+    while (begin > 0 && !EndsPhrase(breaks, begin))
+        --begin;
+    float width = 0;
+    for (size_t i = begin; i < text.size(); ++i) {
+        width += advances[i];
+        if (EndsPhrase(breaks, i + 1))
+            break;
+    }
+    return width;
+}
+
+TEST(ContentWrap, EveryShippedTextWrapsBetweenPhrasesByTheRulesAtEveryWidth) {
+    const std::vector<std::string> texts = ShippedTexts();
     ASSERT_GT(texts.size(), 50u);
 
     Engine::Resources::UnmountAll();
     ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
+    const Engine::PhraseModel* phrases = Engine::PhraseModel::Shipped();
+    ASSERT_NE(phrases, nullptr);
     auto renderer = Engine::Sdl::CreateOffscreenRenderer({16, 16});
     ASSERT_TRUE(renderer);
     Engine::Graphics::Install(renderer);
@@ -55,8 +122,10 @@ TEST(ContentWrap, EveryContentTextWrapsByTheRulesAtEveryWidth) {
         std::vector<float> advances;
         for (char32_t c : text)
             advances.push_back(Engine::IsLineFeed(c) ? 0 : font->Advance(c, style));
+        const std::vector<LineBreak> breaks = Engine::FindLineBreaks(text, phrases);
         for (int width = 240; width <= 720; ++width) {
-            const auto lines = Engine::WrapLines(text, advances, static_cast<float>(width));
+            const auto lines =
+                Engine::WrapLines(text, advances, static_cast<float>(width), phrases);
             std::u32string joined;
             for (size_t k = 0; k < lines.size(); ++k) {
                 const auto& line = lines[k];
@@ -67,6 +136,15 @@ TEST(ContentWrap, EveryContentTextWrapsByTheRulesAtEveryWidth) {
                 ASSERT_TRUE(
                     Engine::Kinsoku::AllowsBreakBetween(text[line.begin - 1], text[line.begin]))
                     << "line " << k << " of " << utf8 << " at " << width;
+                // This also keeps a word's last one or two characters from a line of their own.
+                if (!EndsPhrase(breaks, line.begin)) {
+                    ASSERT_GT(PhraseWidth(text, advances, breaks, line.begin),
+                              static_cast<float>(width))
+                        << "line " << k << " starts inside a phrase that fits: "
+                        << Engine::Utf8::Encode(
+                               std::u32string_view(text).substr(line.begin, line.end - line.begin))
+                        << " in " << utf8 << " at " << width;
+                }
             }
             ASSERT_EQ(joined, text) << utf8 << " at " << width;
         }
