@@ -20,6 +20,8 @@
 #include "engine/render/kinsoku.h"
 #include "engine/render/line_breaker.h"
 #include "engine/render/phrase_model.h"
+#include "engine/render/rich_text.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
 #include "test_folders.h"
 
@@ -101,22 +103,36 @@ float PhraseWidth(const std::u32string& text, const std::vector<float>& advances
     return width;
 }
 
-TEST(ContentWrap, EveryShippedTextWrapsBetweenPhrasesByTheRulesAtEveryWidth) {
+// The shipped font at size 28, over the mounted assets, with the phrase model.
+class ContentWrap : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Resources::UnmountAll();
+        ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
+        phrases = Engine::PhraseModel::Shipped();
+        ASSERT_NE(phrases, nullptr);
+        renderer = Engine::Sdl::CreateOffscreenRenderer({16, 16});
+        ASSERT_TRUE(renderer);
+        Engine::Graphics::Install(renderer);
+        font = Engine::Fonts::Load(Engine::Fonts::MainFont);
+        ASSERT_TRUE(font);
+        style.size = 28;
+    }
+    void TearDown() override {
+        font.reset();
+        Engine::Graphics::Install(nullptr);
+        Engine::Resources::UnmountAll();
+    }
+
+    const Engine::PhraseModel* phrases = nullptr;
+    std::shared_ptr<Engine::Renderer> renderer;
+    std::shared_ptr<Engine::Font> font;
+    Engine::TextStyle style;
+};
+
+TEST_F(ContentWrap, EveryShippedTextWrapsBetweenPhrasesByTheRulesAtEveryWidth) {
     const std::vector<std::string> texts = ShippedTexts();
     ASSERT_GT(texts.size(), 50u);
-
-    Engine::Resources::UnmountAll();
-    ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
-    const Engine::PhraseModel* phrases = Engine::PhraseModel::Shipped();
-    ASSERT_NE(phrases, nullptr);
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({16, 16});
-    ASSERT_TRUE(renderer);
-    Engine::Graphics::Install(renderer);
-    const auto font = Engine::Fonts::Load(Engine::Fonts::MainFont);
-    ASSERT_TRUE(font);
-    Engine::TextStyle style;
-    style.size = 28;
-
     for (const std::string& utf8 : texts) {
         const std::u32string text = Engine::Utf8::Decode(utf8);
         std::vector<float> advances;
@@ -149,8 +165,44 @@ TEST(ContentWrap, EveryShippedTextWrapsBetweenPhrasesByTheRulesAtEveryWidth) {
             ASSERT_EQ(joined, text) << utf8 << " at " << width;
         }
     }
-    Engine::Graphics::Install(nullptr);
-    Engine::Resources::UnmountAll();
+}
+
+// A digest's page is one box of the still screen's pages, set as the page layout gives it: each
+// page's lines stay inside it, and it keeps off the dashed border of the frame's picture.
+TEST_F(ContentWrap, EveryDigestPageFitsItsBoxInsideTheFrame) {
+    // Where the text window picture draws its dashed border, above the pages' bottom edge.
+    constexpr float BorderAboveBottom = 43;
+    constexpr float Clearance = 12;
+    const auto page = nlohmann::json::parse(std::ifstream(
+        KilnTest::SourceDir() / "content/layouts/Prefabs/Views/Still/StillPagePrefab.json"));
+    const auto& root = page["root"];
+    const auto& story = root["children"][0];
+    ASSERT_EQ(story["name"], "Story");
+    const auto& fields = story["components"][0]["fields"];
+    const float width =
+        root["rect"]["size"][0].get<float>() + story["rect"]["size"][0].get<float>();
+    const float height =
+        root["rect"]["size"][1].get<float>() + story["rect"]["size"][1].get<float>();
+    // The box is centred in the page and moved up by its position.
+    const float bottom = (root["rect"]["size"][1].get<float>() - height) / 2 +
+                         story["rect"]["position"][1].get<float>();
+    EXPECT_GE(bottom, BorderAboveBottom + Clearance) << "the box ends on the frame's border";
+    Engine::TextStyle base;
+    base.size = fields["fontSize"].get<float>();
+    const Engine::TextLayoutOptions options{.maxWidth = width,
+                                            .lineSpacing = fields["lineSpacing"].get<float>()};
+
+    const YAML::Node digests =
+        YAML::LoadFile((KilnTest::SourceDir() / "content/master/digests.yaml").string());
+    ASSERT_GT(digests.size(), 0u);
+    for (const auto& digest : digests) {
+        for (const auto& text : digest["pages"]) {
+            const auto block = Engine::LayoutText(Engine::ParseRichText(text.as<std::string>()),
+                                                  base, options, *font);
+            EXPECT_LE(block.height, height) << block.lines.size() << " lines in a box of " << width
+                                            << " x " << height << ": " << text.as<std::string>();
+        }
+    }
 }
 
 }  // namespace
