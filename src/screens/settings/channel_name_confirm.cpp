@@ -1,6 +1,8 @@
 #include "screens/settings/channel_name_confirm.h"
 
 #include "engine/log/log.h"
+#include "engine/render/utf8.h"
+#include "engine/ui/event_system.h"
 #include "screens/readers/tutorial_dialog.h"
 #include "screens/settings/channel_name_rule.h"
 #include "state/game_data.h"
@@ -24,11 +26,34 @@ void ChannelNameConfirm::OnWillAppear() {
     OnEndEdit();
 }
 
+void ChannelNameConfirm::OnDidAppear() {
+    Focus();
+}
+
+void ChannelNameConfirm::Focus() {
+    if (auto* field = _newNameField.Get()) {
+        Engine::EventSystem::Current().SetSelectedObject(&field->Owner());
+        field->ActivateInputField();
+    }
+}
+
 void ChannelNameConfirm::OnEndEdit() {
     auto* decide = _decideButton.Get();
     auto* field = _newNameField.Get();
     if (decide)
         decide->SetInteractable(field && ChannelNameRule::Stored(field->GetText()).has_value());
+    if (auto* note = _limitNote.Get()) {
+        note->SetActive(field && Engine::Utf8::Decode(field->GetText()).size() >=
+                                     static_cast<size_t>(ChannelNameRule::MaxEditableLength));
+    }
+}
+
+void ChannelNameConfirm::OnSubmit() {
+    auto* field = _newNameField.Get();
+    if (field && ChannelNameRule::Stored(field->GetText()))
+        OnClickChange();
+    else
+        Focus();
 }
 
 void ChannelNameConfirm::OnClickChange() {
