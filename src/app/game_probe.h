@@ -39,6 +39,12 @@ const Engine::Text* FindLabel(Engine::World& world, std::string_view text,
 // The object of an open dialog, else of the shell's current page, of that class (short name);
 // none when neither is open.
 const Engine::SceneObject* ScreenObject(Engine::World& world, std::string_view className);
+// True once the shell is there and not loading a page.
+bool ShellIsSettled(Engine::World& world);
+// Where the shown components of a class (short name) are, in canvas units, in hierarchy order.
+std::vector<Engine::RectF> ShownRectsOf(Engine::World& world, std::string_view className);
+// The rank name the header shows; none without a header.
+std::optional<std::string> ShownRank();
 // The class name (without namespace) of the shell's current page; none before there is one.
 std::optional<std::string> CurrentPage(Engine::World& world);
 // The class names of the open dialogs, oldest first.

@@ -153,8 +153,8 @@ Engine::Task<> Studio::Start() {
         co_return;
     }
     const int waitTime =
-        BroadcastRules::WaitTime(BroadcastCatalog::FromCache(*master, *database),
-                                 broadcast.Character(), broadcast.Item(), _defaultWaitTime);
+        Game::BroadcastRules::WaitTime(Game::BroadcastCatalog::FromCache(*master, *database),
+                                       broadcast.Character(), broadcast.Item(), _defaultWaitTime);
     if (auto* effect = _startBroadcastEffect.Get()) {
         effect->Owner().SetActive(true);
         auto played =
@@ -166,7 +166,7 @@ Engine::Task<> Studio::Start() {
         _starting = false;
         co_return;
     }
-    BroadcastRules::Start(waitTime, *push);
+    Game::BroadcastRules::Start(Kiln::SaveData::GameData::Instance(), waitTime, *push);
     PresentViewController<Broadcast>(false);
     _starting = false;
 }

@@ -3,8 +3,8 @@
 #include "engine/log/log.h"
 #include "engine/render/utf8.h"
 #include "engine/ui/event_system.h"
+#include "game/channel_name_rule.h"
 #include "screens/readers/tutorial_dialog.h"
-#include "screens/settings/channel_name_rule.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -17,8 +17,8 @@ bool InTutorial() {
 
 void ChannelNameConfirm::OnWillAppear() {
     if (auto* field = _newNameField.Get()) {
-        field->characterLimit = ChannelNameRule::MaxEditableLength;
-        field->SetText(ChannelNameRule::Editable(
+        field->characterLimit = Game::ChannelNameRule::MaxEditableLength;
+        field->SetText(Game::ChannelNameRule::Editable(
             Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
     }
     if (auto* close = _closeButton.Get(); close && InTutorial())
@@ -41,16 +41,17 @@ void ChannelNameConfirm::OnEndEdit() {
     auto* decide = _decideButton.Get();
     auto* field = _newNameField.Get();
     if (decide)
-        decide->SetInteractable(field && ChannelNameRule::Stored(field->GetText()).has_value());
+        decide->SetInteractable(field &&
+                                Game::ChannelNameRule::Stored(field->GetText()).has_value());
     if (auto* note = _limitNote.Get()) {
         note->SetActive(field && Engine::Utf8::Decode(field->GetText()).size() >=
-                                     static_cast<size_t>(ChannelNameRule::MaxEditableLength));
+                                     static_cast<size_t>(Game::ChannelNameRule::MaxEditableLength));
     }
 }
 
 void ChannelNameConfirm::OnSubmit() {
     auto* field = _newNameField.Get();
-    if (field && ChannelNameRule::Stored(field->GetText()))
+    if (field && Game::ChannelNameRule::Stored(field->GetText()))
         OnClickChange();
     else
         Focus();
@@ -60,7 +61,7 @@ void ChannelNameConfirm::OnClickChange() {
     if (_decided)
         return;
     auto* field = _newNameField.Get();
-    const auto name = field ? ChannelNameRule::Stored(field->GetText()) : std::nullopt;
+    const auto name = field ? Game::ChannelNameRule::Stored(field->GetText()) : std::nullopt;
     if (!name) {
         Engine::Log::Warning("ChannelNameConfirm: no name to confirm");
         return;

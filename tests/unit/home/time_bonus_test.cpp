@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "screens/home/time_bonus.h"
+#include "game/time_bonus.h"
 #include "state/player_parameter.h"
 
-using Kiln::Controllers::Main::TimeBonus;
+using Kiln::Game::TimeBonus;
 
 namespace {
 Engine::DateTime At(const char* text) {

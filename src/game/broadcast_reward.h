@@ -1,17 +1,18 @@
 #pragma once
 // Collecting one broadcast's result: the digest it unlocks, experience with level-ups, coins,
 // the first-pairing record, and the chapters it opens. Holds the per-result state, so one object
-// serves one result. Touches no screen object; the result screen derives from it.
+// serves one result. Touches no screen object; the result screen holds one.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "screens/broadcast/broadcast_catalog.h"
+#include "game/broadcast_catalog.h"
 #include "services/push_notification_manager.h"
+#include "state/game_data.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 class BroadcastReward {
 public:
@@ -19,7 +20,7 @@ public:
     // The result text of a grade 1 to 3, or none for any other grade.
     static const char* GoodnessText(int goodness);
 
-    explicit BroadcastReward(BroadcastCatalog catalog);
+    BroadcastReward(SaveData::GameData& game, BroadcastCatalog catalog);
 
     bool IsBroadcasted(int character, int item) const;
     int64_t CalculateExperiencePoint(int64_t coefficient,
@@ -57,6 +58,7 @@ private:
     void GrantReward(int character, int item, std::string& resultText);
     void RebuildCharacters();
 
+    SaveData::GameData& _game;
     BroadcastCatalog _catalog;
     std::shared_ptr<const Entities::Forms::DigestForm> _digestForm;
     bool _isLevelUp = false;
@@ -71,4 +73,4 @@ private:
     bool _isFirstPairing = false;
 };
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

@@ -13,7 +13,7 @@
 #include "master/rank_form.h"
 #include "master/reward_form.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 struct BroadcastCatalog {
     std::vector<std::shared_ptr<const Entities::Forms::DigestForm>> digests;
@@ -31,4 +31,4 @@ struct BroadcastCatalog {
                                       const Databases::Database& database);
 };
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

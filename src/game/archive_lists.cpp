@@ -1,8 +1,8 @@
-#include "screens/archive/archive_lists.h"
+#include "game/archive_lists.h"
 
 #include <algorithm>
 
-namespace Kiln::Controllers::Main::ArchiveLists {
+namespace Kiln::Game::ArchiveLists {
 
 Chapters ReachedChapters(const Chapters& chapters, int level) {
     Chapters reached;
@@ -41,4 +41,4 @@ bool IsUnlocked(const Kiln::Entities::Forms::DigestForm& digest,
     return std::find(unlocked.begin(), unlocked.end(), digest.id) != unlocked.end();
 }
 
-}  // namespace Kiln::Controllers::Main::ArchiveLists
+}  // namespace Kiln::Game::ArchiveLists

@@ -1,4 +1,4 @@
-#include "screens/broadcast/broadcast_reward.h"
+#include "game/broadcast_reward.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
-#include "screens/broadcast/broadcast_rules.h"
-#include "screens/broadcast/coin_spread.h"
-#include "state/game_data.h"
+#include "game/broadcast_rules.h"
+#include "game/coin_spread.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 using Entities::Forms::RankForm;
 using SaveData::GameData;
@@ -36,10 +35,11 @@ const char* BroadcastReward::GoodnessText(int goodness) {
     }
 }
 
-BroadcastReward::BroadcastReward(BroadcastCatalog catalog) : _catalog(std::move(catalog)) {}
+BroadcastReward::BroadcastReward(GameData& game, BroadcastCatalog catalog)
+    : _game(game), _catalog(std::move(catalog)) {}
 
 bool BroadcastReward::IsBroadcasted(int character, int item) const {
-    const auto& player = GameData::Instance().PlayerParameter();
+    const auto& player = _game.PlayerParameter();
     const auto& characters = player.BroadcastedCharacters();
     const auto& items = player.BroadcastedItems();
     const size_t pairs = std::min(characters.size(), items.size());
@@ -86,7 +86,7 @@ int BroadcastReward::CalculateCoin(int coefficient, const RankForm& rankForm) co
 }
 
 void BroadcastReward::AddExperiencePoint(int64_t experiencePoint) {
-    auto& player = GameData::Instance().PlayerParameter();
+    auto& player = _game.PlayerParameter();
     // A hand-edited level at the top or past it has no next rank (INT_MAX + 1 would not fit).
     auto next = player.IsMaxLevel() ? nullptr : _catalog.rank(player.Level() + 1);
     player.AddExperiencePoint(experiencePoint);
@@ -110,21 +110,21 @@ void BroadcastReward::AddExperiencePoint(int64_t experiencePoint) {
 }
 
 void BroadcastReward::AddCoin(int coin) {
-    auto& player = GameData::Instance().PlayerParameter();
+    auto& player = _game.PlayerParameter();
     player.AddCoin(coin);
 }
 
 void BroadcastReward::Prepare() {
-    const auto& broadcast = GameData::Instance().BroadcastParameter();
+    const auto& broadcast = _game.BroadcastParameter();
     const auto digest = _catalog.FindDigest(broadcast.Character(), broadcast.Item());
-    const auto& owned = GameData::Instance().PlayerParameter().Digests();
+    const auto& owned = _game.PlayerParameter().Digests();
     if (digest && std::find(owned.begin(), owned.end(), digest->id) == owned.end())
         _digestForm = digest;
 }
 
 void BroadcastReward::Apply(Services::PushNotificationManager& notifications,
                             std::string& resultText) {
-    auto& game = GameData::Instance();
+    auto& game = _game;
     auto& player = game.PlayerParameter();
     const int character = game.BroadcastParameter().Character();
     const int item = game.BroadcastParameter().Item();
@@ -132,7 +132,7 @@ void BroadcastReward::Apply(Services::PushNotificationManager& notifications,
     if (_digestForm)
         player.Digests().push_back(_digestForm->id);
     GrantReward(character, item, resultText);
-    BroadcastRules::ResetToIdle();
+    BroadcastRules::ResetToIdle(game);
     notifications.CancelAll();
     if (_isLevelUp) {
         RebuildCharacters();
@@ -146,7 +146,7 @@ void BroadcastReward::GrantReward(int character, int item, std::string& resultTe
     _reward = _catalog.FindReward(character, item);
     if (!_reward)
         return;
-    auto& player = GameData::Instance().PlayerParameter();
+    auto& player = _game.PlayerParameter();
     const bool broadcastBefore = IsBroadcasted(character, item);
     const auto rank = _catalog.rank(player.Level());
     if (!rank) {
@@ -173,7 +173,7 @@ void BroadcastReward::GrantReward(int character, int item, std::string& resultTe
 }
 
 void BroadcastReward::RebuildCharacters() {
-    auto& player = GameData::Instance().PlayerParameter();
+    auto& player = _game.PlayerParameter();
     _mainForms.clear();
     player.Characters(std::vector<int>());
     for (const auto& main : _catalog.mains) {
@@ -186,4 +186,4 @@ void BroadcastReward::RebuildCharacters() {
     }
 }
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

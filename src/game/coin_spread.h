@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Kiln::Controllers::Main::CoinSpread {
+namespace Kiln::Game::CoinSpread {
 
 using Source = std::function<float()>;
 
@@ -15,4 +15,4 @@ void Seed(uint32_t seed);
 // A fixed source in tests; none returns to the process-wide one.
 void Install(Source source);
 
-}  // namespace Kiln::Controllers::Main::CoinSpread
+}  // namespace Kiln::Game::CoinSpread

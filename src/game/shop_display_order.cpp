@@ -1,4 +1,4 @@
-#include "screens/shop/shop_display_order.h"
+#include "game/shop_display_order.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "engine/log/log.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 std::vector<int32_t> ShopDisplayOrder(std::vector<int32_t> registered, std::vector<int>& owned) {
     std::sort(registered.begin(), registered.end());
@@ -29,4 +29,4 @@ std::vector<int32_t> ShopDisplayOrder(std::vector<int32_t> registered, std::vect
     return order;
 }
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

@@ -3,10 +3,11 @@
 // screen run them. Collecting the result is BroadcastReward.
 
 #include "engine/time/date_time.h"
-#include "screens/broadcast/broadcast_catalog.h"
+#include "game/broadcast_catalog.h"
 #include "services/push_notification_manager.h"
+#include "state/game_data.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 class BroadcastRules {
 public:
@@ -18,16 +19,17 @@ public:
     static int WaitTime(const BroadcastCatalog& catalog, int character, int item,
                         int defaultWaitTime = DefaultWaitTime);
     // Starts the pair held in BroadcastParameter, saves, and schedules the end notification.
-    static void Start(int waitTime, Services::PushNotificationManager& notifications);
+    static void Start(SaveData::GameData& game, int waitTime,
+                      Services::PushNotificationManager& notifications);
     // The broadcast screen's test: the current time is no longer earlier than EndTime.
-    static bool IsOver();
+    static bool IsOver(const SaveData::GameData& game);
     // Ends the running broadcast without a reward, saves, and withdraws the notification.
-    static void Cancel(Services::PushNotificationManager& notifications);
+    static void Cancel(SaveData::GameData& game, Services::PushNotificationManager& notifications);
     // Whether the stored pair's character and item records exist, so that its result can be
     // collected.
-    static bool HasPair(const Master::MasterManager& master);
+    static bool HasPair(const SaveData::GameData& game, const Master::MasterManager& master);
     // The idle state after a cancel or a collected result: no pair, zero times.
-    static void ResetToIdle();
+    static void ResetToIdle(SaveData::GameData& game);
 };
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

@@ -6,11 +6,11 @@
 #include "master/item_form.h"
 #include "state/game_data.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 bool CanAfford(const Kiln::SaveData::PlayerParameter& player,
                const Kiln::Entities::Forms::ItemForm& item);
 // False, and nothing changed, when the item is owned already or the coins do not suffice.
 bool Purchase(Kiln::SaveData::GameData& game, const Kiln::Entities::Forms::ItemForm& item);
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

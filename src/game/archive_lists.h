@@ -10,7 +10,7 @@
 #include "master/main_form.h"
 #include "state/player_parameter.h"
 
-namespace Kiln::Controllers::Main::ArchiveLists {
+namespace Kiln::Game::ArchiveLists {
 
 using Chapters = std::vector<std::shared_ptr<const Kiln::Entities::Forms::MainForm>>;
 using Digests = std::vector<std::shared_ptr<const Kiln::Entities::Forms::DigestForm>>;
@@ -24,4 +24,4 @@ std::map<int32_t, Digests> ByCharacter(const Digests& listed);
 bool IsUnlocked(const Kiln::Entities::Forms::DigestForm& digest,
                 const Kiln::SaveData::PlayerParameter& player);
 
-}  // namespace Kiln::Controllers::Main::ArchiveLists
+}  // namespace Kiln::Game::ArchiveLists

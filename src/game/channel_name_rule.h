@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Kiln::Controllers::Main::ChannelNameRule {
+namespace Kiln::Game::ChannelNameRule {
 
 inline constexpr std::string_view Suffix = "チャンネル";
 // Seven full-width letters and the suffix fill the home plate's label at its size.
@@ -21,4 +21,4 @@ std::string Clean(std::string_view typed);
 // The name to store for what the player typed; none when nothing is left to confirm.
 std::optional<std::string> Stored(std::string_view typed);
 
-}  // namespace Kiln::Controllers::Main::ChannelNameRule
+}  // namespace Kiln::Game::ChannelNameRule

@@ -1,11 +1,10 @@
-#include "screens/broadcast/broadcast_rules.h"
+#include "game/broadcast_rules.h"
 
 #include "engine/time/clock.h"
 #include "master/character_form.h"
 #include "master/item_form.h"
-#include "state/game_data.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 using SaveData::GameData;
 
@@ -15,34 +14,35 @@ int BroadcastRules::WaitTime(const BroadcastCatalog& catalog, int character, int
     return digest ? digest->WaitTime : defaultWaitTime;
 }
 
-void BroadcastRules::Start(int waitTime, Services::PushNotificationManager& notifications) {
-    auto& broadcast = GameData::Instance().BroadcastParameter();
+void BroadcastRules::Start(GameData& game, int waitTime,
+                           Services::PushNotificationManager& notifications) {
+    auto& broadcast = game.BroadcastParameter();
     broadcast.IsWaiting(true);
     broadcast.StartTime(Engine::Time::Now());
     broadcast.EndTime(Engine::Time::Now().AddSeconds(static_cast<double>(waitTime)));
-    GameData::Instance().Save();
+    game.Save();
     notifications.Set(Services::LocalNotificationType::Broadcast, NotificationMessage,
                       static_cast<double>(waitTime));
 }
 
-bool BroadcastRules::IsOver() {
-    return !(Engine::Time::Now() < GameData::Instance().BroadcastParameter().EndTime());
+bool BroadcastRules::IsOver(const GameData& game) {
+    return !(Engine::Time::Now() < game.BroadcastParameter().EndTime());
 }
 
-void BroadcastRules::Cancel(Services::PushNotificationManager& notifications) {
-    ResetToIdle();
-    GameData::Instance().Save();
+void BroadcastRules::Cancel(GameData& game, Services::PushNotificationManager& notifications) {
+    ResetToIdle(game);
+    game.Save();
     notifications.CancelAll();
 }
 
-bool BroadcastRules::HasPair(const Master::MasterManager& master) {
-    const auto& broadcast = GameData::Instance().BroadcastParameter();
+bool BroadcastRules::HasPair(const GameData& game, const Master::MasterManager& master) {
+    const auto& broadcast = game.BroadcastParameter();
     return master.Get<int, Entities::Forms::CharacterForm>(broadcast.Character()) &&
            master.Get<int, Entities::Forms::ItemForm>(broadcast.Item());
 }
 
-void BroadcastRules::ResetToIdle() {
-    auto& broadcast = GameData::Instance().BroadcastParameter();
+void BroadcastRules::ResetToIdle(GameData& game) {
+    auto& broadcast = game.BroadcastParameter();
     broadcast.IsWaiting(false);
     broadcast.Character(0);
     broadcast.Item(0);
@@ -50,4 +50,4 @@ void BroadcastRules::ResetToIdle() {
     broadcast.EndTime(Engine::DateTime());
 }
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

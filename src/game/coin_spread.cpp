@@ -1,8 +1,8 @@
-#include "screens/broadcast/coin_spread.h"
+#include "game/coin_spread.h"
 
 #include <random>
 
-namespace Kiln::Controllers::Main::CoinSpread {
+namespace Kiln::Game::CoinSpread {
 
 namespace {
 
@@ -35,4 +35,4 @@ void Install(Source source) {
     Installed() = std::move(source);
 }
 
-}  // namespace Kiln::Controllers::Main::CoinSpread
+}  // namespace Kiln::Game::CoinSpread

@@ -1,8 +1,8 @@
-#include "screens/broadcast/broadcast_catalog.h"
+#include "game/broadcast_catalog.h"
 
 #include <algorithm>
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 namespace {
 template <class Record>
@@ -45,4 +45,4 @@ std::shared_ptr<const Entities::Forms::RewardForm> BroadcastCatalog::FindReward(
     return FindPair(rewards, character, item);
 }
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

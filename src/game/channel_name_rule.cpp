@@ -1,8 +1,8 @@
-#include "screens/settings/channel_name_rule.h"
+#include "game/channel_name_rule.h"
 
 #include "engine/render/utf8.h"
 
-namespace Kiln::Controllers::Main::ChannelNameRule {
+namespace Kiln::Game::ChannelNameRule {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::optional<std::string> Stored(std::string_view typed) {
     return editable + std::string(Suffix);
 }
 
-}  // namespace Kiln::Controllers::Main::ChannelNameRule
+}  // namespace Kiln::Game::ChannelNameRule

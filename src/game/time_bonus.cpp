@@ -1,10 +1,10 @@
-#include "screens/home/time_bonus.h"
+#include "game/time_bonus.h"
 
 #include <algorithm>
 
 #include "state/player_parameter.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 namespace {
 constexpr int64_t SecondsPerCoinAtLevelOne = 20 * 60;
@@ -40,4 +40,4 @@ bool TimeBonus::IsButtonShown(Engine::DateTime lastGift, Engine::DateTime now) {
     return now > lastGift.AddSeconds(ButtonDelaySeconds);
 }
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

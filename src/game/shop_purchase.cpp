@@ -1,10 +1,10 @@
-#include "screens/shop/shop_purchase.h"
+#include "game/shop_purchase.h"
 
 #include <algorithm>
 
 #include "util/saturating_sum.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 bool CanAfford(const Kiln::SaveData::PlayerParameter& player,
                const Kiln::Entities::Forms::ItemForm& item) {
@@ -22,4 +22,4 @@ bool Purchase(Kiln::SaveData::GameData& game, const Kiln::Entities::Forms::ItemF
     return true;
 }
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game

@@ -6,7 +6,7 @@
 
 #include "engine/time/date_time.h"
 
-namespace Kiln::Controllers::Main {
+namespace Kiln::Game {
 
 class TimeBonus {
 public:
@@ -26,4 +26,4 @@ public:
     static bool IsAhead(Engine::DateTime lastGift, Engine::DateTime now);
 };
 
-}  // namespace Kiln::Controllers::Main
+}  // namespace Kiln::Game
