@@ -10,7 +10,7 @@
 namespace Kiln::Controllers::Main {
 
 namespace {
-bool InTutorial() {
+bool NamingInTutorial() {
     return !Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone();
 }
 }  // namespace
@@ -21,7 +21,7 @@ void ChannelNameConfirm::OnWillAppear() {
         field->SetText(Game::ChannelNameRule::Editable(
             Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
     }
-    if (auto* close = _closeButton.Get(); close && InTutorial())
+    if (auto* close = _closeButton.Get(); close && NamingInTutorial())
         close->SetActive(false);
     OnEndEdit();
 }
@@ -70,7 +70,7 @@ void ChannelNameConfirm::OnClickChange() {
     auto& game = Kiln::SaveData::GameData::Instance();
     game.PlayerParameter().Name(*name);
     game.Save();
-    if (InTutorial())
+    if (NamingInTutorial())
         ModalViewController::ShowModal<TutorialDialog>();
     Dismiss();
 }
@@ -80,7 +80,7 @@ void ChannelNameConfirm::OnClickCancel() {
 }
 
 void ChannelNameConfirm::OnEscapeKey() {
-    if (!InTutorial())
+    if (!NamingInTutorial())
         Dismiss();
 }
 
