@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/backends/sdl/x11_watch.h"
@@ -15,6 +16,18 @@
 namespace Engine::Sdl {
 
 namespace {
+
+// The clipboard's text as the keyboard would type it: a paste of several lines is one line.
+std::string PastedText() {
+    char* clipboard = SDL_GetClipboardText();
+    std::string pasted;
+    for (const char* c = clipboard; c && *c; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x20)
+            pasted.push_back(*c);
+    }
+    SDL_free(clipboard);
+    return pasted;
+}
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -294,6 +307,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
                         event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                        text.composition.empty()) {
                 text.submitted = true;
+            } else if (_textInputOn && event.key.keysym.sym == SDLK_v &&
+                       (event.key.keysym.mod & KMOD_CTRL) && text.composition.empty()) {
+                text.typed += PastedText();
             } else if (const auto key = PagingKey(event.key.keysym.scancode)) {
                 input.KeyPressed(*key);
             }
