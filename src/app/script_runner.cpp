@@ -46,10 +46,10 @@ std::string Join(const std::vector<std::string>& names) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames,
-                           Engine::Renderer* renderer, std::filesystem::path screenshotDir)
+                           Engine::CanvasRenderer* canvas, std::filesystem::path screenshotDir)
     : _session(session),
       _frames(frames),
-      _renderer(renderer),
+      _canvas(canvas),
       _screenshotDir(std::move(screenshotDir)) {}
 
 int ScriptRunner::Run(const ParsedScript& script, std::ostream& out) {
@@ -224,12 +224,12 @@ ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
-    if (!_renderer)
+    if (!_canvas)
         return {false, "no renderer"};
     const auto file = _screenshotDir / (step.text + ".png");
     std::error_code error;
     std::filesystem::create_directories(_screenshotDir, error);
-    const bool saved = _renderer->CaptureToPng(file);
+    const bool saved = _canvas->CaptureLatest(file);
     return {saved, file.string()};
 }
 

@@ -36,7 +36,7 @@ nlohmann::ordered_json BroadcastParameter::ToJson() const {
     return JsonFields::WriteAll(*this, Fields());
 }
 
-bool BroadcastParameter::FromJson(const nlohmann::json& object) {
+std::vector<std::string> BroadcastParameter::FromJson(const nlohmann::json& object) {
     return JsonFields::ReadAll(object, *this, Fields());
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,8 @@ public:
     const std::optional<std::string>& EndTimeText() const { return _endTime; }
 
     nlohmann::ordered_json ToJson() const;
-    bool FromJson(const nlohmann::json& object);
+    // The members that could not be read (they keep their defaults).
+    std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
     // Each stored member once, in the document's order.

@@ -35,7 +35,7 @@ public:
 
 protected:
     nlohmann::ordered_json ToJson() const override;
-    bool FromJson(const nlohmann::json& document) override;
+    std::vector<std::string> FromJson(const nlohmann::json& document) override;
 
 private:
     static std::unique_ptr<GameData> _instance;

@@ -37,7 +37,7 @@ nlohmann::ordered_json PlayerParameter::ToJson() const {
     return JsonFields::WriteAll(*this, Fields());
 }
 
-bool PlayerParameter::FromJson(const nlohmann::json& object) {
+std::vector<std::string> PlayerParameter::FromJson(const nlohmann::json& object) {
     return JsonFields::ReadAll(object, *this, Fields());
 }
 

@@ -68,7 +68,8 @@ public:
     bool IsClearedLevel() const { return _level == clearedLevel; }
 
     nlohmann::ordered_json ToJson() const;
-    bool FromJson(const nlohmann::json& object);
+    // The members that could not be read (they keep their defaults).
+    std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
     // Each stored member once, in the document's order.

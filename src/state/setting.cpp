@@ -8,7 +8,7 @@ nlohmann::ordered_json Setting::ToJson() const {
     return JsonFields::WriteAll(*this, Fields());
 }
 
-bool Setting::FromJson(const nlohmann::json& object) {
+std::vector<std::string> Setting::FromJson(const nlohmann::json& object) {
     return JsonFields::ReadAll(object, *this, Fields());
 }
 

@@ -6,14 +6,28 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/backends/sdl/x11_watch.h"
 #include "engine/log/log.h"
 #include "engine/platform/app_lifecycle.h"
 
 namespace Engine::Sdl {
 
 namespace {
+
+// The clipboard's text as the keyboard would type it: a paste of several lines is one line.
+std::string PastedText() {
+    char* clipboard = SDL_GetClipboardText();
+    std::string pasted;
+    for (const char* c = clipboard; c && *c; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x20)
+            pasted.push_back(*c);
+    }
+    SDL_free(clipboard);
+    return pasted;
+}
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -80,7 +94,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size)
         Log::Error("cannot start the video: there is no display");
     if (started != VideoStart::Started)
         return nullptr;
-    return Open(WindowOptions{title, {size.w, size.h, std::nullopt, std::nullopt}, ""});
+    return Open(WindowOptions{title, {size.w, size.h, std::nullopt, std::nullopt}, "", {}});
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
@@ -109,6 +123,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Log::Info(fmt::format("renderer: {}", info.name));
+    X11Watch::Watch(raw, options.onDisplayLost);
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window));
     opened->SetIcon(options.iconPng);
     opened->_renderer = std::make_shared<SdlRenderer>(renderer, window, nullptr);
@@ -187,7 +202,11 @@ bool SdlWindow::PumpEvents(int timeoutMs, InputState& input, TextInputState& tex
         while (SDL_PollEvent(&event))
             Feed(event, input, text);
     }
-    return !_closed;
+    return !_closed && !Destroyed();
+}
+
+bool SdlWindow::Destroyed() const {
+    return X11Watch::WindowDestroyed();
 }
 
 void SdlWindow::FollowTextInput(const TextInputState& text) {
@@ -212,6 +231,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
     switch (event.type) {
         case SDL_QUIT:
             _closed = true;
+            break;
+        case SDL_SYSWMEVENT:
+            X11Watch::Look(*event.syswm.msg);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             Platform::AppLifecycle::PauseChanged().Emit(true);
@@ -285,6 +307,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
                         event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                        text.composition.empty()) {
                 text.submitted = true;
+            } else if (_textInputOn && event.key.keysym.sym == SDLK_v &&
+                       (event.key.keysym.mod & KMOD_CTRL) && text.composition.empty()) {
+                text.typed += PastedText();
             } else if (const auto key = PagingKey(event.key.keysym.scancode)) {
                 input.KeyPressed(*key);
             }
