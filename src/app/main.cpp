@@ -124,6 +124,8 @@ int RunHeadless(const Options& options, GameSession& session) {
 // The window's title: the game's name as the player reads it.
 constexpr const char* kWindowTitle = "ヌエキャスト";
 constexpr const char* kIconPicture = "Images/UI/Icon/app_icon";
+// Where the screen's size is unknown.
+constexpr Engine::SizeI kFallbackWindow{450, 800};
 
 std::string IconPng() {
     using Engine::Resources::ResourceKind;
@@ -144,7 +146,30 @@ void InstallDesktopShare() {
     Engine::Platform::Share::Install(std::move(share));
 }
 
-int RunWindow(GameSession& session) {
+// The size asked for on the command line, else the remembered place, else a first window sized
+// for the screen.
+Engine::Platform::WindowPlacement ChooseWindowPlacement(const Options& options) {
+    using Engine::Sdl::SdlWindow;
+    auto remembered =
+        Engine::Platform::LoadWindowPlacement(Engine::Preferences::Current(), SdlWindow::Screens());
+    Engine::Platform::WindowPlacement placement;
+    if (remembered) {
+        placement = *remembered;
+    } else if (const auto usable = SdlWindow::UsableArea()) {
+        placement = Engine::Platform::FirstWindowPlacement(*usable);
+    } else {
+        placement = {kFallbackWindow.w, kFallbackWindow.h, {}, {}};
+    }
+    if (options.windowSize) {
+        placement.width = options.windowSize->w;
+        placement.height = options.windowSize->h;
+        if (!remembered || !remembered->x)
+            placement.x = placement.y = std::nullopt;
+    }
+    return placement;
+}
+
+int RunWindow(const Options& options, GameSession& session) {
     using Engine::Sdl::SdlWindow;
     using Engine::Sdl::VideoStart;
     const auto started = SdlWindow::StartVideo();
@@ -154,11 +179,7 @@ int RunWindow(GameSession& session) {
     }
     if (started != VideoStart::Started)
         return 1;
-    auto& store = Engine::Preferences::Current();
-    Engine::Sdl::WindowOptions windowOptions{kWindowTitle, {450, 800, {}, {}}, IconPng()};
-    if (auto remembered = Engine::Platform::LoadWindowPlacement(store, SdlWindow::Screens()))
-        windowOptions.placement = *remembered;
-    auto window = SdlWindow::Open(windowOptions);
+    auto window = SdlWindow::Open({kWindowTitle, ChooseWindowPlacement(options), IconPng()});
     if (!window)
         return 1;
     InstallDesktopShare();
@@ -177,7 +198,7 @@ int RunWindow(GameSession& session) {
     });
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
-    Engine::Platform::SaveWindowPlacement(store, window->WindowedRect());
+    Engine::Platform::SaveWindowPlacement(Engine::Preferences::Current(), window->WindowedRect());
     return 0;
 }
 
@@ -219,5 +240,5 @@ int main(int argc, char** argv) {
             Engine::Sdl::ShowErrorMessage(kWindowTitle, error);
         return 1;
     }
-    return options.headless ? RunHeadless(options, *session) : RunWindow(*session);
+    return options.headless ? RunHeadless(options, *session) : RunWindow(options, *session);
 }

@@ -74,6 +74,15 @@ std::vector<Platform::WindowRect> SdlWindow::Screens() {
     return screens;
 }
 
+std::optional<Platform::WindowRect> SdlWindow::UsableArea() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) {
+        Log::Warning(fmt::format("the screen's size is unknown: {}", SDL_GetError()));
+        return std::nullopt;
+    }
+    return Platform::WindowRect{bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size) {
     const auto started = StartVideo();
     if (started == VideoStart::NoDisplay)
@@ -140,7 +149,7 @@ bool SdlWindow::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-Platform::WindowRect SdlWindow::WindowedRect() const {
+Platform::WindowRect SdlWindow::ContentRect() const {
     if (_beforeFullscreen && IsFullscreen())
         return *_beforeFullscreen;
     Platform::WindowRect rect;
@@ -149,10 +158,26 @@ Platform::WindowRect SdlWindow::WindowedRect() const {
     return rect;
 }
 
+Platform::WindowRect SdlWindow::WindowedRect() const {
+    if (_framedBeforeFullscreen && IsFullscreen())
+        return *_framedBeforeFullscreen;
+    // A decorating window manager puts a new window's frame where the content was asked to be;
+    // giving back the content's place would move the window down and right at every start.
+    Platform::WindowRect rect = ContentRect();
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(_window.get(), &top, &left, nullptr, nullptr) == 0) {
+        rect.x -= left;
+        rect.y -= top;
+    }
+    return rect;
+}
+
 void SdlWindow::ToggleFullscreen() {
     const bool leaving = IsFullscreen();
-    if (!leaving)
-        _beforeFullscreen = WindowedRect();
+    if (!leaving) {
+        _beforeFullscreen = ContentRect();
+        _framedBeforeFullscreen = WindowedRect();
+    }
     if (SDL_SetWindowFullscreen(_window.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(fmt::format("full screen cannot be switched: {}", SDL_GetError()));
         return;
