@@ -20,8 +20,9 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-// The keys a desktop player turns pages with (Return too, outside text input).
-std::optional<InputState::Key> PagingKey(SDL_Scancode scancode) {
+// The keys a desktop player turns pages and moves the focus with (Return and Space too, outside
+// text input).
+std::optional<InputState::Key> PagingKey(SDL_Scancode scancode, bool shift) {
     using Key = InputState::Key;
     switch (scancode) {
         case SDL_SCANCODE_LEFT:
@@ -39,6 +40,10 @@ std::optional<InputState::Key> PagingKey(SDL_Scancode scancode) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return Key::Return;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_TAB:
+            return shift ? Key::BackTab : Key::Tab;
         default:
             return std::nullopt;
     }
@@ -310,7 +315,10 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
                         event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                        text.composition.empty()) {
                 text.submitted = true;
-            } else if (const auto key = PagingKey(event.key.keysym.scancode)) {
+            } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_SPACE) {
+                // Typed as text.
+            } else if (const auto key = PagingKey(event.key.keysym.scancode,
+                                                  (event.key.keysym.mod & KMOD_SHIFT) != 0)) {
                 input.KeyPressed(*key);
             }
             break;
