@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game_probe.h"
@@ -12,6 +13,7 @@
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/text_input.h"
 #include "screens/screen_list.h"
 #include "screens/shell/navigation.h"
@@ -142,6 +144,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return Key(step);
         case Kind::ExpectPager:
             return ExpectPager(step);
+        case Kind::ExpectFocus:
+            return ExpectFocus(step);
         case Kind::ExpectNoLog:
             return {!_log.Contains(step.text), ""};
         case Kind::Type:
@@ -277,11 +281,25 @@ ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
     } else if (const auto key = KeyByName(step.text)) {
         if (*key == Engine::InputState::Key::Return && input.wanted)
             input.submitted = true;
+        else if (*key == Engine::InputState::Key::Space && input.wanted)
+            input.typed += ' ';
         else
             Engine::Input::Current().KeyPressed(*key);
     }
     _frames.RunFrames(kSettleFrames);
     return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectFocus(const ScriptStep& step) {
+    const auto& navigator = Engine::FocusNavigator::Current();
+    const Engine::SceneObject* focused = navigator.Focused();
+    if (!focused || !navigator.RingShown())
+        return {false, "no focus is shown"};
+    const auto* button = focused->GetComponent<Engine::Button>();
+    const auto handlers = button ? button->onClick.Handlers() : std::vector<std::string_view>{};
+    const bool ok = focused->Name() == step.text ||
+                    std::find(handlers.begin(), handlers.end(), step.text) != handlers.end();
+    return {ok, fmt::format("focus on {} ({})", focused->Name(), fmt::join(handlers, ", "))};
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectPager(const ScriptStep& step) {
