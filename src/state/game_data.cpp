@@ -1,5 +1,8 @@
 #include "state/game_data.h"
 
+#include <fmt/format.h>
+
+#include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "state/json_fields.h"
 
@@ -27,6 +30,14 @@ void GameData::Remove() {
     updatedTime = Engine::DateTime();
     // The object may be the singleton itself: release it last.
     auto released = std::move(_instance);
+}
+
+void GameData::PostLoad() {
+    if (const size_t dropped = _playerParameter.DropRepeatedOwnedIds())
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" repeats {} ids in its owned lists; each is kept once, and the "
+            "next save stores the mended lists.",
+            key, dropped));
 }
 
 nlohmann::ordered_json GameData::ToJson() const {

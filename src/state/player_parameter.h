@@ -65,6 +65,10 @@ public:
     bool IsCleared() const { return _level > 48; }
     bool IsClearedLevel() const { return _level == clearedLevel; }
 
+    // Owned items, characters and digests hold each id once: a hand-edited list that repeats
+    // one would list it once per copy. Keeps the first of each; how many were dropped.
+    size_t DropRepeatedOwnedIds();
+
     nlohmann::ordered_json ToJson() const;
     bool FromJson(const nlohmann::json& object);
 

@@ -15,6 +15,9 @@ class SaveData {
 public:
     // Deeper documents are refused as unreadable before they are parsed.
     static constexpr int MaxDocumentDepth = 64;
+    // Larger documents are refused unread: the game's own stay far below (ids in the hundreds, a
+    // name of a few characters), and parsing one costs many times its size.
+    static constexpr size_t MaxDocumentBytes = 4 * 1024 * 1024;
 
     explicit SaveData(std::string key);
     virtual ~SaveData() = default;
