@@ -63,6 +63,17 @@ Engine::Connection RecordSound(const std::filesystem::path& file, Engine::World&
     });
 }
 
+// SDL's disk output gives up quietly when a write fails: what it wrote must be a file, and not
+// an empty one.
+bool SoundWritten(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error) &&
+        std::filesystem::file_size(file, error) > 0)
+        return true;
+    Engine::Log::Error("Cannot write the sound file " + file.string());
+    return false;
+}
+
 // An autoplay starts at the autoplayer's first visit of its first day.
 Engine::DateTime HeadlessStart(const Options& options) {
     const auto start = options.clock.value_or(Engine::RealClock().Now().WithoutFraction());
@@ -108,7 +119,12 @@ int RunHeadless(const Options& options, GameSession& session) {
             }
             player.TraceTo(trace);
         }
-        return player.Run(*options.autoplayDays, std::cout);
+        const int status = player.Run(*options.autoplayDays, std::cout);
+        if (options.autoplayTrace && !trace.flush()) {
+            Engine::Log::Error("Cannot write the trace " + options.autoplayTrace->string());
+            return 1;
+        }
+        return status;
     }
     if (!script) {
         frames.RunFor(kHeadlessSeconds);
@@ -118,6 +134,8 @@ int RunHeadless(const Options& options, GameSession& session) {
     const int failed = runner.Run(Kiln::App::ParseScript(*script), std::cout);
     // Closing the device finishes the sound file.
     Engine::AudioOutput::Install(nullptr);
+    if (options.soundFile && !SoundWritten(*options.soundFile))
+        return 1;
     return failed == 0 ? 0 : 1;
 }
 

@@ -38,6 +38,10 @@ void GameData::PostLoad() {
             "The stored \"{}\" repeats {} ids in its owned lists; each is kept once, and the "
             "next save stores the mended lists.",
             key, dropped));
+    if (const size_t dropped = _playerParameter.DropControlCharactersFromName())
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" has {} control characters in the channel name; they are dropped.",
+            key, dropped));
 }
 
 nlohmann::ordered_json GameData::ToJson() const {

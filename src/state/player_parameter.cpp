@@ -51,6 +51,16 @@ size_t PlayerParameter::DropRepeatedOwnedIds() {
     return DropRepeated(_items) + DropRepeated(_characters) + DropRepeated(_digests);
 }
 
+size_t PlayerParameter::DropControlCharactersFromName() {
+    const auto kept = std::remove_if(_name.begin(), _name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+    const auto dropped = static_cast<size_t>(_name.end() - kept);
+    _name.erase(kept, _name.end());
+    return dropped;
+}
+
 nlohmann::ordered_json PlayerParameter::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["_name"] = _name;

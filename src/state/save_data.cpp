@@ -83,8 +83,13 @@ bool SaveData::Save() {
     PreSave();
     updatedTime = Engine::Time::Now();
     auto& store = Engine::Preferences::Current();
-    const bool saved = store.SetString(key, ToText());
-    SaveHealth::Report(saved, store.LastWriteProblem());
+    std::string text = ToText();
+    const bool saved = store.SetString(key, text);
+    // A write of what is already stored can go through on a disk that is still full.
+    const bool changedTheStore = text != _storedText;
+    if (saved)
+        _storedText = std::move(text);
+    SaveHealth::Report(saved, changedTheStore, store.LastWriteProblem());
     return saved;
 }
 

@@ -53,6 +53,9 @@ protected:
     std::string key;
 
 private:
+    // What the last save that went through stored; a save of the same text proves nothing.
+    std::string _storedText;
+
     static std::optional<nlohmann::json> ReadDocument(const std::string& key, std::string& text);
     static void KeepUnreadable(const std::string& key, const std::string& text);
 };

@@ -20,8 +20,8 @@ std::string SaveHealth::FailureText(Problem problem) {
     return "保存先に書き込めないため、進行を保存できません。";
 }
 
-void SaveHealth::Report(bool saved, Problem problem) {
-    if (saved == !_failing)
+void SaveHealth::Report(bool saved, bool changedTheStore, Problem problem) {
+    if (saved == !_failing || (saved && !changedTheStore))
         return;
     _failing = !saved;
     if (_failing) {

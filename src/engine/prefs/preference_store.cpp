@@ -114,8 +114,12 @@ bool PreferenceStore::OpenDatabase(const std::string& file, std::string& error) 
     sqlite3_busy_timeout(_db, 2000);
     char* message = nullptr;
     if (sqlite3_exec(_db, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+        // SQLite says "disk I/O error" for a disk that is full.
+        NoteWrite(false);
         error = fmt::format("Cannot prepare the preference store {}: {}", file,
-                            message ? message : "unknown error");
+                            _lastWriteProblem == WriteProblem::DiskFull ? "the disk is full"
+                            : message                                   ? message
+                                                                        : "unknown error");
         sqlite3_free(message);
         return false;
     }

@@ -216,6 +216,21 @@ TEST(PreferenceStore, TheLockIsNeverTakenThroughALinkAndAnOpenFolderIsMadePrivat
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+// A start on a full disk said "disk I/O error".
+TEST(PreferenceStore, AStartOnAFullDiskSaysSo) {
+    Testing::TempDir dir;
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = previous;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    const std::string error = OpenError(dir.Path() / "data");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_NE(error.find("the disk is full"), std::string::npos) << error;
+}
+
 TEST(UserFolders, TheRootAndTheHomeFolderAreNeverTheAppsOwn) {
     Testing::TempDir dir;
     const char* previous = std::getenv("HOME");

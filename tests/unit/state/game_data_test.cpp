@@ -154,6 +154,29 @@ TEST_F(StateTest, RepeatedOwnedIdsAreKeptOnceAndMendedAtTheNextSave) {
     EXPECT_EQ(Game().PlayerParameter().BroadcastedCharacters(), (std::vector<int>{1, 1}));
 }
 
+// A NUL in a hand-edited name cut it on the clipboard, line breaks overflowed the name plate.
+TEST_F(StateTest, ControlCharactersAreDroppedFromAStoredName) {
+    struct Case {
+        std::string stored;  // the JSON string as stored
+        std::string name;
+        bool warned;
+    };
+    const Case cases[] = {
+        {R"("ヌエチャンネル")", "ヌエチャンネル", false},
+        {R"("ヌエ\u0000隠しチャンネル")", "ヌエ隠しチャンネル", true},
+        {R"("一行目\n二行目\r\nチャンネル")", "一行目二行目チャンネル", true},
+        {R"("\u001b[31m赤\tチャンネル\u007f")", "[31m赤チャンネル", true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Store().SetString("gameData", R"({"_playerParameter":{"_name":)" + c.stored + "}}");
+        Engine::LogCapture capture;
+        EXPECT_EQ(Game().PlayerParameter().Name(), c.name) << c.stored;
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Warning, "control characters"), c.warned)
+            << c.stored;
+    }
+}
+
 // A 200 MB document grew to 22.5 GB while parsed: one past the bound is refused unread.
 TEST_F(StateTest, AnOversizedDocumentIsRefusedAndKeptAside) {
     using Kiln::SaveData::SaveData;
@@ -296,6 +319,14 @@ TEST_F(StateTest, FailingSavesAreToldOnceAndAgainWhenTheyWorkAgain) {
     const bool second = game.Save();
     const uint64_t toldWhileFailing = SaveHealth::NoticeNumber();
     const std::string failingNotice = SaveHealth::Notice();
+    // What is stored already, saved again while the disk stays full: it may go through, and
+    // still tells nothing about the saves that failed.
+    game.PlayerParameter().Name("zudチャンネル");
+    game.PlayerParameter().Coin(0);
+    game.Save();
+    const bool failingAfterTheSameDocument = SaveHealth::Failing();
+    const uint64_t toldAfterTheSameDocument = SaveHealth::NoticeNumber();
+    game.PlayerParameter().Coin(5);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -305,6 +336,8 @@ TEST_F(StateTest, FailingSavesAreToldOnceAndAgainWhenTheyWorkAgain) {
     EXPECT_EQ(failingNotice,
               SaveHealth::FailureText(Engine::PreferenceStore::WriteProblem::DiskFull));
     EXPECT_TRUE(SaveHealth::Failing());
+    EXPECT_TRUE(failingAfterTheSameDocument) << "saving was told to work again";
+    EXPECT_EQ(toldAfterTheSameDocument, 1u);
 
     game.PlayerParameter().Name("mended");
     ASSERT_TRUE(game.Save());
