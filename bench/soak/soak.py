@@ -268,7 +268,13 @@ class Soak:
                 f"level on day {self.day(self.cleared)}, "
                 f"{self.restarts} processes (a restart a day), {self.kills} kills "
                 f"({self.kills_late} stored a newer document after the last one read), "
-                f"{statistics.median(self.walls):.2f} s a day")
+                f"{self.pace()}")
+
+    def pace(self):
+        # With a kill every day no day is played whole.
+        if not self.walls:
+            return "no day played whole"
+        return f"{statistics.median(self.walls):.2f} s a day"
 
 
 def run_seed(arguments, seed, work):

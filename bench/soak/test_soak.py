@@ -75,6 +75,12 @@ class Regressions(unittest.TestCase):
         unpaid = soak.regressions(soak.facts(document()), soak.facts(document(**never)))
         self.assertEqual([line.split()[0] for line in unpaid], ["broadcast"], unpaid)
 
+    def test_a_soak_killed_every_day_still_reports(self):
+        every_day_killed = soak.Soak(None, 4, Path("/nonexistent"))
+        every_day_killed.kills = every_day_killed.restarts = 3
+        self.assertIn("3 kills", every_day_killed.line())
+        self.assertIn("no day played whole", every_day_killed.line())
+
     def test_a_broken_document_is_not_whole(self):
         for text in ("", "{", "[]", '{"_playerParameter": {}}', document()[:-40],
                      json.dumps({"_playerParameter": None, "_broadcastParameter": {}}),
