@@ -104,15 +104,20 @@ int RunHeadless(const Options& options, GameSession& session) {
             }
             player.TraceTo(trace);
         }
-        return player.Run(*options.autoplayDays, std::cout);
+        const int status = player.Run(*options.autoplayDays, std::cout);
+        if (options.autoplayTrace && !trace.flush()) {
+            Engine::Log::Error("Cannot write the trace " + options.autoplayTrace->string());
+            return 1;
+        }
+        return status;
     }
     if (!script) {
         frames.RunFor(kHeadlessSeconds);
-        return finishSound() ? 0 : 2;
+        return finishSound() ? 0 : 1;
     }
     const int failed = runner.Run(Kiln::App::ParseScript(*script), std::cout);
     if (!finishSound())
-        return 2;
+        return 1;
     return failed == 0 ? 0 : 1;
 }
 

@@ -1,7 +1,11 @@
 #include "app/script_runner.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -231,8 +235,10 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
     if (!_canvas)
         return {false, "no renderer"};
     const auto file = _screenshotDir / (step.text + ".png");
-    std::error_code error;
-    std::filesystem::create_directories(_screenshotDir, error);
+    // The folder itself may be made, never missing parents: a mistyped path is told, not built.
+    if (::mkdir(_screenshotDir.c_str(), 0755) != 0 && errno != EEXIST)
+        return {false, fmt::format("cannot make the folder {}: {}", _screenshotDir.string(),
+                                   std::strerror(errno))};
     const bool saved = _canvas->CaptureLatest(file);
     return {saved, file.string()};
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,43 @@ TEST_F(OffscreenCaptureTest, MissingAndBrokenPicturesLeaveTheImageEmpty) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "broken"));
     EXPECT_EQ(Engine::Fonts::Load("Fonts/none"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "font not found: Fonts/none"));
+}
+
+// A PNG's signature and header declaring `width` x `height`, with no pixels after it.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((side >> shift) & 0xff);
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
+// A 30000 x 30000 picture in a loose assets folder took 3.4 GB and crashed in the decoder.
+TEST_F(OffscreenCaptureTest, OversizedPicturesAreRefusedFromTheirHeader) {
+    struct Case {
+        uint32_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {750, 1334, false}, {4096, 4096, false},  {4097, 1, true},
+        {1, 4097, true},    {30000, 30000, true}, {0xffffffff, 1, true},
+    };
+    for (const auto& c : cases) {
+        Engine::LogCapture log;
+        const auto sprite = Engine::Pictures::FromBytes(PngHeader(c.width, c.height), "huge");
+        EXPECT_EQ(sprite == nullptr, c.refused) << c.width << " x " << c.height;
+        if (sprite) {
+            EXPECT_EQ(sprite->texture->Size().w, static_cast<int>(c.width));
+        }
+    }
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    ASSERT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Pictures::FromBytes(PngHeader(30000, 30000), "Images/Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "picture Images/Huge is 30000 x 30000 pixels, larger than"));
 }
 
 TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -65,6 +68,28 @@ std::optional<InputState::Key> PagingKey(SDL_Scancode scancode, bool shift) {
 
 }  // namespace
 
+namespace {
+
+// SDL turns SIGTERM into a quit event, so the game closes as from its window's button and keeps
+// its window's placement; a closed terminal (SIGHUP) would kill it on the spot instead, and
+// SDL's own handler passes over SIGHUP: it is turned into SIGTERM.
+void TerminateOnHangUp(int) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+void QuitOnHangUp() {
+    struct sigaction terminate {};
+    if (::sigaction(SIGTERM, nullptr, &terminate) != 0 || terminate.sa_handler == SIG_DFL ||
+        terminate.sa_handler == SIG_IGN)
+        return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = TerminateOnHangUp;
+    ::sigemptyset(&hangUp.sa_mask);
+    ::sigaction(SIGHUP, &hangUp, nullptr);
+}
+
+}  // namespace
+
 VideoStart SdlWindow::StartVideo() {
     // A driver asked for by name (tests, benchmarks) is the caller's choice.
     const bool driverChosen = IsSet("SDL_VIDEODRIVER");
@@ -79,6 +104,7 @@ VideoStart SdlWindow::StartVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return VideoStart::NoDisplay;
     }
+    QuitOnHangUp();
     return VideoStart::Started;
 }
 
