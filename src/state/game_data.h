@@ -32,6 +32,7 @@ public:
 
     // Deletes the document and forgets the singleton: the next Instance is a new game.
     void Remove() override;
+    void PostLoad() override;
 
 protected:
     nlohmann::ordered_json ToJson() const override;
