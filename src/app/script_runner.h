@@ -41,6 +41,7 @@ private:
     Outcome Wheel(const ScriptStep& step);
     Outcome Key(const ScriptStep& step);
     Outcome ExpectPager(const ScriptStep& step);
+    Outcome ExpectFocus(const ScriptStep& step);
     Outcome Type(const ScriptStep& step);
     Outcome CheckScreen(const ScriptStep& step);
     Outcome OpenPage(const ScriptStep& step);
