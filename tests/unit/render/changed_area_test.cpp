@@ -183,6 +183,8 @@ protected:
         world.Reset();
         Engine::Graphics::Install(nullptr);
         Engine::Resources::UnmountAll();
+        if (!HasFailure())
+            fs::remove_all(folder);
     }
 
     SceneObject& MakeCanvas(const std::string& name, int depth) {
@@ -225,7 +227,11 @@ protected:
     Engine::LogCapture log;
     Engine::World& world = Engine::World::Current();
     Engine::HeadlessRunner frames;
-    fs::path folder = fs::temp_directory_path() / "kiln_changed_area_test";
+    // One folder a test: CTest runs them side by side.
+    fs::path folder =
+        fs::temp_directory_path() /
+        ("kiln_changed_area_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::shared_ptr<Engine::Renderer> renderer;
     std::unique_ptr<Engine::UiSystems> ui;
     Engine::Image* plate = nullptr;
