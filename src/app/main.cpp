@@ -87,7 +87,10 @@ int RunHeadless(const Options& options, GameSession& session) {
         Engine::Graphics::Install(renderer);
     Engine::UiSystems ui(session.World(), options.autoplayDays ? nullptr : renderer.get());
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
-    Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
+    // Nobody looks at a headless frame unless a screenshot or a capture asks for it.
+    if (ui.Canvas())
+        ui.Canvas()->drawing = Engine::CanvasRenderer::Drawing::OnRequest;
+    Kiln::App::ScriptRunner runner(session, frames, ui.Canvas(), screenshots);
     session.Start();
     if (options.autoplayDays) {
         Kiln::App::Autoplayer player(session, frames, runner, options.seed.value_or(1),
@@ -101,21 +104,28 @@ int RunHeadless(const Options& options, GameSession& session) {
             }
             player.TraceTo(trace);
         }
-        return player.Run(*options.autoplayDays, std::cout);
+        const int status = player.Run(*options.autoplayDays, std::cout);
+        if (options.autoplayTrace && !trace.flush()) {
+            Engine::Log::Error("Cannot write the trace " + options.autoplayTrace->string());
+            return 1;
+        }
+        return status;
     }
     if (!script) {
         frames.RunFor(kHeadlessSeconds);
-        return finishSound() ? 0 : 2;
+        return finishSound() ? 0 : 1;
     }
     const int failed = runner.Run(Kiln::App::ParseScript(*script), std::cout);
     if (!finishSound())
-        return 2;
+        return 1;
     return failed == 0 ? 0 : 1;
 }
 
 // The window's title: the game's name as the player reads it.
 constexpr const char* kWindowTitle = "ヌエキャスト";
 constexpr const char* kIconPicture = "Images/UI/Icon/app_icon";
+// Where the screen's size is unknown.
+constexpr Engine::SizeI kFallbackWindow{450, 800};
 
 std::string IconPng() {
     using Engine::Resources::ResourceKind;
@@ -136,7 +146,30 @@ void InstallDesktopShare() {
     Engine::Platform::Share::Install(std::move(share));
 }
 
-int RunWindow(GameSession& session) {
+// The size asked for on the command line, else the remembered place, else a first window sized
+// for the screen.
+Engine::Platform::WindowPlacement ChooseWindowPlacement(const Options& options) {
+    using Engine::Sdl::SdlWindow;
+    auto remembered =
+        Engine::Platform::LoadWindowPlacement(Engine::Preferences::Current(), SdlWindow::Screens());
+    Engine::Platform::WindowPlacement placement;
+    if (remembered) {
+        placement = *remembered;
+    } else if (const auto usable = SdlWindow::UsableArea()) {
+        placement = Engine::Platform::FirstWindowPlacement(*usable);
+    } else {
+        placement = {kFallbackWindow.w, kFallbackWindow.h, {}, {}};
+    }
+    if (options.windowSize) {
+        placement.width = options.windowSize->w;
+        placement.height = options.windowSize->h;
+        if (!remembered || !remembered->x)
+            placement.x = placement.y = std::nullopt;
+    }
+    return placement;
+}
+
+int RunWindow(const Options& options, GameSession& session) {
     using Engine::Sdl::SdlWindow;
     using Engine::Sdl::VideoStart;
     const auto started = SdlWindow::StartVideo();
@@ -147,9 +180,8 @@ int RunWindow(GameSession& session) {
     if (started != VideoStart::Started)
         return 1;
     auto& store = Engine::Preferences::Current();
-    Engine::Sdl::WindowOptions windowOptions{kWindowTitle, {450, 800, {}, {}}, IconPng(), {}};
-    if (auto remembered = Engine::Platform::LoadWindowPlacement(store, SdlWindow::Screens()))
-        windowOptions.placement = *remembered;
+    Engine::Sdl::WindowOptions windowOptions{kWindowTitle, ChooseWindowPlacement(options), IconPng(),
+                                             {}};
     // The game's progress is saved as it changes; the window's place, known without asking the
     // display, is all that is left to keep.
     std::unique_ptr<SdlWindow> window;
@@ -219,5 +251,5 @@ int main(int argc, char** argv) {
             Engine::Sdl::ShowErrorMessage(kWindowTitle, error);
         return 1;
     }
-    return options.headless ? RunHeadless(options, *session) : RunWindow(*session);
+    return options.headless ? RunHeadless(options, *session) : RunWindow(options, *session);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "state/json_fields.h"
 
@@ -29,6 +30,18 @@ void GameData::Remove() {
     updatedTime = Engine::DateTime();
     // The object may be the singleton itself: release it last.
     auto released = std::move(_instance);
+}
+
+void GameData::PostLoad() {
+    if (const size_t dropped = _playerParameter.DropRepeatedOwnedIds())
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" repeats {} ids in its owned lists; each is kept once, and the "
+            "next save stores the mended lists.",
+            key, dropped));
+    if (const size_t dropped = _playerParameter.DropControlCharactersFromName())
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" has {} control characters in the channel name; they are dropped.",
+            key, dropped));
 }
 
 nlohmann::ordered_json GameData::ToJson() const {

@@ -50,6 +50,13 @@ std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std
     if (!stored || (stored->type == Type::Text && stored->bytes.empty()))
         return std::nullopt;
     text = stored->bytes;
+    if (text.size() > MaxDocumentBytes) {
+        const auto backupKey = KeepAside(key, text);
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" is {} bytes, more than the {} a save may be; a new game starts. {}",
+            key, text.size(), MaxDocumentBytes, KeptText(backupKey)));
+        return std::nullopt;
+    }
     // A BLOB is what mending by hand with sqlite's readfile() stores: read it like text when it
     // holds a JSON document (the parser refuses invalid UTF-8). Numbers or NULL never are one.
     const bool textLike = stored->type == Type::Text || stored->type == Type::Blob;
@@ -91,8 +98,13 @@ bool SaveData::Save() {
     PreSave();
     updatedTime = Engine::Time::Now();
     auto& store = Engine::Preferences::Current();
-    const bool saved = store.SetString(key, ToText());
-    SaveHealth::Report(saved, store.LastWriteProblem());
+    std::string text = ToText();
+    const bool saved = store.SetString(key, text);
+    // A write of what is already stored can go through on a disk that is still full.
+    const bool changedTheStore = text != _storedText;
+    if (saved)
+        _storedText = std::move(text);
+    SaveHealth::Report(saved, changedTheStore, store.LastWriteProblem());
     return saved;
 }
 

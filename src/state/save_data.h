@@ -16,6 +16,9 @@ class SaveData {
 public:
     // Deeper documents are refused as unreadable before they are parsed.
     static constexpr int MaxDocumentDepth = 64;
+    // Larger documents are refused unread: the game's own stay far below (ids in the hundreds, a
+    // name of a few characters), and parsing one costs many times its size.
+    static constexpr size_t MaxDocumentBytes = 4 * 1024 * 1024;
 
     explicit SaveData(std::string key);
     virtual ~SaveData() = default;
@@ -54,6 +57,9 @@ protected:
     std::string key;
 
 private:
+    // What the last save that went through stored; a save of the same text proves nothing.
+    std::string _storedText;
+
     static std::optional<nlohmann::json> ReadDocument(const std::string& key, std::string& text);
     // The backup key the text went under, or none when it could not be kept.
     static std::optional<std::string> KeepAside(const std::string& key, const std::string& text);

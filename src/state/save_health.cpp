@@ -67,8 +67,8 @@ void SaveHealth::ReportMended(const std::vector<std::string>& members) {
         Tell(MendedText(members));
 }
 
-void SaveHealth::Report(bool saved, Problem problem) {
-    if (saved == !_failing)
+void SaveHealth::Report(bool saved, bool changedTheStore, Problem problem) {
+    if (saved == !_failing || (saved && !changedTheStore))
         return;
     _failing = !saved;
     if (_failing) {

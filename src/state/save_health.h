@@ -14,8 +14,10 @@ namespace Kiln::SaveData {
 
 class SaveHealth {
 public:
-    // Called with every save's result and, after a failure, the store's reason.
-    static void Report(bool saved, Engine::PreferenceStore::WriteProblem problem);
+    // Called with every save's result and, after a failure, the store's reason. Saves work again
+    // only once one that changed the stored document went through.
+    static void Report(bool saved, bool changedTheStore,
+                       Engine::PreferenceStore::WriteProblem problem);
     static bool Failing() { return _failing; }
     // The latest notice for the player, in Japanese, and its number: it changes once per notice.
     static const std::string& Notice() { return _notice; }

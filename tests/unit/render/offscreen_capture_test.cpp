@@ -4,10 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/assets/resource_load.h"
@@ -22,16 +21,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
+#include "support/file_bytes.h"
 #include "support/test_folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Pixel {
     int r, g, b;
@@ -135,6 +130,43 @@ TEST_F(OffscreenCaptureTest, MissingAndBrokenPicturesLeaveTheImageEmpty) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "font not found: Fonts/none"));
 }
 
+// A PNG's signature and header declaring `width` x `height`, with no pixels after it.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((side >> shift) & 0xff);
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
+// A 30000 x 30000 picture in a loose assets folder took 3.4 GB and crashed in the decoder.
+TEST_F(OffscreenCaptureTest, OversizedPicturesAreRefusedFromTheirHeader) {
+    struct Case {
+        uint32_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {750, 1334, false}, {4096, 4096, false},  {4097, 1, true},
+        {1, 4097, true},    {30000, 30000, true}, {0xffffffff, 1, true},
+    };
+    for (const auto& c : cases) {
+        Engine::LogCapture log;
+        const auto sprite = Engine::Pictures::FromBytes(PngHeader(c.width, c.height), "huge");
+        EXPECT_EQ(sprite == nullptr, c.refused) << c.width << " x " << c.height;
+        if (sprite) {
+            EXPECT_EQ(sprite->texture->Size().w, static_cast<int>(c.width));
+        }
+    }
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    ASSERT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Pictures::FromBytes(PngHeader(30000, 30000), "Images/Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "picture Images/Huge is 30000 x 30000 pixels, larger than"));
+}
+
 TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
     auto renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
     ASSERT_TRUE(renderer);
@@ -234,8 +266,8 @@ void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI siz
         world.RunFrame();
         ASSERT_TRUE(renderer->CaptureToPng(KilnTest::CapturesDir() / "layered.png"));
         ASSERT_TRUE(ui.Canvas()->CaptureNow(KilnTest::CapturesDir() / "redrawn.png"));
-        EXPECT_EQ(FileBytes(KilnTest::CapturesDir() / "layered.png"),
-                  FileBytes(KilnTest::CapturesDir() / "redrawn.png"));
+        EXPECT_EQ(Testing::FileBytes(KilnTest::CapturesDir() / "layered.png"),
+                  Testing::FileBytes(KilnTest::CapturesDir() / "redrawn.png"));
     }
     // Once what lies under everything moves, the frame is drawn whole and the layer's pixels are
     // given back.
