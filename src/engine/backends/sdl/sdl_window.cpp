@@ -178,6 +178,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
 SdlWindow::SdlWindow(std::shared_ptr<SDL_Window> window) : _window(std::move(window)) {}
 
 SdlWindow::~SdlWindow() {
+    X11Watch::DropLastWords();
     if (_textInputOn)
         SDL_StopTextInput();
 }
