@@ -48,8 +48,6 @@ std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_vi
     return centres;
 }
 
-namespace {
-// The text a label shows: its runs joined, markup gone, as the rich-text parser reads it.
 std::string ShownText(const Engine::Text& label) {
     if (!label.richText)
         return label.text;
@@ -59,6 +57,7 @@ std::string ShownText(const Engine::Text& label) {
     return shown;
 }
 
+namespace {
 std::string WithoutLineBreaks(std::string_view text) {
     std::string joined(text);
     std::erase(joined, '\n');

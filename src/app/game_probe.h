@@ -26,6 +26,8 @@ bool OnCanvas(const Engine::RectF& rect);
 // The centres, in canvas units, of the visible, interactable buttons whose click is bound to
 // `handler`, in hierarchy order. A button wholly off the canvas is not visible.
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler);
+// The text a label shows: its runs joined, markup gone, as the rich-text parser reads it.
+std::string ShownText(const Engine::Text& label);
 enum class TextMatch { Whole, Part };
 // True when an active label shows this text (markup removed) exactly, or with Part somewhere in
 // it, under `scope` when one is given. Line breaks count as nothing on both sides, so a label

@@ -1,14 +1,10 @@
 #include "game/time_bonus.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "state/player_parameter.h"
 
 namespace Kiln::Game {
-
-namespace {
-constexpr int64_t SecondsPerCoinAtLevelOne = 20 * 60;
-}
 
 int64_t TimeBonus::ElapsedSeconds(Engine::DateTime lastGift, Engine::DateTime now) {
     if (now < lastGift)
@@ -20,16 +16,11 @@ int64_t TimeBonus::ElapsedSeconds(Engine::DateTime lastGift, Engine::DateTime no
 int TimeBonus::Gift(int64_t elapsedSeconds, int level) {
     if (elapsedSeconds <= 0 || level <= 0)
         return 0;
-    // A hand-edited level makes the product leave 64 bits; the gift then simply is the cap.
-    const int64_t cap = SaveData::PlayerParameter::maxCoin;
-    int64_t product = elapsedSeconds;
-    for (int i = 0; i < 3; ++i) {
-        if (__builtin_mul_overflow(product, int64_t{level}, &product))
-            return static_cast<int>(cap);
-    }
-    const int64_t gift =
-        product / SecondsPerCoinAtLevelOne + (product % SecondsPerCoinAtLevelOne != 0 ? 1 : 0);
-    return static_cast<int>(std::min(gift, cap));
+    const double rate = std::pow(static_cast<double>(level), 3.0) / 20.0 / 60.0;
+    const double gift = std::ceil(static_cast<double>(elapsedSeconds) * rate);
+    // A hand-edited level gives more than an int holds; the gift then simply is the cap.
+    const double cap = SaveData::PlayerParameter::maxCoin;
+    return static_cast<int>(gift < cap ? gift : cap);
 }
 
 bool TimeBonus::IsAhead(Engine::DateTime lastGift, Engine::DateTime now) {

@@ -16,9 +16,9 @@ public:
     // Whole seconds from the last gift to `now` (truncated), at most MaxSeconds. A wall clock
     // earlier than the last gift (set back) counts as no time at all, never as a negative gift.
     static int64_t ElapsedSeconds(Engine::DateTime lastGift, Engine::DateTime now);
-    // elapsed × level³ / 1200, rounded up, at most the coin cap. Counted in whole numbers: the same
-    // formula in floating point gives one coin too many wherever the product should be a whole
-    // number (level 3).
+    // elapsed × (level³ / 20 / 60) in double precision, rounded up, at most the coin cap. The
+    // rounding error of the rate can make a whole product one coin more (an hour at level 3
+    // gives 82); that coin is the rule's, not a fault to mend.
     static int Gift(int64_t elapsedSeconds, int level);
     static bool IsButtonShown(Engine::DateTime lastGift, Engine::DateTime now);
     // A last gift more than the button's delay ahead of now was taken on a clock that ran far

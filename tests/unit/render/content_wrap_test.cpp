@@ -23,7 +23,7 @@
 #include "engine/render/rich_text.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
-#include "test_folders.h"
+#include "support/test_folders.h"
 
 namespace {
 
