@@ -94,7 +94,7 @@ function(kiln_unit_tests module)
   # The folders tests read, compiled in (a test's ENVIRONMENT can carry only one variable
   # through test discovery; KILN_SOURCE_DIR stays there for the tests that read it).
   target_compile_definitions(${target} PRIVATE KILN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KILN_TEST_ASSETS_DIR="${KILN_ASSETS_DIR}")
+    KILN_TEST_ASSETS_DIR="${KILN_ASSETS_DIR}" KILN_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KILN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   add_dependencies(kiln_tests ${target})

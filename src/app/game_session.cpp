@@ -16,6 +16,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
 #include "game/coin_spread.h"
+#include "master/content_check.h"
 #include "screens/broadcast/sponsor_break_clip.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
@@ -35,11 +36,14 @@ std::filesystem::path ExecutableFolder() {
 }
 
 // What the first scene and the master data start from; without them the game would wait on its
-// splash forever. The pack's entries are checked against their CRCs as it is mounted.
+// splash forever. The pack's entries are checked against their CRCs as it is mounted; a record
+// the database lists but the content lacks would leave its item or chapter unusable in play.
 bool HasEssentialContent() {
-    for (const char* file : {"MasterDatabase.json", "Scenes/Main.json"}) {
-        if (!Engine::Resources::ReadFile(file))
-            return false;
+    if (!Engine::Resources::ReadFile("Scenes/Main.json"))
+        return false;
+    if (const auto damaged = Master::FindDamagedRecord(Master::ResourceManager())) {
+        Engine::Log::Error(fmt::format("The game's content is damaged: {}", *damaged));
+        return false;
     }
     return true;
 }
@@ -68,6 +72,13 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
         error =
             "HOME is not set, so there is no folder for the saves: give --data-dir DIR, or "
             "set KILN_DATA_DIR or XDG_DATA_HOME";
+        return nullptr;
+    }
+    // The folder is made private and locked: the root or the home folder itself must not be.
+    if (Engine::UserFolders::IsSharedFolder(*dataFolder)) {
+        error = fmt::format(
+            "{} is not a folder for the saves alone: give --data-dir a folder of its own",
+            dataFolder->string());
         return nullptr;
     }
     session->_dataFolder = *dataFolder;

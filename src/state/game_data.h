@@ -32,10 +32,11 @@ public:
 
     // Deletes the document and forgets the singleton: the next Instance is a new game.
     void Remove() override;
+    void PostLoad() override;
 
 protected:
     nlohmann::ordered_json ToJson() const override;
-    bool FromJson(const nlohmann::json& document) override;
+    std::vector<std::string> FromJson(const nlohmann::json& document) override;
 
 private:
     static std::unique_ptr<GameData> _instance;

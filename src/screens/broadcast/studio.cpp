@@ -20,7 +20,7 @@ using Kiln::Utility::PictureLoader;
 
 namespace {
 // The animation is looked at once and then after each pause of this many seconds.
-constexpr double kAnimationPollSeconds = 0.01;
+constexpr double kStartAnimationPollSeconds = 0.01;
 
 void ShowChoice(Engine::Image* placeholder, Engine::Image* image, Engine::Text* label,
                 std::shared_ptr<const Engine::Sprite> sprite,
@@ -157,8 +157,8 @@ Engine::Task<> Studio::Start() {
                                        broadcast.Character(), broadcast.Item(), _defaultWaitTime);
     if (auto* effect = _startBroadcastEffect.Get()) {
         effect->Owner().SetActive(true);
-        auto played =
-            Engine::WaitUntil([this] { return HasStartAnimationPlayed(); }, kAnimationPollSeconds);
+        auto played = Engine::WaitUntil([this] { return HasStartAnimationPlayed(); },
+                                        kStartAnimationPollSeconds);
         co_await played;
     }
     auto* push = _pushManager.Get();

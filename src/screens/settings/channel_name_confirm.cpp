@@ -1,6 +1,8 @@
 #include "screens/settings/channel_name_confirm.h"
 
 #include "engine/log/log.h"
+#include "engine/render/utf8.h"
+#include "engine/ui/event_system.h"
 #include "game/channel_name_rule.h"
 #include "screens/readers/tutorial_dialog.h"
 #include "state/game_data.h"
@@ -8,7 +10,7 @@
 namespace Kiln::Controllers::Main {
 
 namespace {
-bool InTutorial() {
+bool NamingInTutorial() {
     return !Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone();
 }
 }  // namespace
@@ -19,9 +21,20 @@ void ChannelNameConfirm::OnWillAppear() {
         field->SetText(Game::ChannelNameRule::Editable(
             Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
     }
-    if (auto* close = _closeButton.Get(); close && InTutorial())
+    if (auto* close = _closeButton.Get(); close && NamingInTutorial())
         close->SetActive(false);
     OnEndEdit();
+}
+
+void ChannelNameConfirm::OnDidAppear() {
+    Focus();
+}
+
+void ChannelNameConfirm::Focus() {
+    if (auto* field = _newNameField.Get()) {
+        Engine::EventSystem::Current().SetSelectedObject(&field->Owner());
+        field->ActivateInputField();
+    }
 }
 
 void ChannelNameConfirm::OnEndEdit() {
@@ -30,6 +43,18 @@ void ChannelNameConfirm::OnEndEdit() {
     if (decide)
         decide->SetInteractable(field &&
                                 Game::ChannelNameRule::Stored(field->GetText()).has_value());
+    if (auto* note = _limitNote.Get()) {
+        note->SetActive(field && Engine::Utf8::Decode(field->GetText()).size() >=
+                                     static_cast<size_t>(Game::ChannelNameRule::MaxEditableLength));
+    }
+}
+
+void ChannelNameConfirm::OnSubmit() {
+    auto* field = _newNameField.Get();
+    if (field && Game::ChannelNameRule::Stored(field->GetText()))
+        OnClickChange();
+    else
+        Focus();
 }
 
 void ChannelNameConfirm::OnClickChange() {
@@ -45,7 +70,7 @@ void ChannelNameConfirm::OnClickChange() {
     auto& game = Kiln::SaveData::GameData::Instance();
     game.PlayerParameter().Name(*name);
     game.Save();
-    if (InTutorial())
+    if (NamingInTutorial())
         ModalViewController::ShowModal<TutorialDialog>();
     Dismiss();
 }
@@ -55,7 +80,7 @@ void ChannelNameConfirm::OnClickCancel() {
 }
 
 void ChannelNameConfirm::OnEscapeKey() {
-    if (!InTutorial())
+    if (!NamingInTutorial())
         Dismiss();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The source and assets folders of the build the tests belong to.
+// The source and assets folders of the build the tests belong to, and where a test leaves its
+// pictures for a look: under the build folder, whatever folder the test was started from.
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,10 @@ inline std::filesystem::path SourceDir() {
 inline std::filesystem::path AssetsDir() {
     const char* set = std::getenv("KILN_ASSETS_DIR");
     return set ? set : KILN_TEST_ASSETS_DIR;
+}
+
+inline std::filesystem::path CapturesDir() {
+    return std::filesystem::path(KILN_TEST_BINARY_DIR) / "captures";
 }
 
 }  // namespace KilnTest
