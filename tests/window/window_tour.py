@@ -48,6 +48,11 @@ OFF_SHARE_AT_MOST = 0.0005  # ... and at most this share of the pixels may be of
 LATER_SECONDS = 0.25
 MOVED_MARGIN = 2            # pixels around what moved by itself, also left out
 
+# Home's gift button shows a minute of real time after home first appears. The headless run's
+# clock reaches that minute later than a window on a loaded machine may, so its place (the
+# button and its label, in canvas points: x0, y0, x1, y1) is never compared.
+GIFT_BUTTON = (0, 160, 180, 340)
+
 STATE_TIMEOUT = 15.0        # seconds for a screen to appear in the window
 QUICK_STEP = 7              # the polling looks at every 7th pixel; the match is confirmed on all
 EXIT_TIMEOUT = 10.0
@@ -209,6 +214,14 @@ def await_state(window, expected, keep, name, out_dir):
          f"see {out_dir / (name + '.png')}")
 
 
+def without_gift_button(keep):
+    kept = bytearray(keep)
+    x0, y0, x1, y1 = GIFT_BUTTON
+    for y in range(y0, y1):
+        kept[y * CANVAS[0] + x0:y * CANVAS[0] + x1] = bytes(x1 - x0)
+    return bytes(kept)
+
+
 def tap_point(line):
     at = TAP_AT.search(line)
     if not at:
@@ -233,8 +246,8 @@ def play(window, tour, out_dir):
         verb, _, rest = step.partition(" ")
         if verb == "screenshot":
             expected = images.read_png(tour.shots / f"{rest}.png")
-            keep = images.still_pixels(expected, later_picture(steps, rest, tour.shots),
-                                       MOVED_MARGIN)
+            keep = without_gift_button(images.still_pixels(
+                expected, later_picture(steps, rest, tour.shots), MOVED_MARGIN))
             difference, seconds = await_state(window, expected, keep, rest, out_dir)
             left_out = 1 - sum(keep) / len(keep)
             figures.append((rest, difference, seconds))
