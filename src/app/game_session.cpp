@@ -15,9 +15,11 @@
 #include "engine/platform/system_bar.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
+#include "game/coin_spread.h"
 #include "master/content_check.h"
-#include "screens/broadcast/coin_spread.h"
 #include "screens/broadcast/sponsor_break_clip.h"
+#include "screens/common/master/master_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
 #include "screens/game_classes.h"
 #include "screens/shell/manager_installer.h"
 #include "services/status_bar_hidden.h"
@@ -96,7 +98,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
         return nullptr;
     }
     if (options.seed)
-        Controllers::Main::CoinSpread::Seed(*options.seed);
+        Kiln::Game::CoinSpread::Seed(*options.seed);
     // No video network here: a rewarded video is the game's own sponsor break.
     Engine::Platform::Ads::Install(std::make_shared<Engine::Platform::DesktopAdService>(
         std::make_shared<Controllers::Main::SponsorBreakClip>()));
@@ -132,6 +134,15 @@ void GameSession::Stop() {
     SaveData::GameData::DropInstance();
     _running = false;
     Engine::Log::Info("Kiln stopped");
+}
+
+const Master::MasterManager* GameSession::MasterData() {
+    return Engine::Container::App().Get<Master::MasterManagerComponent>();
+}
+
+std::optional<Databases::Database> GameSession::Database() {
+    auto* resources = Engine::Container::App().Get<Master::ResourceManagerComponent>();
+    return resources ? resources->LoadDatabase() : std::nullopt;
 }
 
 }  // namespace Kiln::App

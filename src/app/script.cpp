@@ -62,6 +62,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"wheel", {Kind::Wheel, Arguments::WheelSteps}},
         {"key", {Kind::Key, Arguments::KeyName}},
         {"expect-pager", {Kind::ExpectPager, Arguments::PagerCounts}},
+        {"expect-focus", {Kind::ExpectFocus, Arguments::Word}},
         {"expect-no-log", {Kind::ExpectNoLog, Arguments::Rest}},
         {"type", {Kind::Type, Arguments::Rest}},
         {"check-screen", {Kind::CheckScreen, Arguments::Word}},
@@ -135,7 +136,8 @@ std::string ReadPagerArguments(Arguments arguments, std::string_view rest, Scrip
         case Arguments::KeyName:
             step.text = NextWord(rest);
             if (!KeyByName(step.text) && step.text != "Escape" && step.text != "Backspace")
-                return "needs a key: Left, Right, Up, Down, PageUp, PageDown, Return, Backspace or "
+                return "needs a key: Left, Right, Up, Down, PageUp, PageDown, Return, Space, Tab, "
+                       "Shift+Tab, Backspace or "
                        "Escape";
             return rest.empty() ? "" : "takes one key";
         case Arguments::PagerCounts:
@@ -205,9 +207,10 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
 std::optional<Engine::InputState::Key> KeyByName(std::string_view name) {
     using Key = Engine::InputState::Key;
     static const std::map<std::string, Key, std::less<>> keys = {
-        {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
-        {"Down", Key::Down},     {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
-        {"Return", Key::Return},
+        {"Left", Key::Left},         {"Right", Key::Right},   {"Up", Key::Up},
+        {"Down", Key::Down},         {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+        {"Return", Key::Return},     {"Space", Key::Space},   {"Tab", Key::Tab},
+        {"Shift+Tab", Key::BackTab},
     };
     const auto found = keys.find(name);
     if (found == keys.end())

@@ -52,15 +52,21 @@ nlohmann::ordered_json GameData::ToJson() const {
     return json;
 }
 
-bool GameData::FromJson(const nlohmann::json& document) {
-    bool ok = true;
-    if (const auto* player = JsonFields::ReadObject(document, "_playerParameter", ok))
-        ok = ok && _playerParameter.FromJson(*player);
-    if (const auto* broadcast = JsonFields::ReadObject(document, "_broadcastParameter", ok))
-        ok = ok && _broadcastParameter.FromJson(*broadcast);
-    if (const auto* setting = JsonFields::ReadObject(document, "_setting", ok))
-        ok = ok && _setting.FromJson(*setting);
-    return ok;
+std::vector<std::string> GameData::FromJson(const nlohmann::json& document) {
+    std::vector<std::string> unread;
+    const auto readPart = [&](const char* key, auto& part) {
+        bool ok = true;
+        if (const auto* object = JsonFields::ReadObject(document, key, ok)) {
+            for (const auto& member : part.FromJson(*object))
+                unread.push_back(fmt::format("/{}/{}", key, member));
+        }
+        if (!ok)
+            unread.push_back(fmt::format("/{}", key));
+    };
+    readPart("_playerParameter", _playerParameter);
+    readPart("_broadcastParameter", _broadcastParameter);
+    readPart("_setting", _setting);
+    return unread;
 }
 
 }  // namespace Kiln::SaveData

@@ -79,18 +79,22 @@ nlohmann::ordered_json PlayerParameter::ToJson() const {
     return json;
 }
 
-bool PlayerParameter::FromJson(const nlohmann::json& object) {
-    using JsonFields::Read;
-    return Read(object, "_name", _name) && Read(object, "_level", _level) &&
-           Read(object, "_totalExperiencePoint", _totalExperiencePoint) &&
-           Read(object, "_coin", _coin) && Read(object, "_digests", _digests) &&
-           Read(object, "_items", _items) && Read(object, "_characters", _characters) &&
-           Read(object, "_isTutorialDone", _isTutorialDone) &&
-           Read(object, "_tutorialIndex", _tutorialIndex) &&
-           Read(object, "_bonusResetTime", _bonusResetTime) &&
-           Read(object, "_broadcastedCharacters", _broadcastedCharacters) &&
-           Read(object, "_broadcastedItems", _broadcastedItems) &&
-           Read(object, "_isOpenedDiary", _isOpenedDiary);
+std::vector<std::string> PlayerParameter::FromJson(const nlohmann::json& object) {
+    JsonFields::Members members(object);
+    members.Read("_name", _name)
+        .Read("_level", _level)
+        .Read("_totalExperiencePoint", _totalExperiencePoint)
+        .Read("_coin", _coin)
+        .Read("_digests", _digests)
+        .Read("_items", _items)
+        .Read("_characters", _characters)
+        .Read("_isTutorialDone", _isTutorialDone)
+        .Read("_tutorialIndex", _tutorialIndex)
+        .Read("_bonusResetTime", _bonusResetTime)
+        .Read("_broadcastedCharacters", _broadcastedCharacters)
+        .Read("_broadcastedItems", _broadcastedItems)
+        .Read("_isOpenedDiary", _isOpenedDiary);
+    return members.TakeUnread();
 }
 
 }  // namespace Kiln::SaveData

@@ -73,7 +73,8 @@ public:
     size_t DropControlCharactersFromName();
 
     nlohmann::ordered_json ToJson() const;
-    bool FromJson(const nlohmann::json& object);
+    // The members that could not be read (they keep their defaults).
+    std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
     std::string _name = "zudチャンネル";

@@ -35,6 +35,11 @@ bool NestsDeeperThan(const std::string& text, int limit) {
     return false;
 }
 
+std::string KeptText(const std::optional<std::string>& backupKey) {
+    return backupKey ? fmt::format("The text as stored is kept under \"{}\".", *backupKey)
+                     : std::string("It could not be kept aside.");
+}
+
 }  // namespace
 
 SaveData::SaveData(std::string key) : createdTime(Engine::Time::Now()), key(std::move(key)) {}
@@ -60,18 +65,28 @@ std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std
         if (!document.is_discarded() && document.is_object())
             return document;
     }
-    KeepUnreadable(key, text);
+    const auto backupKey = KeepAside(key, text);
+    Engine::Log::Warning(fmt::format("The stored \"{}\" cannot be read; a new game starts. {}", key,
+                                     KeptText(backupKey)));
     return std::nullopt;
 }
 
-void SaveData::KeepUnreadable(const std::string& key, const std::string& text) {
-    const std::string backupKey =
-        fmt::format("{}.unreadable.{}", key, Engine::Time::Now().ToText());
-    const bool kept = Engine::Preferences::Current().SetString(backupKey, text);
-    Engine::Log::Warning(
-        fmt::format("The stored \"{}\" cannot be read; a new game starts. {}", key,
-                    kept ? fmt::format("The unreadable text is kept under \"{}\".", backupKey)
-                         : std::string("It could not be kept aside.")));
+std::optional<std::string> SaveData::KeepAside(const std::string& key, const std::string& text) {
+    std::string backupKey = fmt::format("{}.unreadable.{}", key, Engine::Time::Now().ToText());
+    if (!Engine::Preferences::Current().SetString(backupKey, text))
+        return std::nullopt;
+    return backupKey;
+}
+
+void SaveData::ReportMended(const std::string& key, const std::string& text,
+                            const std::vector<std::string>& unread) {
+    for (const auto& member : unread) {
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" member {} cannot be read; it takes its default.", key, member));
+    }
+    Engine::Log::Warning(fmt::format("The rest of the stored \"{}\" is read. {}", key,
+                                     KeptText(KeepAside(key, text))));
+    SaveHealth::ReportMended(unread);
 }
 
 std::string SaveData::ToText() const {

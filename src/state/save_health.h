@@ -1,10 +1,12 @@
 #pragma once
 // Whether saves go through. A failed save is tried again by the next one (each writes the whole
 // document); the player is told once when saves stop going through, with the reason, and once
-// when they work again. The one place that watches the results of GameData's saves.
+// when they work again. The one place that watches the results of GameData's saves, and that
+// tells the player when a stored game was read with some of its members mended.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/preference_store.h"
 
@@ -23,7 +25,11 @@ public:
     // Forgets everything, as a new process would.
     static void Reset();
 
+    // Members of the stored game (JSON pointers) that could not be read and took their defaults.
+    static void ReportMended(const std::vector<std::string>& members);
+
     static std::string FailureText(Engine::PreferenceStore::WriteProblem problem);
+    static std::string MendedText(const std::vector<std::string>& members);
     static constexpr const char* RecoveredText =
         "保存できるようになりました。進行は保存されています。";
 

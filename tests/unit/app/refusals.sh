@@ -77,7 +77,7 @@ expect 1 "The game's content is damaged" -- env XDG_STATE_HOME="$work/state" "$k
 expect 1 "Cannot write the trace" -- env XDG_STATE_HOME="$work/state" "$kiln" --headless \
     --data-dir "$work/data" --assets "$assets" --clock "2026-04-01 09:00:00" --autoplay 1 \
     --trace /dev/full
-expect 1 "Cannot write the sound file" -- env XDG_STATE_HOME="$work/state" "$kiln" --headless \
+expect 1 "cannot write the sound file" -- env XDG_STATE_HOME="$work/state" "$kiln" --headless \
     --data-dir "$work/data" --assets "$assets" --script "$work/one.kiln" --sound-file /dev/full
 
 # Screenshots go into the folder given, which may be made, but never into missing parents.

@@ -100,7 +100,7 @@ TEST(Script, ReadsThePagerAndPointerSteps) {
 TEST(Script, RefusesBadPagerAndPointerSteps) {
     const char* lines[] = {
         "drag 1 2 3 4",   "drag 1 2 3 4 -1",    "drag a b c d 1", "wheel 0",
-        "wheel 1.5",      "key Space",          "key Left Right", "expect-pager 0 3",
+        "wheel 1.5",      "key Bogus",          "key Left Right", "expect-pager 0 3",
         "expect-pager 1", "expect-pager 1.5 2", "expect-no-log",
     };
     for (const char* line : lines) {

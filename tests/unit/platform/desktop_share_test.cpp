@@ -180,3 +180,24 @@ TEST(WindowPlacement, RemembersSizeAndKeepsOnlyAReachablePosition) {
     auto empty = Engine::PreferenceStore::OpenInMemory();
     EXPECT_FALSE(Engine::Platform::LoadWindowPlacement(*empty, screens));
 }
+
+TEST(WindowPlacement, FirstWindowFitsTheScreenInTheCanvasShapeAndIsCentred) {
+    struct Case {
+        WindowRect usable;
+        WindowRect expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 3840, 2160}, {1545, 413, 750, 1334}},  // roomy: the canvas's own size, no larger
+        {{0, 28, 1920, 1012}, {718, 104, 484, 860}},   // a panel on top: 85% of what is left
+        {{0, 0, 1366, 768}, {499, 57, 367, 653}},
+        {{1920, 0, 600, 2000}, {1965, 546, 510, 907}},  // narrow: the width decides
+        {{0, 0, 200, 150}, {40, 11, 120, 128}},         // tiny: never below a usable window
+    };
+    for (const auto& c : cases) {
+        const auto placement = Engine::Platform::FirstWindowPlacement(c.usable);
+        EXPECT_EQ((WindowRect{placement.x.value_or(-1), placement.y.value_or(-1), placement.width,
+                              placement.height}),
+                  c.expected)
+            << c.usable.w << "x" << c.usable.h;
+    }
+}

@@ -209,13 +209,8 @@ TEST_F(StateTest, UnreadableDocumentStartsANewGameAndIsKeptAside) {
     const std::string cases[] = {
         "not json",
         "[1,2]",
-        R"({"_playerParameter":{"_level":"five"}})",
-        R"({"_playerParameter":{"_level":2147483648}})",
-        R"({"_playerParameter":{"_level":1.5}})",
-        R"({"_playerParameter":{"_items":[1,"2"]}})",
-        R"({"_playerParameter":[]})",
-        R"({"_setting":{"_canMusic":1}})",
-        R"({"_broadcastParameter":{"_startTime":5}})",
+        "\"a text\"",
+        R"({"_playerParameter":{"_level":12)",
         R"({"_playerParameter":{"_digests":)" + deep + "}}",
     };
     for (const auto& text : cases) {
@@ -231,6 +226,83 @@ TEST_F(StateTest, UnreadableDocumentStartsANewGameAndIsKeptAside) {
         game.Save();
         EXPECT_EQ(Store().GetString(backupKey), text) << "still there after the save";
     }
+}
+
+// A hand-edited save with one member of the wrong type, or out of its range, loses only that
+// member: it takes the new game's value, every other member is read, the text as stored is kept
+// aside, and the player is told once what was mended.
+TEST_F(StateTest, AWrongTypedMemberTakesItsDefaultAndEveryOtherMemberIsKept) {
+    using Kiln::SaveData::SaveHealth;
+    constexpr const char* lateGame =
+        R"({"_playerParameter":{"_name":"よるのチャンネル","_level":12,)"
+        R"("_totalExperiencePoint":4800,"_coin":100,"_digests":[2],"_items":[1,4,6],)"
+        R"("_characters":[1,3],"_isTutorialDone":true,"_tutorialIndex":5,)"
+        R"("_bonusResetTime":"2026-04-01 08:00:00","_broadcastedCharacters":[1,3],)"
+        R"("_broadcastedItems":[4,6],"_isOpenedDiary":true},"_broadcastParameter":)"
+        R"({"_isWating":true,"_startTime":"2026-04-01 08:55:00","_endTime":)"
+        R"("2026-04-01 09:05:00","_character":3,"_item":6},"_setting":{"_canNotification":)"
+        R"(false,"_canSoundFX":false,"_canMusic":false}})";
+    struct Case {
+        const char* pointer;
+        const char* stored;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"/_playerParameter/_name", "5", "チャンネル名"},
+        {"/_playerParameter/_level", R"("12")", "ランク"},
+        {"/_playerParameter/_level", "2147483648", "ランク"},
+        {"/_playerParameter/_level", "1.5", "ランク"},
+        {"/_playerParameter/_totalExperiencePoint", "1e30", "登録者数"},
+        {"/_playerParameter/_coin", R"("100")", "コイン"},
+        {"/_playerParameter/_coin", "-2147483649", "コイン"},
+        {"/_playerParameter/_digests", R"({"2":true})", "ダイジェスト"},
+        {"/_playerParameter/_items", R"([1,"4"])", "アイテム"},
+        {"/_playerParameter/_characters", "3", "ヌエキャスト"},
+        {"/_playerParameter/_isTutorialDone", "1", "チュートリアル"},
+        {"/_playerParameter/_tutorialIndex", "true", "チュートリアル"},
+        {"/_playerParameter/_bonusResetTime", "5", "タイムボーナス"},
+        {"/_playerParameter/_broadcastedCharacters", R"("1,3")", "配信したくみあわせ"},
+        {"/_playerParameter/_broadcastedItems", "[null]", "配信したくみあわせ"},
+        {"/_playerParameter/_isOpenedDiary", R"("true")", "日記"},
+        {"/_broadcastParameter/_isWating", R"("yes")", "収録"},
+        {"/_broadcastParameter/_startTime", "5", "収録"},
+        {"/_broadcastParameter/_endTime", "[]", "収録"},
+        {"/_broadcastParameter/_character", "3.0", "収録"},
+        {"/_broadcastParameter/_item", "{}", "収録"},
+        {"/_setting/_canNotification", "null", "設定"},
+        {"/_setting/_canSoundFX", "0", "設定"},
+        {"/_setting/_canMusic", R"("false")", "設定"},
+        {"/_playerParameter", "[]", "プレイヤーの記録"},
+        {"/_broadcastParameter", R"("waiting")", "収録"},
+        {"/_setting", "1", "設定"},
+    };
+    const auto newGame = nlohmann::json::parse(kNewGameDocument);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.stored);
+        SetUp();
+        SaveHealth::Reset();
+        const nlohmann::json::json_pointer pointer(c.pointer);
+        auto document = nlohmann::json::parse(lateGame);
+        document[pointer] = nlohmann::json::parse(c.stored);
+        const std::string text = document.dump();
+        auto expected = nlohmann::json::parse(lateGame);
+        expected[pointer] = newGame[pointer];
+        Store().SetString("gameData", text);
+
+        Engine::LogCapture capture;
+        auto& game = Game();
+        EXPECT_EQ(nlohmann::json::parse(game.ToText()), expected);
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
+                                     std::string("member ") + c.pointer + " cannot be read"));
+        EXPECT_EQ(Store().GetString("gameData.unreadable.2026-04-01 09:00:00"), text);
+        EXPECT_EQ(SaveHealth::NoticeNumber(), 1u);
+        EXPECT_NE(SaveHealth::Notice().find(c.told), std::string::npos) << SaveHealth::Notice();
+
+        ASSERT_TRUE(game.Save());
+        Restart();
+        EXPECT_EQ(SaveHealth::NoticeNumber(), 1u) << "the mended game, once saved, reads whole";
+    }
+    SaveHealth::Reset();
 }
 
 namespace {
