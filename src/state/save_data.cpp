@@ -52,9 +52,9 @@ std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std
     text = stored->bytes;
     if (text.size() > MaxDocumentBytes) {
         Engine::Log::Warning(
-            fmt::format("The stored \"{}\" is {} bytes, more than the {} a save may be.", key,
-                        text.size(), MaxDocumentBytes));
-        KeepUnreadable(key, text);
+            fmt::format("The stored \"{}\" is {} bytes, more than the {} a save may be; a new "
+                        "game starts. {}",
+                        key, text.size(), MaxDocumentBytes, KeptText(KeepAside(key, text))));
         return std::nullopt;
     }
     // A BLOB is what mending by hand with sqlite's readfile() stores: read it like text when it
