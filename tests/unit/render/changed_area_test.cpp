@@ -22,7 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
-#include "test_folders.h"
+#include "support/test_folders.h"
 
 namespace {
 
