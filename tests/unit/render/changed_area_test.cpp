@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -141,11 +141,6 @@ TEST(ChangedAreaTest, GrowsOverWhatIsDrawnThereWhole) {
     }
 }
 
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A page under a dialog: a full-screen picture and a few things on it; above, a dimmed
 // backdrop, the dialog's panel and a label that ticks once a second.
 class DialogOverPageTest : public ::testing::Test {
@@ -153,7 +148,6 @@ protected:
     void SetUp() override {
         Engine::Resources::UnmountAll();
         ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
-        fs::create_directories(folder);
         world.Reset();
         renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
         ASSERT_TRUE(renderer);
@@ -189,6 +183,8 @@ protected:
         world.Reset();
         Engine::Graphics::Install(nullptr);
         Engine::Resources::UnmountAll();
+        if (!HasFailure())
+            fs::remove_all(folder);
     }
 
     SceneObject& MakeCanvas(const std::string& name, int depth) {
@@ -222,7 +218,8 @@ protected:
         const fs::path kept = folder / "kept.png", full = folder / "full.png";
         ASSERT_TRUE(renderer->CaptureToPng(kept));
         ASSERT_TRUE(ui->Canvas()->CaptureNow(full));
-        EXPECT_TRUE(FileBytes(kept) == FileBytes(full)) << what << ": see " << kept;
+        EXPECT_TRUE(Testing::FileBytes(kept) == Testing::FileBytes(full))
+            << what << ": see " << kept;
     }
 
     int64_t OutputPixels() const { return int64_t{375} * 667; }
@@ -230,7 +227,9 @@ protected:
     Engine::LogCapture log;
     Engine::World& world = Engine::World::Current();
     Engine::HeadlessRunner frames;
-    fs::path folder = fs::temp_directory_path() / "kiln_changed_area_test";
+    // Each case runs in a process of its own, several at once: a folder of its own each.
+    Testing::TempDir scratch;
+    fs::path folder = scratch.Path();
     std::shared_ptr<Engine::Renderer> renderer;
     std::unique_ptr<Engine::UiSystems> ui;
     Engine::Image* plate = nullptr;
@@ -302,7 +301,7 @@ TEST_F(DialogOverPageTest, OnRequestDrawsOnlyForACapture) {
     ASSERT_TRUE(ui->Canvas()->CaptureLatest(latest));
     EXPECT_EQ(ui->Canvas()->PresentCount(), presents + 1);
     ASSERT_TRUE(ui->Canvas()->CaptureNow(full));
-    EXPECT_TRUE(FileBytes(latest) == FileBytes(full)) << "see " << latest;
+    EXPECT_TRUE(Testing::FileBytes(latest) == Testing::FileBytes(full)) << "see " << latest;
 }
 
 }  // namespace
