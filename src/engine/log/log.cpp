@@ -66,6 +66,9 @@ Logger& TheLogger() {
     return instance;
 }
 
+// A message's own line breaks go on indented, so that no text can start a line of its own.
+constexpr std::string_view ContinuationBreak = "\n    ";
+
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
@@ -92,7 +95,7 @@ std::string Log::EscapeControls(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\n')
-            escaped += "\\n";
+            escaped += ContinuationBreak;
         else if (c == '\t')
             escaped += "\\t";
         else if (c == '\r')

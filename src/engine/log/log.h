@@ -22,7 +22,8 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
-// Control characters written as escapes (\n, \x1b): what Write does to every message.
+// Control characters written as escapes (\r, \x1b), a line break followed by an indent: what
+// Write does to every message, so that none can forge a line or a terminal's escape sequence.
 std::string EscapeControls(std::string_view text);
 
 // Standard error is attached from the start; Quiet detaches it (tests, fuzzers).

@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -61,6 +64,30 @@ std::vector<std::string> WaiterEnvironment() {
     return environment;
 }
 
+// Held while a waiter is started and recorded. The processes a start forks share it until the
+// waiter has become its own program (the descriptor closes at exec), so a cancel that takes it
+// finds every waiter by its command line, even one a game killed midway left half-started.
+class StartLock {
+public:
+    explicit StartLock(const std::filesystem::path& folder)
+        : _fd(::open((folder / "starting.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                     0600)) {
+        // Bounded: a start takes milliseconds, and one stopped midway must not stop the game.
+        for (int tries = 0; _fd >= 0 && ::flock(_fd, LOCK_EX | LOCK_NB) != 0 && tries < 200;
+             ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~StartLock() {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+private:
+    int _fd;
+};
+
 // The whole command line of a process, its arguments split at their NULs; empty when it is gone.
 std::vector<std::string> CommandLineOf(const std::string& pid) {
     std::ifstream in("/proc/" + pid + "/cmdline", std::ios::binary);
@@ -81,7 +108,8 @@ bool HasSessionBus() {
 
 DesktopNotifications::DesktopNotifications(std::filesystem::path folder, std::string notifier,
                                            bool needsSessionBus)
-    : _folder(std::move(folder)),
+    // Absolute: the waiter reads its record from /, where it runs.
+    : _folder(std::filesystem::absolute(folder)),
       _notifier(std::move(notifier)),
       _needsSessionBus(needsSessionBus) {}
 
@@ -120,6 +148,7 @@ void DesktopNotifications::SetLocalNotification(const std::string& title,
     }
     const std::string& appTitle = AppIdentity::Get().title;
     const std::string summary = !title.empty() ? title : !subtitle.empty() ? subtitle : appTitle;
+    const StartLock starting(_folder);
     const pid_t waiter = SpawnDetached(
         {"/bin/sh", "-c", kWaitThenNotify, ProcessName(id), std::to_string(delaySeconds), summary,
          message, _notifier, appTitle, PidFile(id).string()},
@@ -176,6 +205,7 @@ std::vector<pid_t> DesktopNotifications::Waiters(int id) const {
 }
 
 void DesktopNotifications::CancelNotifications(int id) {
+    const StartLock starting(_folder);
     // Each waiter leads a process group of its own: its `sleep` goes with it.
     for (const pid_t waiter : Waiters(id))
         ::kill(-waiter, SIGTERM);

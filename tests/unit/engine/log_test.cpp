@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ TEST(Log, ControlCharactersAreWrittenAsEscapes) {
     };
     const Case cases[] = {
         {"plain 名前", "plain 名前"},
-        {"a\nb", "a\\nb"},
-        {"x\n[error] forged\r", "x\\n[error] forged\\r"},
+        {"a\nb", "a\n    b"},
+        {"x\n[error] forged\r", "x\n    [error] forged\\r"},
         {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
         {std::string("nul\0end", 7), "nul\\x00end"},
         {"tab\tdel\x7f", "tab\\tdel\\x7f"},
@@ -84,10 +85,11 @@ TEST(Log, ControlCharactersAreWrittenAsEscapes) {
     Engine::Log::DetachFile();
     std::ifstream in(file);
     std::string all((std::istreambuf_iterator<char>(in)), {});
-    size_t lines = 0;
-    for (const char c : all) {
-        lines += c == '\n';
+    for (const char c : all)
         EXPECT_FALSE(c == '\x1b' || c == '\r' || c == '\0');
-    }
-    EXPECT_EQ(lines, std::size(cases)) << all;
+    // Every line is one of the log's own or a continuation: none starts with forged text.
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.starts_with("    ") || line.find(" [warning] ") != std::string::npos)
+            << line;
 }

@@ -214,6 +214,7 @@ TEST(DesktopNotifications, AWaiterNotifiesOnlyWhileItsRecordNamesIt) {
     };
     const Case cases[] = {
         {"kept", [](const auto&) {}, true},
+        {"kept, named from the working folder", [](const auto&) {}, true},
         {"record gone", [](const auto& pending) { std::filesystem::remove(pending / "1.pid"); },
          false},
         {"record of another waiter",
@@ -226,7 +227,10 @@ TEST(DesktopNotifications, AWaiterNotifiesOnlyWhileItsRecordNamesIt) {
     std::vector<std::unique_ptr<Testing::TempDir>> dirs;
     for (const auto& c : cases) {
         dirs.push_back(std::make_unique<Testing::TempDir>());
-        const auto data = dirs.back()->Path() / "data";
+        auto data = dirs.back()->Path() / "data";
+        // A data folder given as a relative path (--data-dir data).
+        if (std::string_view(c.what).ends_with("working folder"))
+            data = std::filesystem::relative(data);
         DesktopNotifications notifications(data / "pending",
                                            FakeNotifier(dirs.back()->Path()).string(), false);
         notifications.SetLocalNotification("", "", c.what, 1, 1);
