@@ -214,7 +214,8 @@ async function tutorialAndFirstBroadcast(context, url) {
   await game.expectPage('Home');
   await game.expectNoDialog();
 
-  // A reload brings the same progress back: home without the tutorial, the coins of the result.
+  // A reload brings the same progress back: home without the tutorial, the channel's name and
+  // the subscribers of the result (the next rank's goal).
   await game.page.reload();
   game = new Game(game.page, 'desktop-reloaded', false);
   for (let tries = 0; tries < 600; ++tries) {
@@ -227,7 +228,8 @@ async function tutorialAndFirstBroadcast(context, url) {
   await game.wait(3);
   await game.expectPage('Home');
   await game.expectNoDialog();
-  await game.expectText('30');
+  await game.expectText('zudチャンネル');
+  await game.expectText('あと68人');
   await game.screenshot('home');
   return game.errors;
 }
