@@ -48,11 +48,10 @@ std::string ReadClock(const std::string& value, Options& options) {
 }
 
 // WIDTHxHEIGHT, each from 16 to 4096 pixels.
-std::string ReadScreenSize(const std::string& value, Options& options) {
-    const std::string error = "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096";
+std::optional<Options::Size> ReadSize(const std::string& value) {
     const auto cross = value.find('x');
     if (cross == std::string::npos)
-        return error;
+        return std::nullopt;
     int size[2] = {0, 0};
     const std::string parts[2] = {value.substr(0, cross), value.substr(cross + 1)};
     for (int k = 0; k < 2; ++k) {
@@ -60,11 +59,24 @@ std::string ReadScreenSize(const std::string& value, Options& options) {
         const auto result = std::from_chars(parts[k].data(), end, size[k]);
         if (parts[k].empty() || result.ec != std::errc() || result.ptr != end || size[k] < 16 ||
             size[k] > 4096)
-            return error;
+            return std::nullopt;
     }
-    options.screenWidth = size[0];
-    options.screenHeight = size[1];
+    return Options::Size{size[0], size[1]};
+}
+
+std::string ReadScreenSize(const std::string& value, Options& options) {
+    const auto size = ReadSize(value);
+    if (!size)
+        return "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096";
+    options.screenWidth = size->w;
+    options.screenHeight = size->h;
     return "";
+}
+
+std::string ReadWindowSize(const std::string& value, Options& options) {
+    options.windowSize = ReadSize(value);
+    return options.windowSize ? ""
+                              : "--window-size needs WIDTHxHEIGHT in points, each from 16 to 4096";
 }
 
 // Options that take a value, and how each is stored.
@@ -105,6 +117,7 @@ const std::map<std::string, Reader>& ValueOptions() {
         {"--autoplay-from", ReadFromDay},
         {"--clock", ReadClock},
         {"--screen-size", ReadScreenSize},
+        {"--window-size", ReadWindowSize},
     };
     return options;
 }
@@ -148,6 +161,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--clock sets the virtual clock of --headless runs";
     if (result.error.empty() && options.soundFile && !options.headless)
         result.error = "--sound-file records the sound of --headless runs";
+    if (result.error.empty() && options.windowSize && options.headless)
+        result.error = "--window-size sizes the window; --headless runs take --screen-size";
     return result;
 }
 
@@ -174,7 +189,9 @@ std::string UsageText() {
            "                        with --headless: where the virtual clock starts\n"
            "  --screenshot-dir DIR  where screenshots go (default: the current folder)\n"
            "  --screen-size WxH     with --headless: the frame's size in pixels (default\n"
-           "                        750x1334; 450x800 is the window's)\n"
+           "                        750x1334)\n"
+           "  --window-size WxH     open the window at this size in points (default: the size\n"
+           "                        it had last time, else one fitting the screen)\n"
            "  --sound-file FILE     with --headless: mix the sound on SDL's disk output into\n"
            "                        FILE (raw 16-bit stereo at 44.1 kHz), frames kept to the\n"
            "                        wall clock so the sound lines up with the game's time\n"

@@ -28,6 +28,12 @@ struct Options {
     // The headless frame's size in pixels: the canvas is fitted into it as into a window.
     int screenWidth = 750;
     int screenHeight = 1334;
+    struct Size {
+        int w = 0;
+        int h = 0;
+    };
+    // The window's size for this run, over the remembered one.
+    std::optional<Size> windowSize;
     // Headless runs with the real mixer, written to this file instead of the silent device.
     std::optional<std::filesystem::path> soundFile;
     bool help = false;

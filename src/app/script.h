@@ -37,6 +37,7 @@ struct ScriptStep {
         Wheel,                     // wheel STEPS
         Key,                       // key NAME
         ExpectPager,               // expect-pager CURRENT TOTAL
+        ExpectFocus,               // expect-focus HANDLER or NAME
         ExpectNoLog,               // expect-no-log TEXT
         Type,                      // type TEXT
         CheckScreen,               // check-screen NAME

@@ -1,9 +1,14 @@
 #include "app/script_runner.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game_probe.h"
@@ -12,6 +17,7 @@
 #include "engine/input/input_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/canvas_viewport.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/text_input.h"
 #include "screens/screen_list.h"
 #include "screens/shell/navigation.h"
@@ -46,10 +52,10 @@ std::string Join(const std::vector<std::string>& names) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames,
-                           Engine::Renderer* renderer, std::filesystem::path screenshotDir)
+                           Engine::CanvasRenderer* canvas, std::filesystem::path screenshotDir)
     : _session(session),
       _frames(frames),
-      _renderer(renderer),
+      _canvas(canvas),
       _screenshotDir(std::move(screenshotDir)) {}
 
 int ScriptRunner::Run(const ParsedScript& script, std::ostream& out) {
@@ -142,6 +148,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return Key(step);
         case Kind::ExpectPager:
             return ExpectPager(step);
+        case Kind::ExpectFocus:
+            return ExpectFocus(step);
         case Kind::ExpectNoLog:
             return {!_log.Contains(step.text), ""};
         case Kind::Type:
@@ -224,12 +232,14 @@ ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
-    if (!_renderer)
+    if (!_canvas)
         return {false, "no renderer"};
     const auto file = _screenshotDir / (step.text + ".png");
-    std::error_code error;
-    std::filesystem::create_directories(_screenshotDir, error);
-    const bool saved = _renderer->CaptureToPng(file);
+    // The folder itself may be made, never missing parents: a mistyped path is told, not built.
+    if (::mkdir(_screenshotDir.c_str(), 0755) != 0 && errno != EEXIST)
+        return {false, fmt::format("cannot make the folder {}: {}", _screenshotDir.string(),
+                                   std::strerror(errno))};
+    const bool saved = _canvas->CaptureLatest(file);
     return {saved, file.string()};
 }
 
@@ -277,11 +287,25 @@ ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
     } else if (const auto key = KeyByName(step.text)) {
         if (*key == Engine::InputState::Key::Return && input.wanted)
             input.submitted = true;
+        else if (*key == Engine::InputState::Key::Space && input.wanted)
+            input.typed += ' ';
         else
             Engine::Input::Current().KeyPressed(*key);
     }
     _frames.RunFrames(kSettleFrames);
     return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectFocus(const ScriptStep& step) {
+    const auto& navigator = Engine::FocusNavigator::Current();
+    const Engine::SceneObject* focused = navigator.Focused();
+    if (!focused || !navigator.RingShown())
+        return {false, "no focus is shown"};
+    const auto* button = focused->GetComponent<Engine::Button>();
+    const auto handlers = button ? button->onClick.Handlers() : std::vector<std::string_view>{};
+    const bool ok = focused->Name() == step.text ||
+                    std::find(handlers.begin(), handlers.end(), step.text) != handlers.end();
+    return {ok, fmt::format("focus on {} ({})", focused->Name(), fmt::join(handlers, ", "))};
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectPager(const ScriptStep& step) {

@@ -378,6 +378,14 @@ void ScrollPage::Update() {
         MovePage(Page() + steps, false, false);
 }
 
+bool ScrollPage::TakesKey(Engine::InputState::Key key) const {
+    using Key = Engine::InputState::Key;
+    if (key == Key::PageUp || key == Key::PageDown)
+        return true;
+    return IsHorizontal() ? key == Key::Left || key == Key::Right
+                          : key == Key::Up || key == Key::Down;
+}
+
 void ScrollPage::LateUpdate() {
     if (!_isInitialized || !_slipping)
         return;

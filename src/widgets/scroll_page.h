@@ -14,12 +14,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/selection_handlers.h"
 #include "widgets/page_navi_number.h"
 #include "widgets/page_navi_point.h"
 
 namespace Kiln::Utility::UI {
 
 class ScrollPage : public Engine::Component,
+                   public Engine::ArrowKeyHandler,
                    public Engine::BeginDragHandler,
                    public Engine::DragHandler,
                    public Engine::EndDragHandler {
@@ -77,6 +79,8 @@ public:
     void OnBeginDrag(Engine::PointerEventData& event) override;
     void OnDrag(Engine::PointerEventData& event) override;
     void OnEndDrag(Engine::PointerEventData& event) override;
+    // The keys that turn it: with the focus on it they are its own.
+    bool TakesKey(Engine::InputState::Key key) const override;
 
 protected:
     void OnCreated() override;

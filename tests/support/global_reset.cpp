@@ -11,6 +11,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigator.h"
 #include "state/game_data.h"
 
 namespace Testing {
@@ -21,6 +22,7 @@ void ResetGlobals() {
     Engine::Container::App().Clear();
     Engine::World::Current().Reset();
     Engine::EventSystem::Current().Reset();
+    Engine::FocusNavigator::Current().Reset();
     Engine::Input::Current().Reset();
     Engine::Resources::UnmountAll();
     Engine::Graphics::Install(nullptr);

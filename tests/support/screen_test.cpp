@@ -13,6 +13,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "framework/controller_loader.h"
 #include "master/character_form.h"
@@ -112,6 +113,7 @@ void ScreenTest::NewGame() {
     // The container's managers and the mounted folders stay: only the game starts again.
     Engine::World::Current().Reset();
     Engine::EventSystem::Current().Reset();
+    Engine::FocusNavigator::Current().Reset();
     Engine::Input::Current().Reset();
     Engine::Preferences::Install(Engine::PreferenceStore::OpenInMemory());
     Kiln::SaveData::GameData::DropInstance();

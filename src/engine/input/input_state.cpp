@@ -6,10 +6,12 @@ void InputState::PointerPressed(Vector2 position) {
     _position = position;
     _pressPosition = position;
     _wentDown = true;
+    _moved = true;
     _held = true;
 }
 
 void InputState::PointerMoved(Vector2 position) {
+    _moved = _moved || position.x != _position.x || position.y != _position.y;
     _position = position;
 }
 
@@ -39,6 +41,7 @@ void InputState::EndFrame() {
     _wentDown = false;
     _wentUp = false;
     _backWentDown = false;
+    _moved = false;
 }
 
 void InputState::Reset() {

@@ -1,6 +1,7 @@
 #include "engine/platform/window_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::Platform {
 
@@ -16,6 +17,11 @@ constexpr int kGrabHeight = 32;
 constexpr int kGrabWidth = 64;
 // Smaller than this is no window a player would have chosen.
 constexpr int kSmallest = 120;
+// The canvas's own size: larger, its pictures would be stretched.
+constexpr int kCanvasWidth = 750;
+constexpr int kCanvasHeight = 1334;
+// Room left around a first window for the desktop's frame and a glimpse of what is behind.
+constexpr double kShareOfScreen = 0.85;
 
 }  // namespace
 
@@ -56,6 +62,17 @@ void SaveWindowPlacement(PreferenceStore& store, const WindowRect& window) {
     store.SetInt(kY, window.y);
     store.SetInt(kWidth, window.w);
     store.SetInt(kHeight, window.h);
+}
+
+WindowPlacement FirstWindowPlacement(const WindowRect& usable) {
+    const double scale = std::min(
+        {1.0, kShareOfScreen * usable.h / kCanvasHeight, kShareOfScreen * usable.w / kCanvasWidth});
+    WindowPlacement placement;
+    placement.width = std::max(kSmallest, static_cast<int>(std::lround(kCanvasWidth * scale)));
+    placement.height = std::max(kSmallest, static_cast<int>(std::lround(kCanvasHeight * scale)));
+    placement.x = usable.x + (usable.w - placement.width) / 2;
+    placement.y = usable.y + (usable.h - placement.height) / 2;
+    return placement;
 }
 
 }  // namespace Engine::Platform

@@ -33,6 +33,10 @@ std::optional<WindowPlacement> LoadWindowPlacement(PreferenceStore& store,
                                                    const std::vector<WindowRect>& screens);
 void SaveWindowPlacement(PreferenceStore& store, const WindowRect& window);
 
+// The first start's window: the canvas's shape at about 85% of `usable`'s height (a desktop's
+// area without its panels), never larger than the canvas's own size, centred in `usable`.
+WindowPlacement FirstWindowPlacement(const WindowRect& usable);
+
 // True when a strip at the top of `window` overlaps one of `screens` enough to grab it.
 bool ReachableOnAScreen(const WindowRect& window, const std::vector<WindowRect>& screens);
 

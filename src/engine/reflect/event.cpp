@@ -31,4 +31,13 @@ void Event::Invoke() const {
         listener();
 }
 
+std::vector<std::string_view> Event::Handlers() const {
+    std::vector<std::string_view> names;
+    for (const auto& call : _calls) {
+        if (!call.handler.empty())
+            names.push_back(call.handler);
+    }
+    return names;
+}
+
 }  // namespace Engine

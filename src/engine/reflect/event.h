@@ -21,6 +21,8 @@ public:
     void Invoke() const;
     size_t CallCount() const { return _calls.size(); }
     bool IsBoundTo(std::string_view handler) const;
+    // The names of the bound handlers, in order.
+    std::vector<std::string_view> Handlers() const;
     void RemoveAllListeners() { _listeners.clear(); }
 
 private:

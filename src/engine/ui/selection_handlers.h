@@ -1,5 +1,8 @@
 #pragma once
-// Told when the event system's selected object becomes or stops being this one.
+// Told when the event system's selected object becomes or stops being this one; and what keeps
+// arrow keys for itself while the focus is on it or inside it (a pager).
+
+#include "engine/input/input_state.h"
 
 namespace Engine {
 
@@ -12,6 +15,12 @@ class DeselectHandler {
 public:
     virtual ~DeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+
+class ArrowKeyHandler {
+public:
+    virtual ~ArrowKeyHandler() = default;
+    virtual bool TakesKey(InputState::Key key) const = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/focus_ring.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,7 @@ void RegisterUiClasses() {
         RegisterClass<HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup");
         RegisterClass<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup");
         RegisterClass<GridLayoutGroup>("Engine.UI.GridLayoutGroup");
+        RegisterClass<FocusRing>("Engine.UI.FocusRing");
         return true;
     }();
     (void)registered;

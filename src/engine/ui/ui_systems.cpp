@@ -3,6 +3,7 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/draw_marks.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/ui_classes.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ UiSystems::UiSystems(World& world, Renderer* renderer, bool checkDrawList) {
     DrawMarks::Install();
     _pointer = world.AddSystem(FrameStep::PointerDispatch, [&world] {
         EventSystem::Current().Process(world, Input::Current());
+        FocusNavigator::Current().Process(world, Input::Current());
     });
     if (!renderer) {
         if (!checkDrawList)

@@ -26,7 +26,7 @@ void OpenDiaryDialog::OnDidAppear() {
 
 void OpenDiaryDialog::Update() {
     const int last = static_cast<int>(Descriptions.size());
-    if (!_shown || _page >= last || !Engine::Input::Current().PointerWentDown())
+    if (!_shown || _page >= last || !Engine::Input::Current().TapOrConfirmWentDown())
         return;
     Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
     ++_page;

@@ -77,7 +77,7 @@ void TutorialDialog::OnDidAppear() {
 }
 
 void TutorialDialog::Update() {
-    if (!_shown || _transitioned || !Engine::Input::Current().PointerWentDown())
+    if (!_shown || _transitioned || !Engine::Input::Current().TapOrConfirmWentDown())
         return;
     Kiln::Services::GameSound::PlayEffectAlways(ReaderSounds::ChangePage);
     const int shown = _page++;

@@ -46,7 +46,7 @@ Engine::Task<> Title::Load(Completion completion) {
 }
 
 void Title::Update() {
-    if (!_loaded || !Engine::Input::Current().PointerWentDown())
+    if (!_loaded || !Engine::Input::Current().TapOrConfirmWentDown())
         return;
     // Taps while the home page loads would load it again; after a failed load they try again.
     auto* shell = dynamic_cast<Navigation*>(ParentController());

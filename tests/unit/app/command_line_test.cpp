@@ -22,6 +22,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenHeight, 800);
 }
 
+TEST(CommandLine, ReadsTheWindowSize) {
+    const auto parsed = ParseCommandLine({"--window-size", "600x1067"});
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_TRUE(parsed.options.windowSize);
+    EXPECT_EQ(parsed.options.windowSize->w, 600);
+    EXPECT_EQ(parsed.options.windowSize->h, 1067);
+}
+
 TEST(CommandLine, ReadsTheAutoplay) {
     const auto parsed = ParseCommandLine({"--headless", "--autoplay", "365", "--trace", "t.kiln",
                                           "--seed", "7", "--autoplay-from", "365"});
@@ -60,6 +68,10 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
          "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096"},
         {{"--screen-size", "450x800x2"},
          "--screen-size needs WIDTHxHEIGHT in pixels, each from 16 to 4096"},
+        {{"--window-size", "600x5000"},
+         "--window-size needs WIDTHxHEIGHT in points, each from 16 to 4096"},
+        {{"--headless", "--window-size", "600x1067"},
+         "--window-size sizes the window; --headless runs take --screen-size"},
     };
     for (const auto& [arguments, error] : cases)
         EXPECT_EQ(ParseCommandLine(arguments).error, error);

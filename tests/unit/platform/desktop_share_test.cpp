@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "engine/log/log.h"
 #include "engine/platform/desktop_share.h"
 #include "engine/platform/window_placement.h"
+#include "engine/time/clock.h"
 #include "support/temp_dir.h"
 
 using Engine::Platform::DesktopShareOptions;
@@ -108,6 +111,40 @@ TEST_F(DesktopShare, WithoutAnOpenerThePictureIsStillKept) {
     EXPECT_EQ(clipboard, "text");
 }
 
+// A dangling link at the next picture name failed the share; a pictures folder linked to another
+// user's world-writable folder was written into.
+TEST_F(DesktopShare, PicturesTakeAFreeNameInAFolderOfThePlayersOwn) {
+    auto clock =
+        std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
+    Engine::Time::Install(clock);
+    const auto pictures = dir.Path() / "Pictures" / "Kiln";
+    std::filesystem::create_directories(pictures);
+    std::filesystem::create_symlink(dir.Path() / "gone", pictures / "home-20260401-090000.png");
+    auto share = Make(FakeOpener(dir.Path()).string());
+    share.Tweet("one", Picture().string());
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(reports[0].picture);
+    EXPECT_EQ(reports[0].picture->filename(), "home-20260401-090000-2.png");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "gone"));
+
+    // Another user's folder: root's /tmp to an ordinary user, one given away when run as root.
+    auto foreign = std::filesystem::path("/tmp");
+    if (::geteuid() == 0) {
+        foreign = dir.Path() / "foreign";
+        std::filesystem::create_directories(foreign);
+        ASSERT_EQ(::chown(foreign.c_str(), 1, 1), 0);
+        ::chmod(foreign.c_str(), 01777);
+    }
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_symlink(foreign, pictures);
+    Engine::LogCapture capture;
+    share.Tweet("two", Picture().string());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(reports[1].picture);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "belongs to another user"));
+    Engine::Time::Install(nullptr);
+}
+
 TEST(UrlEncode, KeepsOnlyTheUnreservedCharacters) {
     EXPECT_EQ(Engine::Platform::UrlEncode("aZ09-_.~"), "aZ09-_.~");
     EXPECT_EQ(Engine::Platform::UrlEncode(" #&+/\n"), "%20%23%26%2B%2F%0A");
@@ -142,4 +179,25 @@ TEST(WindowPlacement, RemembersSizeAndKeepsOnlyAReachablePosition) {
     }
     auto empty = Engine::PreferenceStore::OpenInMemory();
     EXPECT_FALSE(Engine::Platform::LoadWindowPlacement(*empty, screens));
+}
+
+TEST(WindowPlacement, FirstWindowFitsTheScreenInTheCanvasShapeAndIsCentred) {
+    struct Case {
+        WindowRect usable;
+        WindowRect expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 3840, 2160}, {1545, 413, 750, 1334}},  // roomy: the canvas's own size, no larger
+        {{0, 28, 1920, 1012}, {718, 104, 484, 860}},   // a panel on top: 85% of what is left
+        {{0, 0, 1366, 768}, {499, 57, 367, 653}},
+        {{1920, 0, 600, 2000}, {1965, 546, 510, 907}},  // narrow: the width decides
+        {{0, 0, 200, 150}, {40, 11, 120, 128}},         // tiny: never below a usable window
+    };
+    for (const auto& c : cases) {
+        const auto placement = Engine::Platform::FirstWindowPlacement(c.usable);
+        EXPECT_EQ((WindowRect{placement.x.value_or(-1), placement.y.value_or(-1), placement.width,
+                              placement.height}),
+                  c.expected)
+            << c.usable.w << "x" << c.usable.h;
+    }
 }

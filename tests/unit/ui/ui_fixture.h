@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_systems.h"
@@ -27,6 +28,7 @@ protected:
         world.Reset();
         Engine::Input::Current().Reset();
         Engine::EventSystem::Current().Reset();
+        Engine::FocusNavigator::Current().Reset();
         Engine::Time::Install(clock);
     }
     void TearDown() override {

@@ -3,11 +3,16 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/backends/sdl/x11_watch.h"
 #include "engine/log/log.h"
 #include "engine/platform/app_lifecycle.h"
 
@@ -15,13 +20,26 @@ namespace Engine::Sdl {
 
 namespace {
 
+// The clipboard's text as the keyboard would type it: a paste of several lines is one line.
+std::string PastedText() {
+    char* clipboard = SDL_GetClipboardText();
+    std::string pasted;
+    for (const char* c = clipboard; c && *c; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x20)
+            pasted.push_back(*c);
+    }
+    SDL_free(clipboard);
+    return pasted;
+}
+
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
 
-// The keys a desktop player turns pages with (Return too, outside text input).
-std::optional<InputState::Key> PagingKey(SDL_Scancode scancode) {
+// The keys a desktop player turns pages and moves the focus with (Return and Space too, outside
+// text input).
+std::optional<InputState::Key> PagingKey(SDL_Scancode scancode, bool shift) {
     using Key = InputState::Key;
     switch (scancode) {
         case SDL_SCANCODE_LEFT:
@@ -39,9 +57,35 @@ std::optional<InputState::Key> PagingKey(SDL_Scancode scancode) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return Key::Return;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_TAB:
+            return shift ? Key::BackTab : Key::Tab;
         default:
             return std::nullopt;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// SDL turns SIGTERM into a quit event, so the game closes as from its window's button and keeps
+// its window's placement; a closed terminal (SIGHUP) would kill it on the spot instead, and
+// SDL's own handler passes over SIGHUP: it is turned into SIGTERM.
+void TerminateOnHangUp(int) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+void QuitOnHangUp() {
+    struct sigaction terminate {};
+    if (::sigaction(SIGTERM, nullptr, &terminate) != 0 || terminate.sa_handler == SIG_DFL ||
+        terminate.sa_handler == SIG_IGN)
+        return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = TerminateOnHangUp;
+    ::sigemptyset(&hangUp.sa_mask);
+    ::sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 }  // namespace
@@ -60,6 +104,7 @@ VideoStart SdlWindow::StartVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return VideoStart::NoDisplay;
     }
+    QuitOnHangUp();
     return VideoStart::Started;
 }
 
@@ -74,13 +119,22 @@ std::vector<Platform::WindowRect> SdlWindow::Screens() {
     return screens;
 }
 
+std::optional<Platform::WindowRect> SdlWindow::UsableArea() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) {
+        Log::Warning(fmt::format("the screen's size is unknown: {}", SDL_GetError()));
+        return std::nullopt;
+    }
+    return Platform::WindowRect{bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size) {
     const auto started = StartVideo();
     if (started == VideoStart::NoDisplay)
         Log::Error("cannot start the video: there is no display");
     if (started != VideoStart::Started)
         return nullptr;
-    return Open(WindowOptions{title, {size.w, size.h, std::nullopt, std::nullopt}, ""});
+    return Open(WindowOptions{title, {size.w, size.h, std::nullopt, std::nullopt}, "", {}});
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
@@ -109,6 +163,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Log::Info(fmt::format("renderer: {}", info.name));
+    X11Watch::Watch(raw, options.onDisplayLost);
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window));
     opened->SetIcon(options.iconPng);
     opened->_renderer = std::make_shared<SdlRenderer>(renderer, window, nullptr);
@@ -140,7 +195,7 @@ bool SdlWindow::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-Platform::WindowRect SdlWindow::WindowedRect() const {
+Platform::WindowRect SdlWindow::ContentRect() const {
     if (_beforeFullscreen && IsFullscreen())
         return *_beforeFullscreen;
     Platform::WindowRect rect;
@@ -149,10 +204,26 @@ Platform::WindowRect SdlWindow::WindowedRect() const {
     return rect;
 }
 
+Platform::WindowRect SdlWindow::WindowedRect() const {
+    if (_framedBeforeFullscreen && IsFullscreen())
+        return *_framedBeforeFullscreen;
+    // A decorating window manager puts a new window's frame where the content was asked to be;
+    // giving back the content's place would move the window down and right at every start.
+    Platform::WindowRect rect = ContentRect();
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(_window.get(), &top, &left, nullptr, nullptr) == 0) {
+        rect.x -= left;
+        rect.y -= top;
+    }
+    return rect;
+}
+
 void SdlWindow::ToggleFullscreen() {
     const bool leaving = IsFullscreen();
-    if (!leaving)
-        _beforeFullscreen = WindowedRect();
+    if (!leaving) {
+        _beforeFullscreen = ContentRect();
+        _framedBeforeFullscreen = WindowedRect();
+    }
     if (SDL_SetWindowFullscreen(_window.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(fmt::format("full screen cannot be switched: {}", SDL_GetError()));
         return;
@@ -187,7 +258,11 @@ bool SdlWindow::PumpEvents(int timeoutMs, InputState& input, TextInputState& tex
         while (SDL_PollEvent(&event))
             Feed(event, input, text);
     }
-    return !_closed;
+    return !_closed && !Destroyed();
+}
+
+bool SdlWindow::Destroyed() const {
+    return X11Watch::WindowDestroyed();
 }
 
 void SdlWindow::FollowTextInput(const TextInputState& text) {
@@ -212,6 +287,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
     switch (event.type) {
         case SDL_QUIT:
             _closed = true;
+            break;
+        case SDL_SYSWMEVENT:
+            X11Watch::Look(*event.syswm.msg);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             Platform::AppLifecycle::PauseChanged().Emit(true);
@@ -285,7 +363,13 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
                         event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                        text.composition.empty()) {
                 text.submitted = true;
-            } else if (const auto key = PagingKey(event.key.keysym.scancode)) {
+            } else if (_textInputOn && event.key.keysym.sym == SDLK_v &&
+                       (event.key.keysym.mod & KMOD_CTRL) && text.composition.empty()) {
+                text.typed += PastedText();
+            } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_SPACE) {
+                // Typed as text.
+            } else if (const auto key = PagingKey(event.key.keysym.scancode,
+                                                  (event.key.keysym.mod & KMOD_SHIFT) != 0)) {
                 input.KeyPressed(*key);
             }
             break;

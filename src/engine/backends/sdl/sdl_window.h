@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct WindowOptions {
     Platform::WindowPlacement placement;
     // A PNG picture for the window's icon; empty: none.
     std::string iconPng;
+    // Runs when the display is lost, just before the process ends (see X11Watch).
+    std::function<void()> onDisplayLost;
 };
 
 class SdlWindow {
@@ -37,6 +40,9 @@ public:
     static VideoStart StartVideo();
     // The screens' areas in the desktop's coordinates (after StartVideo).
     static std::vector<Platform::WindowRect> Screens();
+    // The first screen's area less the desktop's panels (after StartVideo); none when SDL
+    // cannot tell.
+    static std::optional<Platform::WindowRect> UsableArea();
     // None, with an error line, when the window cannot open.
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options);
     // Starts the video too; none, with an error line, when it or the window fails.
@@ -48,15 +54,19 @@ public:
     const std::shared_ptr<SdlRenderer>& Renderer() const { return _renderer; }
 
     // Waits up to `timeoutMs` for the first event (0: does not wait, -1: until one comes), then
-    // feeds every pending
-    // event. False once the window was asked to close.
+    // feeds every pending event. False once the window was asked to close or was destroyed by
+    // another program.
     bool PumpEvents(int timeoutMs, InputState& input, TextInputState& text);
     // The window was exposed or resized since the last call: the next frame must be drawn.
     bool TakeNeedsRedraw() { return std::exchange(_needsRedraw, false); }
 
+    // The window was destroyed by another program rather than asked to close.
+    bool Destroyed() const;
+
     void ToggleFullscreen();
     bool IsFullscreen() const;
-    // Where the window is and how big, as it was last shown as a window (not full screen).
+    // Where the window is and how big, as it was last shown as a window (not full screen): the
+    // position is its frame's, as a new window's position is taken, the size its content's.
     Platform::WindowRect WindowedRect() const;
 
 private:
@@ -65,11 +75,14 @@ private:
     void FollowTextInput(const TextInputState& text);
     void SetIcon(const std::string& png);
     Vector2 ToCanvas(float windowX, float windowY) const;
+    // The content's place and size (SDL's window position), not its frame's.
+    Platform::WindowRect ContentRect() const;
 
     std::shared_ptr<SDL_Window> _window;
     std::shared_ptr<SdlRenderer> _renderer;
-    // The windowed place, kept while full screen hides it.
+    // The windowed place, content and frame, kept while full screen hides it.
     std::optional<Platform::WindowRect> _beforeFullscreen;
+    std::optional<Platform::WindowRect> _framedBeforeFullscreen;
     bool _needsRedraw = true;
     bool _textInputOn = false;
     bool _closed = false;

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Where the game's window opens, on its own Xvfb.
+
+window_place.py KILN ASSETS WORKDIR
+
+1. A first start on a 3840 x 2160 screen without a window manager opens the canvas's own size,
+   750 x 1334, centred.
+2. Under a window manager that decorates its windows (openbox), the window keeps the place it
+   first took over ten restarts: what is remembered at the close is where the next start puts
+   it, with no creep by the frame's size.
+
+Exits 77 (skipped) when Xvfb, xdotool or openbox is missing.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import x11_close  # noqa: E402
+
+SKIP = 77
+SCREEN = (3840, 2160)
+FIRST_SIZE = (750, 1334)
+RESTARTS = 10
+SETTLE_SECONDS = 0.2   # the same geometry this long: the window manager is done with it
+APPEAR_TIMEOUT = 20.0
+EXIT_TIMEOUT = 10.0
+
+
+def fail(message):
+    print(f"FAIL: {message}", flush=True)
+    sys.exit(1)
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        fail("Xvfb did not say which display it took")
+    return server, f":{number}"
+
+
+def xdotool(env, *args):
+    result = subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
+                            timeout=APPEAR_TIMEOUT)
+    if result.returncode != 0:
+        fail(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def geometry(env, window):
+    """(x, y, width, height) of the window's content on the screen."""
+    values = dict(line.split("=", 1)
+                  for line in xdotool(env, "getwindowgeometry", "--shell", str(window)).split())
+    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def settled_geometry(env, window):
+    last, since = None, time.monotonic()
+    deadline = since + APPEAR_TIMEOUT
+    while time.monotonic() < deadline:
+        now = geometry(env, window)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= SETTLE_SECONDS:
+            return now
+        time.sleep(0.05)
+    fail(f"the window did not come to rest (last at {last})")
+
+
+def await_window_manager(env):
+    deadline = time.monotonic() + APPEAR_TIMEOUT
+    while time.monotonic() < deadline:
+        # Answered only once a window manager has put its desktops on the root window.
+        if subprocess.run(["xdotool", "get_num_desktops"], env=env,
+                          capture_output=True).returncode == 0:
+            return
+        time.sleep(0.05)
+    fail("openbox did not start")
+
+
+def open_and_close(kiln, assets, work, env):
+    """Starts the game in a window, returns where it settled, and closes it as a window
+    manager's close button does."""
+    game = subprocess.Popen([kiln, "--data-dir", work / "data", "--assets", assets], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        found = xdotool(env, "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()
+        if not found:
+            fail("the game's window did not appear")
+        window = int(found[0])
+        place = settled_geometry(env, window)
+        x11_close.request_close(env["DISPLAY"], window)
+        _, errors = game.communicate(timeout=EXIT_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        fail("the game did not exit after its window was closed")
+    if game.returncode != 0:
+        fail(f"the game exited with {game.returncode}:\n{errors}")
+    return place
+
+
+def main():
+    kiln, assets, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+    for tool in ("Xvfb", "xdotool", "openbox"):
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed")
+            return SKIP
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    server, display = start_xvfb()
+    manager = None
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+               HOME=str(work), XDG_CONFIG_HOME=str(work / "config"),
+               XDG_STATE_HOME=str(work / "state"))
+    try:
+        x, y, width, height = open_and_close(kiln, assets, work, env)
+        if (width, height) != FIRST_SIZE:
+            fail(f"the first window is {width}x{height}, not {FIRST_SIZE[0]}x{FIRST_SIZE[1]}")
+        centred = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
+        if abs(x - centred[0]) > 1 or abs(y - centred[1]) > 1:
+            fail(f"the first window is at {x},{y}, not centred at {centred[0]},{centred[1]}")
+        print(f"first start: {width}x{height} at {x},{y}")
+
+        shutil.rmtree(work / "data")
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        await_window_manager(env)
+        places = [open_and_close(kiln, assets, work, env) for _ in range(RESTARTS + 1)]
+        print("under openbox: " + "; ".join(f"{w}x{h} at {x},{y}" for x, y, w, h in places))
+        if len(set(places)) != 1:
+            fail("the window moved between restarts")
+        print("ok")
+        return 0
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
