@@ -89,7 +89,7 @@ int RunWindow() {
     }
     if (started != Engine::Sdl::VideoStart::Started)
         return 1;
-    auto window = SdlWindow::Open({"UI Example", {450, 800, {}, {}}, {}});
+    auto window = SdlWindow::Open({"UI Example", {450, 800, {}, {}}, {}, {}});
     if (!window)
         return 1;
     Engine::Graphics::Install(window->Renderer());

@@ -51,10 +51,10 @@ std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std
         return std::nullopt;
     text = stored->bytes;
     if (text.size() > MaxDocumentBytes) {
-        Engine::Log::Warning(
-            fmt::format("The stored \"{}\" is {} bytes, more than the {} a save may be.", key,
-                        text.size(), MaxDocumentBytes));
-        KeepUnreadable(key, text);
+        const auto backupKey = KeepAside(key, text);
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" is {} bytes, more than the {} a save may be; a new game starts. {}",
+            key, text.size(), MaxDocumentBytes, KeptText(backupKey)));
         return std::nullopt;
     }
     // A BLOB is what mending by hand with sqlite's readfile() stores: read it like text when it

@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 // Up to three code points in one number; a code point is never 0 in a key, so lengths differ.
-uint64_t Key(std::u32string_view chars) {
+uint64_t FeatureKey(std::u32string_view chars) {
     uint64_t key = 0;
     for (char32_t c : chars)
         key = (key << 21) | c;
@@ -62,7 +62,7 @@ std::optional<PhraseModel> PhraseModel::FromJson(std::string_view json, std::str
                                     chars, Features[feature].length);
                 return std::nullopt;
             }
-            model._scores[feature][Key(decoded)] = score.get<int>();
+            model._scores[feature][FeatureKey(decoded)] = score.get<int>();
             model._total += score.get<int>();
         }
     }
@@ -79,7 +79,7 @@ std::vector<bool> PhraseModel::PhraseStarts(std::u32string_view text) const {
             const int from = i - Features[f].offset;
             if (from < 0 || from + Features[f].length > size)
                 continue;
-            const auto found = _scores[f].find(Key(text.substr(from, Features[f].length)));
+            const auto found = _scores[f].find(FeatureKey(text.substr(from, Features[f].length)));
             if (found != _scores[f].end())
                 score += 2 * found->second;
         }

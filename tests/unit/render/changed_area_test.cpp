@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
-#include "test_folders.h"
+#include "support/file_bytes.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -141,11 +140,6 @@ TEST(ChangedAreaTest, GrowsOverWhatIsDrawnThereWhole) {
     }
 }
 
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A page under a dialog: a full-screen picture and a few things on it; above, a dimmed
 // backdrop, the dialog's panel and a label that ticks once a second.
 class DialogOverPageTest : public ::testing::Test {
@@ -222,7 +216,8 @@ protected:
         const fs::path kept = folder / "kept.png", full = folder / "full.png";
         ASSERT_TRUE(renderer->CaptureToPng(kept));
         ASSERT_TRUE(ui->Canvas()->CaptureNow(full));
-        EXPECT_TRUE(FileBytes(kept) == FileBytes(full)) << what << ": see " << kept;
+        EXPECT_TRUE(Testing::FileBytes(kept) == Testing::FileBytes(full))
+            << what << ": see " << kept;
     }
 
     int64_t OutputPixels() const { return int64_t{375} * 667; }
@@ -302,7 +297,7 @@ TEST_F(DialogOverPageTest, OnRequestDrawsOnlyForACapture) {
     ASSERT_TRUE(ui->Canvas()->CaptureLatest(latest));
     EXPECT_EQ(ui->Canvas()->PresentCount(), presents + 1);
     ASSERT_TRUE(ui->Canvas()->CaptureNow(full));
-    EXPECT_TRUE(FileBytes(latest) == FileBytes(full)) << "see " << latest;
+    EXPECT_TRUE(Testing::FileBytes(latest) == Testing::FileBytes(full)) << "see " << latest;
 }
 
 }  // namespace

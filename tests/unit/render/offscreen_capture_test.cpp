@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/assets/resource_load.h"
@@ -23,16 +21,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
+#include "support/file_bytes.h"
 #include "support/test_folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Pixel {
     int r, g, b;
@@ -272,8 +266,8 @@ void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI siz
         world.RunFrame();
         ASSERT_TRUE(renderer->CaptureToPng(KilnTest::CapturesDir() / "layered.png"));
         ASSERT_TRUE(ui.Canvas()->CaptureNow(KilnTest::CapturesDir() / "redrawn.png"));
-        EXPECT_EQ(FileBytes(KilnTest::CapturesDir() / "layered.png"),
-                  FileBytes(KilnTest::CapturesDir() / "redrawn.png"));
+        EXPECT_EQ(Testing::FileBytes(KilnTest::CapturesDir() / "layered.png"),
+                  Testing::FileBytes(KilnTest::CapturesDir() / "redrawn.png"));
     }
     // Once what lies under everything moves, the frame is drawn whole and the layer's pixels are
     // given back.

@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/render/line_breaker.h"
 #include "engine/render/utf8.h"
-#include "test_folders.h"
+#include "support/test_folders.h"
 
 namespace {
 
