@@ -1,6 +1,6 @@
 // What the page's script may ask of the running game, as a player sees it: the page, the
-// dialogs, where the buttons bound to a handler are, whether a text shows. The browser test
-// drives the game through real pointer and touch events at these places.
+// dialogs, where the buttons bound to a handler are, whether a text shows, how many frames ran. The
+// browser test drives the game through real pointer and touch events at these places.
 
 #include <emscripten.h>
 
@@ -40,6 +40,11 @@ EMSCRIPTEN_KEEPALIVE const char* kiln_probe_buttons(const char* handler) {
          Kiln::App::GameProbe::ButtonsBoundTo(Engine::World::Current(), handler))
         centres.push_back({centre.x, centre.y});
     return Answer(centres);
+}
+
+// Frames run so far: an idle page runs none.
+EMSCRIPTEN_KEEPALIVE double kiln_probe_frames() {
+    return static_cast<double>(Engine::World::Current().FrameCount());
 }
 
 EMSCRIPTEN_KEEPALIVE int kiln_probe_shows_text(const char* text) {
