@@ -180,8 +180,8 @@ int RunWindow(const Options& options, GameSession& session) {
     if (started != VideoStart::Started)
         return 1;
     auto& store = Engine::Preferences::Current();
-    Engine::Sdl::WindowOptions windowOptions{kWindowTitle, ChooseWindowPlacement(options), IconPng(),
-                                             {}};
+    Engine::Sdl::WindowOptions windowOptions{
+        kWindowTitle, ChooseWindowPlacement(options), IconPng(), {}};
     // The game's progress is saved as it changes; the window's place, known without asking the
     // display, is all that is left to keep.
     std::unique_ptr<SdlWindow> window;
