@@ -49,6 +49,29 @@ STATES = (
 STILL_PRESENTS = 1.5
 
 
+DIALOG_OPEN = PREPARE_BROADCAST + """\
+tap OnClickCancel
+wait 1
+expect-dialog CancelBroadcastDialog
+"""
+HEADLESS_SECONDS = 600
+
+
+def headless_dialog_speed(report):
+    """Game seconds a second of a headless wait with the cancel dialog open: the same script with
+    and without the wait, so that the start-up and the way there are not counted."""
+    walls = []
+    for wait in ("", f"wait {HEADLESS_SECONDS}\n"):
+        script = report.work / "headless-dialog.kiln"
+        script.write_text(DIALOG_OPEN + wait)
+        started = time.monotonic()
+        subprocess.run(report.pin + [str(report.kiln), "--headless", "--data-dir",
+                                     str(report.folder()), "--script", str(script)],
+                       env=report.environment, capture_output=True, check=True)
+        walls.append(time.monotonic() - started)
+    return HEADLESS_SECONDS / max(walls[1] - walls[0], 0.01)
+
+
 def window_point(point):
     """A canvas point (bottom-left origin) in the bench's window, letterboxed as the game does."""
     width, height = bench_game.WINDOW_SIZE
@@ -133,6 +156,8 @@ def floor_for(report, figures, environment):
 
 def screen_rows(report):
     seconds = report.arguments.seconds
+    report.add(f"headless speed, the cancel dialog open ({HEADLESS_SECONDS} game s)",
+               headless_dialog_speed(report), 1, "x", ("min", 1000))
     for renderer in ("opengl", "software"):
         environment = dict(report.environment, SDL_RENDER_DRIVER=renderer)
         for name, preparation, taps in STATES:

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "no video: %s\n", SDL_GetError());
         return 1;
     }
+    /* As the game: a software renderer's window surface goes to the display as it is. */
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window =
         SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

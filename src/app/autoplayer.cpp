@@ -242,7 +242,8 @@ void Autoplayer::ActOnDialog(const std::string& dialog) {
     }
 }
 
-// The tutorial's rename: the field emptied and a name typed, as the text input delivers it.
+// The tutorial's rename: the field emptied and a name typed, as the text input delivers it, and
+// Return to confirm it.
 void Autoplayer::Rename() {
     Await("a name field", 5,
           [this] { return !_session.World().FindAll<Engine::InputField>().empty(); });
@@ -254,7 +255,6 @@ void Autoplayer::Rename() {
     const auto name = kChannelNames[_policy.Pick(std::size(kChannelNames))];
     Do(fmt::format("type {}", name));
     Do("key Return");
-    Do("tap OnClickChange");
     _frames.RunFor(1);
 }
 

@@ -70,7 +70,7 @@ int RunHeadless(const Options& options, GameSession& session) {
     if (options.soundFile) {
         sound = Engine::Sdl::SoundFileRecorder::Open(*options.soundFile);
         if (!sound)
-            return 2;
+            return 1;
         mixEachFrame = session.World().AddSystem(Engine::FrameStep::Input, [&sound, soundStart] {
             sound->MixUntil(Engine::Time::Current().AppTime() - soundStart);
         });

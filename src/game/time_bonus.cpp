@@ -1,5 +1,6 @@
 #include "game/time_bonus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/player_parameter.h"

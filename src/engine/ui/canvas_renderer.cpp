@@ -182,14 +182,17 @@ bool CanvasRenderer::RenderFrame() {
         _cache.Clear();
         _invalid = true;
     }
-    const bool changed = _cache.Stale();
-    const DrawList& list = BuildDrawList();
     const bool capturing = ScreenCapture::HasPending();
     if (drawing == Drawing::OnRequest && !capturing) {
-        // The output falls behind the list: the next drawing starts afresh.
+        // The list is collected when a capture asks (or for the checking mode); the output
+        // falls behind it, so the next drawing starts afresh.
+        if (checkDrawList)
+            BuildDrawList();
         _invalid = true;
         return false;
     }
+    const bool changed = _cache.Stale();
+    const DrawList& list = BuildDrawList();
     if (!_invalid && !capturing && (!changed || list == _presented))
         return false;
     const auto areas = Draw(list, !_invalid);
@@ -216,8 +219,8 @@ bool CanvasRenderer::CaptureNow(const std::filesystem::path& file) {
 }
 
 bool CanvasRenderer::CaptureLatest(const std::filesystem::path& file) {
-    if (_invalid || !(_cache.Current() == _presented)) {
-        const DrawList& list = _cache.Current();
+    const DrawList& list = BuildDrawList();
+    if (_invalid || !(list == _presented)) {
         Show(Draw(list, !_invalid));
         _presented = list;
         _invalid = false;

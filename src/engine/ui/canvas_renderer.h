@@ -31,9 +31,9 @@ public:
     Color clearColor{0, 0, 0, 1};
     // Compares the kept draw list with a full collection every frame.
     bool checkDrawList = false;
-    // EveryChange: each frame that changed is drawn (a window). OnRequest: frames only keep the
-    // draw list, and pixels are made for a capture (headless runs, where nobody looks between
-    // screenshots).
+    // EveryChange: each frame that changed is drawn (a window). OnRequest: frames draw nothing,
+    // and the list is collected and drawn for a capture (headless runs, where nobody looks
+    // between screenshots).
     enum class Drawing { EveryChange, OnRequest };
     Drawing drawing = Drawing::EveryChange;
 
@@ -43,7 +43,8 @@ public:
     void Invalidate() { _invalid = true; }
     // Collects and draws everything now and writes the frame as a PNG.
     bool CaptureNow(const std::filesystem::path& file);
-    // Writes the frame last built as a PNG, drawing it first if the output is behind.
+    // Writes the current frame as a PNG, collecting and drawing it first if the output is
+    // behind.
     bool CaptureLatest(const std::filesystem::path& file);
 
     const CanvasViewport& Viewport() const { return _viewport; }

@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -147,7 +148,6 @@ protected:
     void SetUp() override {
         Engine::Resources::UnmountAll();
         ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
-        fs::create_directories(folder);
         world.Reset();
         renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
         ASSERT_TRUE(renderer);
@@ -183,6 +183,8 @@ protected:
         world.Reset();
         Engine::Graphics::Install(nullptr);
         Engine::Resources::UnmountAll();
+        if (!HasFailure())
+            fs::remove_all(folder);
     }
 
     SceneObject& MakeCanvas(const std::string& name, int depth) {
@@ -225,7 +227,9 @@ protected:
     Engine::LogCapture log;
     Engine::World& world = Engine::World::Current();
     Engine::HeadlessRunner frames;
-    fs::path folder = fs::temp_directory_path() / "kiln_changed_area_test";
+    // Each case runs in a process of its own, several at once: a folder of its own each.
+    Testing::TempDir scratch;
+    fs::path folder = scratch.Path();
     std::shared_ptr<Engine::Renderer> renderer;
     std::unique_ptr<Engine::UiSystems> ui;
     Engine::Image* plate = nullptr;

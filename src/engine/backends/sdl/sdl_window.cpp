@@ -143,6 +143,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The software renderer's window surface goes to the display as it is: SDL would otherwise
+    // send it through a hardware renderer of its own, a full-window upload each present that
+    // undoes showing only the changed area (on llvmpipe, most of that renderer's CPU).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const auto& place = options.placement;
     SDL_Window* raw =
         SDL_CreateWindow(options.title.c_str(), place.x.value_or(SDL_WINDOWPOS_CENTERED),
@@ -174,6 +178,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
 SdlWindow::SdlWindow(std::shared_ptr<SDL_Window> window) : _window(std::move(window)) {}
 
 SdlWindow::~SdlWindow() {
+    X11Watch::DropLastWords();
     if (_textInputOn)
         SDL_StopTextInput();
 }

@@ -20,8 +20,11 @@ namespace Engine::Sdl {
 
 namespace {
 
-void SDLCALL CountMixedBuffer(void* recorder, Uint8*, int) {
-    static_cast<SoundFileRecorder*>(recorder)->BufferMixed();
+// The mixer's output: stereo, 16 bits a sample.
+constexpr int BytesPerFrame = 4;
+
+void SDLCALL CountMixedBuffer(void* recorder, Uint8*, int bytes) {
+    static_cast<SoundFileRecorder*>(recorder)->BufferMixed(bytes);
 }
 
 std::string ErrnoText() {
@@ -43,7 +46,7 @@ std::unique_ptr<SoundFileRecorder> SoundFileRecorder::Open(const std::filesystem
     }
     // The smallest pipe holds one page, which is one mixer buffer of 1024 stereo 16-bit frames.
     const int pipeBytes = fcntl(ends[1], F_SETPIPE_SZ, 4096);
-    const int bufferBytes = SdlAudioDevice::BufferFrames * 4;
+    const int bufferBytes = SdlAudioDevice::BufferFrames * BytesPerFrame;
     if (pipeBytes < bufferBytes || pipeBytes % bufferBytes != 0) {
         Log::Error("cannot record the sound: the pipe holds " + std::to_string(pipeBytes) +
                    " bytes, not whole mixer buffers");
@@ -56,9 +59,9 @@ std::unique_ptr<SoundFileRecorder> SoundFileRecorder::Open(const std::filesystem
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", ("/proc/self/fd/" + std::to_string(ends[1])).c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    std::unique_ptr<SoundFileRecorder> recorder(
-        new SoundFileRecorder(ends[0], std::move(file), path, bufferBytes,
-                              SdlAudioDevice::Frequency * 4, pipeBytes / bufferBytes + 1));
+    std::unique_ptr<SoundFileRecorder> recorder(new SoundFileRecorder(
+        ends[0], std::move(file), path, bufferBytes, SdlAudioDevice::Frequency * BytesPerFrame,
+        pipeBytes / bufferBytes + 1));
     // Set before the mixer opens, so that its very first buffer is counted.
     Mix_SetPostMix(CountMixedBuffer, recorder.get());
     auto device = SdlAudioDevice::Open();
@@ -88,10 +91,11 @@ SoundFileRecorder::~SoundFileRecorder() {
     close(_pipeRead);
 }
 
-void SoundFileRecorder::BufferMixed() {
+void SoundFileRecorder::BufferMixed(int bytes) {
     {
         std::lock_guard lock(_mutex);
         ++_mixed;
+        _otherBufferSize = _otherBufferSize || bytes != _bufferBytes;
     }
     _mixedChanged.notify_all();
 }
@@ -125,15 +129,29 @@ void SoundFileRecorder::MixUntil(double seconds) {
             // The mixer, once it has mixed the buffers ahead of those taken, waits on the
             // full pipe; until then it is still at work and the game must not command it.
             std::unique_lock lock(_mutex);
-            _mixedChanged.wait(lock, [this] { return _mixed >= _taken + _buffersAhead; });
+            _mixedChanged.wait(
+                lock, [this] { return _mixed >= _taken + _buffersAhead || _otherBufferSize; });
+            if (_otherBufferSize) {
+                lock.unlock();
+                Log::Error(
+                    "the mixer mixes buffers of another size than asked for: the sound "
+                    "cannot keep in step with the game");
+                Fail();
+                return;
+            }
             if (_mixed >= due)
                 return;
         }
         if (!TakeBuffer()) {
-            _open = false;
+            Fail();
             return;
         }
     }
+}
+
+void SoundFileRecorder::Fail() {
+    _failed = true;
+    StopMixer();
 }
 
 void SoundFileRecorder::StopMixer() {
@@ -154,9 +172,8 @@ bool SoundFileRecorder::Finish(double seconds) {
     // What was mixed ahead of the game's time is left out, so the file ends where the run did.
     while (_open && _taken * _bufferBytes < int64_t(std::ceil(seconds * _bytesPerSecond))) {
         if (!TakeBuffer())
-            _open = false;
+            Fail();
     }
-    const bool whole = _open;
     if (_open)
         StopMixer();
     _file.close();
@@ -164,7 +181,7 @@ bool SoundFileRecorder::Finish(double seconds) {
         Log::Error("cannot write the sound file " + _path.string());
         return false;
     }
-    return whole;
+    return !_failed;
 }
 
 }  // namespace Engine::Sdl

@@ -32,13 +32,15 @@ public:
     bool Finish(double seconds);
 
     // The mixer thread's count of mixed buffers (called from that thread).
-    void BufferMixed();
+    void BufferMixed(int bytes);
 
 private:
     SoundFileRecorder(int pipeRead, std::ofstream file, std::filesystem::path path, int bufferBytes,
                       int bytesPerSecond, int buffersAhead);
     bool TakeBuffer();
     void StopMixer();
+    // The file will not be whole: the mixer stops and the rest of the run is silent.
+    void Fail();
 
     int _pipeRead;
     std::ofstream _file;
@@ -48,10 +50,13 @@ private:
     // How many buffers the mixer has mixed beyond those taken when it waits on the full pipe.
     int _buffersAhead;
     int64_t _taken = 0;
+    // The mixer is installed as the game's device.
     bool _open = true;
+    bool _failed = false;
     std::mutex _mutex;
     std::condition_variable _mixedChanged;
     int64_t _mixed = 0;
+    bool _otherBufferSize = false;
 };
 
 }  // namespace Engine::Sdl

@@ -74,6 +74,10 @@ void Watch(SDL_Window* window, std::function<void()> lastWords) {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
+void DropLastWords() {
+    lastWordsOfTheGame = nullptr;
+}
+
 void Look(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11)
         return;
@@ -89,6 +93,7 @@ bool WindowDestroyed() {
 #else
 
 void Watch(SDL_Window*, std::function<void()>) {}
+void DropLastWords() {}
 void Look(const SDL_SysWMmsg&) {}
 bool WindowDestroyed() {
     return false;

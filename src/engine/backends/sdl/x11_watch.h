@@ -16,6 +16,9 @@ constexpr int DisplayLostStatus = 3;
 // Watches `window` when SDL runs on X11 (nothing otherwise). `lastWords` runs once the display
 // is lost, before the process ends.
 void Watch(SDL_Window* window, std::function<void()> lastWords);
+// The window object goes: the last words may refer to it (a display lost later still ends the
+// game at once, and requests about the window stay quiet).
+void DropLastWords();
 // An event of SDL's window-system kind, looked at for the window's destruction.
 void Look(const SDL_SysWMmsg& message);
 // True once the watched window was destroyed by another program.
