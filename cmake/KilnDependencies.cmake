@@ -1,4 +1,9 @@
-# Every library the game links against comes from Debian's packages (tools/debian-packages.txt).
+# Every library the game links against comes from Debian's packages (tools/debian-packages.txt);
+# in the browser, from their Debian sources built by tools/web/deps.sh.
+if(EMSCRIPTEN)
+  include(cmake/KilnWebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
@@ -6,7 +11,6 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(msgpack REQUIRED CONFIG)  # msgpack-cxx: target msgpackc-cxx
 find_package(yaml-cpp REQUIRED)
 find_package(SDL2 REQUIRED)
@@ -15,6 +19,8 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
+pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)
+add_library(Kiln::Md5 ALIAS PkgConfig::MD)
 if(KILN_TESTS)
   find_package(GTest REQUIRED)
 endif()

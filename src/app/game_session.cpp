@@ -11,7 +11,11 @@
 #include "engine/di/container.h"
 #include "engine/log/log.h"
 #include "engine/platform/ad_service_desktop.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser_notifications.h"
+#else
 #include "engine/platform/desktop_notifications.h"
+#endif
 #include "engine/platform/system_bar.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
@@ -86,10 +90,15 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
     if (!store)
         return nullptr;
     Engine::Preferences::Install(std::move(store));
+#ifdef __EMSCRIPTEN__
+    Engine::Platform::Notifications::Install(
+        std::make_shared<Engine::Platform::BrowserNotifications>());
+#else
     // Kept beside the saves: two games on different data folders never touch each other's.
     Engine::Platform::Notifications::Install(
         std::make_shared<Engine::Platform::DesktopNotifications>(session->_dataFolder /
                                                                  "notifications"));
+#endif
 
     const auto assets = options.assetsDir.value_or(DefaultAssetsFolder());
     if (!Engine::Resources::MountAssets(assets) || !HasEssentialContent()) {

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <md5.h>
 
 #include "engine/log/log.h"
 
@@ -19,9 +19,11 @@ namespace {
 constexpr size_t DigestComparisonLength = 100;
 
 std::array<uint8_t, 16> Md5(std::span<const uint8_t> bytes) {
-    std::array<uint8_t, 16> digest{};
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr);
+    std::array<uint8_t, MD5_DIGEST_LENGTH> digest{};
+    MD5_CTX context;
+    MD5Init(&context);
+    MD5Update(&context, bytes.data(), bytes.size());
+    MD5Final(digest.data(), &context);
     return digest;
 }
 

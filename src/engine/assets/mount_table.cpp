@@ -109,7 +109,9 @@ bool MountTable::Add(const std::filesystem::path& target, bool isFolder, std::st
     if (known)
         return true;
     if (!PHYSFS_isInit()) {
-        if (!PHYSFS_init(nullptr)) {
+        // The program's path only names PhysicsFS's base folder, which the game never reads;
+        // where the platform cannot tell it (a browser has no /proc), "/" serves.
+        if (!PHYSFS_init("/")) {
             why = "PhysicsFS cannot start: " + LastPhysfsError();
             return false;
         }

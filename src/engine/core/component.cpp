@@ -77,7 +77,7 @@ RoutineId Component::StartRoutine(Task<> routine, WhileDisabled whileDisabled) {
     Task<>& task = _routines.back().task;
     task.Bind(context);
     // Resume through the handle: the first step may start or stop routines and move the list.
-    const Waiter first = task.FirstStep();
+    Waiter first = task.FirstStep();
     if (context->MayRun()) {
         first.handle.resume();
     } else {

@@ -20,6 +20,11 @@ struct ShareReport {
     bool pictureGiven = false;
     bool textCopied = false;
     bool pageOpened = false;
+    // A browser's forms: the share sheet took text and picture; the picture was downloaded
+    // (`picture` is its file name). Neither opens the web share page.
+    bool sharedThroughSheet = false;
+    bool pictureDownloaded = false;
+    bool opensPage = true;
 };
 
 struct DesktopShareOptions {

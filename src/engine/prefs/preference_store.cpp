@@ -157,6 +157,8 @@ void PreferenceStore::LogFailure(std::string_view what, std::string_view key) {
 void PreferenceStore::NoteWrite(bool done) {
     if (done) {
         _lastWriteProblem = WriteProblem::None;
+        if (onCommitted)
+            onCommitted();
         return;
     }
     const int code = sqlite3_errcode(_db) & 0xff;

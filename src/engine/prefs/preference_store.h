@@ -3,6 +3,7 @@
 // transaction: once a setter returned true, the value survives a crash or a power loss.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ public:
     // Why the last write or delete did not commit (None after one that did).
     enum class WriteProblem { None, DiskFull, NoPermission, Other };
     WriteProblem LastWriteProblem() const { return _lastWriteProblem; }
+
+    // Called after every committed write or delete: where the file system only keeps what is
+    // copied out of the process (a browser's), this is when to copy.
+    std::function<void()> onCommitted;
 
 private:
     PreferenceStore() = default;

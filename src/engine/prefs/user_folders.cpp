@@ -54,9 +54,15 @@ bool MakePrivateFolder(const std::filesystem::path& folder, std::string& why) {
     std::filesystem::path partial;
     for (const auto& part : folder) {
         partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (::mkdir(partial.c_str(), 0700) == 0)
+            continue;
+        const int error = errno;
+        // Some file systems answer EINVAL rather than EEXIST for their root (the browser's).
+        struct stat existing {};
+        if (error != EEXIST &&
+            !(::stat(partial.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))) {
             why = fmt::format("Cannot create the folder {}: {}", partial.string(),
-                              std::strerror(errno));
+                              std::strerror(error));
             return false;
         }
     }

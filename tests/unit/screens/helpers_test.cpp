@@ -3,6 +3,7 @@
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/rank_helper.h"
+#include "screens/common/utility/share_toast_text.h"
 
 using namespace Kiln::Utility;
 
@@ -54,4 +55,40 @@ TEST(PicturePaths, IdsArePaddedToTheirMinimumWidth) {
     EXPECT_EQ(ImageHelper::RankPath(5), "Images/UI/Common/header/rank-05");
     EXPECT_EQ(ImageHelper::RankPath(12), "Images/UI/Common/header/rank-12");
     EXPECT_EQ(ImageHelper::RankPath(-3), "Images/UI/Common/header/rank--03");
+}
+
+TEST(ShareToastText, SaysWhatEachFormOfSharingDid) {
+    using Engine::Platform::ShareReport;
+    const auto report = [](auto fill) {
+        ShareReport shared;
+        fill(shared);
+        return shared;
+    };
+    const std::pair<ShareReport, const char*> cases[] = {
+        {report([](ShareReport& r) {
+             r.picture = "/home/p/Pictures/Kiln/share-1.png";
+             r.pictureGiven = r.textCopied = r.pageOpened = true;
+         }),
+         "画像を保存しました：/home/p/Pictures/Kiln/share-1.png\nテキストをコピーしました"},
+        {report([](ShareReport& r) { r.pictureGiven = true; }),
+         "画像を保存できませんでした\nテキストをコピーできませんでした（ブラウザを開けませんでした"
+         "）"},
+        // A browser's share sheet took both.
+        {report([](ShareReport& r) {
+             r.opensPage = false;
+             r.sharedThroughSheet = r.pictureGiven = true;
+             r.picture = "share.png";
+         }),
+         "共有しました"},
+        // Without a sheet: the picture downloaded, the text copied, and no page to open.
+        {report([](ShareReport& r) {
+             r.opensPage = false;
+             r.picture = "share.png";
+             r.pictureGiven = r.pictureDownloaded = r.textCopied = true;
+         }),
+         "画像をダウンロードしました：share.png\nテキストをコピーしました"},
+        {report([](ShareReport& r) { r.opensPage = false; }), "テキストをコピーできませんでした"},
+    };
+    for (const auto& [shared, text] : cases)
+        EXPECT_EQ(ShareToastText(shared), text);
 }

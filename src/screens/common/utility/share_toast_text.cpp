@@ -5,13 +5,17 @@
 namespace Kiln::Utility {
 
 std::string ShareToastText(const Engine::Platform::ShareReport& report) {
+    if (report.sharedThroughSheet)
+        return "共有しました";
     std::string text;
-    if (report.picture)
+    if (report.picture && report.pictureDownloaded)
+        text = fmt::format("画像をダウンロードしました：{}\n", report.picture->string());
+    else if (report.picture)
         text = fmt::format("画像を保存しました：{}\n", report.picture->string());
     else if (report.pictureGiven)
         text = "画像を保存できませんでした\n";
     text += report.textCopied ? "テキストをコピーしました" : "テキストをコピーできませんでした";
-    if (!report.pageOpened)
+    if (report.opensPage && !report.pageOpened)
         text += "（ブラウザを開けませんでした）";
     return text;
 }
