@@ -20,7 +20,7 @@ public:
 class ArrowKeyHandler {
 public:
     virtual ~ArrowKeyHandler() = default;
-    virtual bool TakesKey(InputState::Key key) const = 0;
+    virtual bool TakesKey(InputState::Key key) = 0;
 };
 
 }  // namespace Engine

@@ -65,6 +65,8 @@ VideoStart SdlWindow::StartVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return VideoStart::NoDisplay;
     }
+    // Without pads the game is played as before.
+    SdlGamepads::Start();
     return VideoStart::Started;
 }
 
@@ -239,6 +241,8 @@ void SdlWindow::FollowTextInput(const TextInputState& text) {
 }
 
 void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& text) {
+    if (_gamepads.Feed(event, input))
+        return;
     switch (event.type) {
         case SDL_QUIT:
             _closed = true;
