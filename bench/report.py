@@ -17,9 +17,11 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "game"))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent / "soak"))
 import bench_game  # noqa: E402  (its Child, Xvfb re-run and home preparation)
 import figures  # noqa: E402  (the one-process autoplay)
+import screens  # noqa: E402  (the table of screens left open)
 import soak  # noqa: E402  (the autoplayer one process a day, killed once a week)
 
 REPO = Path(__file__).resolve().parents[1]
@@ -58,6 +60,10 @@ def parse_arguments():
     parser.add_argument("--no-micro", action="store_true", help="skip the Google Benchmarks")
     parser.add_argument("--only", choices=["soak"],
                         help="soak: only the autoplay's figures and the soak (no Xvfb needed)")
+    parser.add_argument("--only-screens", action="store_true",
+                        help="only the table of screens left open")
+    parser.add_argument("--no-screens", action="store_true",
+                        help="skip the table of screens left open")
     parser.add_argument("--no-soak", action="store_true",
                         help="skip the autoplay's figures and the soak")
     parser.add_argument("--soak-seeds", default="1,2,3", help="the soak's seeds (default 1,2,3)")
@@ -100,7 +106,11 @@ class Report:
                                 environment or self.environment)
 
     def floor(self, mode, environment=None):
-        return bench_game.Child(self.pin + [str(self.bare_program), mode], environment or self.environment)
+        return self.floor_command([mode], environment)
+
+    def floor_command(self, arguments, environment=None):
+        return bench_game.Child(self.pin + [str(self.bare_program)] + arguments,
+                                environment or self.environment)
 
     def shown(self, child):
         match, at = child.wait_for(bench_game.FIRST_FRAME, 30)
@@ -314,8 +324,14 @@ def main():
     work = Path(tempfile.mkdtemp(prefix="kiln-bench-report-"))
     try:
         report = Report(arguments, work)
+        if arguments.only_screens:
+            screens.screen_rows(report)
+            report.print_table()
+            return 0
         if not arguments.only:
             run(report)
+            if not arguments.no_screens:
+                screens.screen_rows(report)
         played = arguments.no_soak or autoplay_and_soak(report)
         report.print_table()
         if not arguments.no_micro and not arguments.only:

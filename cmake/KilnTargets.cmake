@@ -13,6 +13,12 @@ function(kiln_apply_warnings target)
       -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wshadow=local)
+      if(KILN_UNITY)
+        # In a batch every file but the first reads as a header: a test fixture in an anonymous
+        # namespace then looks like a header's, and GCC 12 at -O3 sees a vector insertion inlined
+        # across files as an overflow (a false positive of its own).
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-stringop-overflow)
+      endif()
     endif()
     if(KILN_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
@@ -41,6 +47,9 @@ if(KILN_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       string(APPEND _kiln_ignore "src:${_kiln_file}\n")
     endif()
   endforeach()
+  # Coverage of the tests' own code guides no fuzzer; leaving it out lets the tests compile in
+  # batches (the list names a batch's file, not the files in it).
+  string(APPEND _kiln_ignore "src:${PROJECT_SOURCE_DIR}/tests/*\nsrc:${CMAKE_BINARY_DIR}/tests/*\n")
   file(WRITE ${CMAKE_BINARY_DIR}/coverage-ignore.txt "${_kiln_ignore}")
   add_compile_options(-fsanitize=fuzzer-no-link
     -fsanitize-coverage-ignorelist=${CMAKE_BINARY_DIR}/coverage-ignore.txt)
@@ -85,7 +94,7 @@ function(kiln_unit_tests module)
   # The folders tests read, compiled in (a test's ENVIRONMENT can carry only one variable
   # through test discovery; KILN_SOURCE_DIR stays there for the tests that read it).
   target_compile_definitions(${target} PRIVATE KILN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KILN_TEST_ASSETS_DIR="${KILN_ASSETS_DIR}")
+    KILN_TEST_ASSETS_DIR="${KILN_ASSETS_DIR}" KILN_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KILN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   add_dependencies(kiln_tests ${target})

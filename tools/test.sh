@@ -8,13 +8,14 @@ cd "$root"
 bash tools/setup.sh
 jobs="$(nproc)"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKILN_WERROR=ON
+# Both builds compile in batches (KILN_UNITY): a fresh machine builds everything once.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKILN_WERROR=ON -DKILN_UNITY=ON
 cmake --build build -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKILN_SANITIZE=ON -DKILN_FUZZ=ON -DKILN_BENCHMARKS=OFF -DKILN_WERROR=ON \
-  -DKILN_CONTENT=OFF -DKILN_ASSETS_DIR="$root/build/assets"
+  -DKILN_CONTENT=OFF -DKILN_ASSETS_DIR="$root/build/assets" -DKILN_UNITY=ON
 cmake --build build-sanitize -j "$jobs" --target kiln_tests
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1

@@ -5,14 +5,26 @@
  *   --wait    blocks in SDL_WaitEvent and draws nothing more
  *   --tick    wakes once a second and does nothing else
  *   --fps60   clears and presents 60 times a second
+ *   --area W H FPS   fills a W x H rectangle in another colour each time and presents, FPS times
+ *             a second: the floor of a screen where that much moves at that rate
  * It writes the same "first frame shown" line as the game's frame loop, so the benchmark times
  * both the same way. */
 
 #include <SDL.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
-enum Mode { Redraw, Wait, Tick, Fps60 };
+enum Mode { Redraw, Wait, Tick, Fps60, Area };
+
+static int areaW = 0, areaH = 0, areaFps = 1;
+
+static void DrawArea(SDL_Renderer* renderer, Uint64 count) {
+    const SDL_Rect rect = {20, 20, areaW, areaH};
+    SDL_SetRenderDrawColor(renderer, (Uint8)(count * 40), 120, 200, 255);
+    SDL_RenderFillRect(renderer, &rect);
+    SDL_RenderPresent(renderer);
+}
 
 static void Draw(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, 30, 20, 40, 255);
@@ -21,17 +33,25 @@ static void Draw(SDL_Renderer* renderer) {
 }
 
 static int ParseMode(int argc, char** argv, enum Mode* mode) {
-    static const char* const names[] = {"--redraw", "--wait", "--tick", "--fps60"};
+    static const char* const names[] = {"--redraw", "--wait", "--tick", "--fps60", "--area"};
     *mode = Redraw;
     if (argc < 2)
         return 1;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         if (strcmp(argv[1], names[i]) == 0) {
             *mode = (enum Mode)i;
-            return 1;
+            if (*mode != Area)
+                return 1;
+            if (argc == 5) {
+                areaW = atoi(argv[2]);
+                areaH = atoi(argv[3]);
+                areaFps = atoi(argv[4]);
+            }
+            if (areaW > 0 && areaH > 0 && areaFps > 0)
+                return 1;
         }
     }
-    fprintf(stderr, "usage: %s [--redraw | --wait | --tick | --fps60]\n", argv[0]);
+    fprintf(stderr, "usage: %s [--redraw | --wait | --tick | --fps60 | --area W H FPS]\n", argv[0]);
     return 0;
 }
 
@@ -74,7 +94,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "first frame shown\n");
     fflush(stderr);
 
-    const Uint64 period = mode == Fps60 ? 16 : 1000;
+    const Uint64 period = mode == Fps60 ? 16 : mode == Area ? (Uint64)(1000 / areaFps) : 1000;
+    Uint64 drawn = 0;
     Uint64 next = SDL_GetTicks64() + period;
     int open = 1;
     while (open) {
@@ -86,7 +107,9 @@ int main(int argc, char** argv) {
         }
         const Uint64 now = SDL_GetTicks64();
         if (now >= next) {
-            if (mode != Tick)
+            if (mode == Area)
+                DrawArea(renderer, ++drawn);
+            else if (mode != Tick)
                 Draw(renderer);
             next += period;
             continue;

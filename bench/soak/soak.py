@@ -59,6 +59,18 @@ def unreadable_kept(data):
         connection.close()
 
 
+# A new game stores no broadcast times (null): they order as the zero time, before any broadcast.
+ZERO_TIME = "0001-01-01 00:00:00"
+
+
+def time_text(value):
+    if value is None:
+        return ZERO_TIME
+    if not isinstance(value, str):
+        raise TypeError(f"a time that is not text: {value!r}")
+    return value
+
+
 def facts(text):
     """What a stored document holds that must never be lost. Raises Lost when it is not whole."""
     try:
@@ -76,8 +88,9 @@ def facts(text):
                                       player["_broadcastedItems"])),
             "tutorial": player["_isTutorialDone"],
             "diary": player["_isOpenedDiary"],
-            "broadcast": (broadcast["_isWating"], broadcast["_startTime"],
-                          broadcast["_endTime"], broadcast["_character"], broadcast["_item"]),
+            "broadcast": (broadcast["_isWating"], time_text(broadcast["_startTime"]),
+                          time_text(broadcast["_endTime"]), broadcast["_character"],
+                          broadcast["_item"]),
         }
     except (TypeError, ValueError, KeyError) as error:
         raise Lost(f"the stored document is not whole ({error!r}): {text[:200]!r}") from error
@@ -255,7 +268,13 @@ class Soak:
                 f"level on day {self.day(self.cleared)}, "
                 f"{self.restarts} processes (a restart a day), {self.kills} kills "
                 f"({self.kills_late} stored a newer document after the last one read), "
-                f"{statistics.median(self.walls):.2f} s a day")
+                f"{self.pace()}")
+
+    def pace(self):
+        # With a kill every day no day is played whole.
+        if not self.walls:
+            return "no day played whole"
+        return f"{statistics.median(self.walls):.2f} s a day"
 
 
 def run_seed(arguments, seed, work):

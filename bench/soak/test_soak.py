@@ -58,9 +58,33 @@ class Regressions(unittest.TestCase):
                 found = soak.regressions(before, soak.facts(after))
                 self.assertEqual([line.split()[0] for line in found], lost, found)
 
+    def test_a_game_with_no_broadcast_yet(self):
+        # A new game stores null times; the kill may land before its first broadcast.
+        never = dict(_isWating=False, _startTime=None, _endTime=None, _character=0, _item=0)
+        cases = [  # what, the document after, the fields named lost
+            ("still none", document(**never), []),
+            ("the first broadcast started", document(), []),
+            ("collected back to zero times", document(_totalExperiencePoint=6000, **COLLECTED),
+             []),
+        ]
+        before = soak.facts(document(**never))
+        for what, after, lost in cases:
+            with self.subTest(what):
+                found = soak.regressions(before, soak.facts(after))
+                self.assertEqual([line.split()[0] for line in found], lost, found)
+        unpaid = soak.regressions(soak.facts(document()), soak.facts(document(**never)))
+        self.assertEqual([line.split()[0] for line in unpaid], ["broadcast"], unpaid)
+
+    def test_a_soak_killed_every_day_still_reports(self):
+        every_day_killed = soak.Soak(None, 4, Path("/nonexistent"))
+        every_day_killed.kills = every_day_killed.restarts = 3
+        self.assertIn("3 kills", every_day_killed.line())
+        self.assertIn("no day played whole", every_day_killed.line())
+
     def test_a_broken_document_is_not_whole(self):
         for text in ("", "{", "[]", '{"_playerParameter": {}}', document()[:-40],
-                     json.dumps({"_playerParameter": None, "_broadcastParameter": {}})):
+                     json.dumps({"_playerParameter": None, "_broadcastParameter": {}}),
+                     document(_startTime=5)):
             with self.subTest(text=text[:30]):
                 with self.assertRaises(soak.Lost):
                     soak.facts(text)

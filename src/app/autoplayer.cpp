@@ -13,16 +13,11 @@
 #include "engine/time/clock.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_geometry.h"
-#include "screens/archive/still_panels.h"
-#include "screens/broadcast/broadcast_catalog.h"
-#include "screens/broadcast/broadcast_reward.h"
-#include "screens/broadcast/broadcast_rules.h"
-#include "screens/common/master/master_manager_component.h"
-#include "screens/common/master/resource_manager_component.h"
-#include "screens/details/character_icon.h"
-#include "screens/screen_list.h"
-#include "screens/shell/header.h"
-#include "screens/shell/navigation.h"
+#include "game/broadcast_catalog.h"
+#include "game/broadcast_reward.h"
+#include "game/broadcast_rules.h"
+#include "game/shop_display_order.h"
+#include "game/shop_purchase.h"
 #include "widgets/pager_input.h"
 #include "widgets/scroll_page.h"
 
@@ -30,11 +25,10 @@ namespace Kiln::App {
 
 namespace {
 
-using Controllers::Main::BroadcastCatalog;
-using Controllers::Main::BroadcastReward;
-using Controllers::Main::BroadcastRules;
+using Kiln::Game::BroadcastCatalog;
+using Kiln::Game::BroadcastReward;
+using Kiln::Game::BroadcastRules;
 using SaveData::GameData;
-namespace Screens = Controllers::Main::Screens;
 
 constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
@@ -68,17 +62,6 @@ struct Stuck : std::runtime_error {
 
 std::string Joined(const std::vector<int>& ids) {
     return fmt::format("{}", fmt::join(ids, ","));
-}
-
-// Where the shown cells of one kind are, in canvas units.
-template <class Cell>
-std::vector<Engine::RectF> RectsOf(Engine::World& world) {
-    std::vector<Engine::RectF> rects;
-    for (auto* cell : world.FindAll<Cell>()) {
-        if (cell->IsActiveAndEnabled())
-            rects.push_back(Engine::UiGeometry::WorldRect(cell->Owner()));
-    }
-    return rects;
 }
 
 }  // namespace
@@ -185,21 +168,19 @@ void Autoplayer::Settle() {
 
 bool Autoplayer::HomeIsIdle() {
     auto& world = _session.World();
-    auto* shell = world.FindAny<Controllers::Main::Navigation>();
-    if (!shell || shell->IsLoadingPage() || GameProbe::CurrentPage(world) != "Home" ||
+    if (!GameProbe::ShellIsSettled(world) || GameProbe::CurrentPage(world) != "Home" ||
         !GameProbe::OpenDialogs(world).empty())
         return false;
     // Home deals with what is pending once it has appeared: give it the time to open it.
     _frames.RunFor(0.5);
-    return GameProbe::OpenDialogs(world).empty() && !shell->IsLoadingPage() &&
+    return GameProbe::OpenDialogs(world).empty() && GameProbe::ShellIsSettled(world) &&
            GameProbe::CurrentPage(world) == "Home";
 }
 
 // False when it only has to wait.
 bool Autoplayer::ActOnFront() {
     auto& world = _session.World();
-    auto* shell = world.FindAny<Controllers::Main::Navigation>();
-    if (!shell || shell->IsLoadingPage())
+    if (!GameProbe::ShellIsSettled(world))
         return false;
     const auto dialogs = GameProbe::OpenDialogs(world);
     if (!dialogs.empty()) {
@@ -285,8 +266,9 @@ double Autoplayer::RepeatWorth(Pair pair, int level) {
     const auto rank = catalog.rank(level);
     if (!reward || !rank)
         return 0;
-    const double repeat = static_cast<double>(
-        BroadcastReward(catalog).CalculateExperiencePoint(reward->ExperiencePoint, *rank));
+    const double repeat =
+        static_cast<double>(BroadcastReward(Kiln::SaveData::GameData::Instance(), catalog)
+                                .CalculateExperiencePoint(reward->ExperiencePoint, *rank));
     return repeat / BroadcastRules::WaitTime(catalog, pair.character, pair.item);
 }
 
@@ -324,8 +306,6 @@ void Autoplayer::FinishResult() {
     _frames.RunFor(0.5);
     if (!GameProbe::OpenDialogs(_session.World()).empty())
         return;
-    if (ShowsButton("OnClickDigest") && !Screens::Still.built)
-        Skipped("the digest's still (no still viewer in this build)");
     NoteLevel();
     Do("tap OnClickOK");
     _frames.RunFor(1);
@@ -382,9 +362,8 @@ void Autoplayer::TakeBonus() {
 }
 
 Autoplayer::MasterData Autoplayer::LoadedMaster(const std::string& step) {
-    auto* master = Engine::Container::App().Get<Master::MasterManagerComponent>();
-    auto* resources = Engine::Container::App().Get<Master::ResourceManagerComponent>();
-    auto database = resources ? resources->LoadDatabase() : std::nullopt;
+    const auto* master = _session.MasterData();
+    auto database = _session.Database();
     if (!master || !database)
         Fail(step, "the master data is not loaded");
     return {master, std::move(*database)};
@@ -401,15 +380,15 @@ std::optional<Autoplayer::Purchase> Autoplayer::NextPurchase() {
     const auto* registry = database.Get<Entities::Forms::ItemForm>();
     if (!registry)
         Fail("shop", "the master data has no items");
-    auto ids = registry->Ids();
-    std::sort(ids.begin(), ids.end());
-    const auto& owned = player.Items();
+    auto owned = player.Items();
+    const auto order = Game::ShopDisplayOrder(registry->Ids(), owned);
     int place = 0;
-    for (const int32_t id : ids) {
-        if (std::find(owned.begin(), owned.end(), id) != owned.end())
-            continue;
+    for (const int32_t id : order) {
+        // The owned items close the list.
+        if (std::binary_search(owned.begin(), owned.end(), id))
+            break;
         const auto item = master->Get<int32_t, Entities::Forms::ItemForm>(id);
-        if (item && player.Coin() >= item->Price)
+        if (item && Game::CanAfford(player, *item))
             return Purchase{id, place};
         ++place;
     }
@@ -487,10 +466,12 @@ void Autoplayer::LookIntoArchive() {
     Do("tap OnClickArchive");
     AwaitPage("Archive");
     Await("the archive's characters", 5,
-          [this] { return !RectsOf<Views::CharacterIcon>(_session.World()).empty(); });
-    TapOn("OnPress", RectsOf<Views::CharacterIcon>(_session.World()), "a character of the archive");
+          [this] { return !GameProbe::ShownRectsOf(_session.World(), "CharacterIcon").empty(); });
+    TapOn("OnPress", GameProbe::ShownRectsOf(_session.World(), "CharacterIcon"),
+          "a character of the archive");
     _frames.RunFor(kDialogSettle);
-    TapOn("OnPress", RectsOf<Views::MainStillPanel>(_session.World()), "a chapter's still");
+    TapOn("OnPress", GameProbe::ShownRectsOf(_session.World(), "MainStillPanel"),
+          "a chapter's still");
     AwaitDialog("Still");
     ReadPages();
     Do("tap OnClickClose");
@@ -596,8 +577,8 @@ void Autoplayer::Await(const std::string& what, double seconds,
 
 void Autoplayer::AwaitPage(const std::string& page, double seconds) {
     Await("the page " + page, seconds, [this, &page] {
-        auto* shell = _session.World().FindAny<Controllers::Main::Navigation>();
-        return shell && !shell->IsLoadingPage() && GameProbe::CurrentPage(_session.World()) == page;
+        return GameProbe::ShellIsSettled(_session.World()) &&
+               GameProbe::CurrentPage(_session.World()) == page;
     });
     // A page takes taps once it has faded in.
     _frames.RunFor(kPageSettle);
@@ -627,13 +608,6 @@ std::string Autoplayer::Front() {
 
 bool Autoplayer::ShowsButton(std::string_view handler) {
     return !GameProbe::ButtonsBoundTo(_session.World(), handler).empty();
-}
-
-void Autoplayer::Skipped(const std::string& what) {
-    if (std::find(_skipped.begin(), _skipped.end(), what) != _skipped.end())
-        return;
-    _skipped.push_back(what);
-    Engine::Log::Info("autoplay skips " + what);
 }
 
 std::unique_ptr<GameData> Autoplayer::Stored() {
@@ -694,13 +668,12 @@ void Autoplayer::PrintDay(std::ostream& out) {
     if (!stored)
         return;
     const auto& player = stored->PlayerParameter();
-    auto* header = Views::Header::Instance();
+    const auto rank = GameProbe::ShownRank();
     out << fmt::format(
                "day {:3}  level {:2}  rank {}  coins {}  items {}  characters {}  chapters {}  "
                "digests {}",
-               Day(), player.Level(), header ? header->Rank() : "?", player.Coin(),
-               player.Items().size(), player.Characters().size(), _milestones.chapterDays.size(),
-               player.Digests().size())
+               Day(), player.Level(), rank.value_or("?"), player.Coin(), player.Items().size(),
+               player.Characters().size(), _milestones.chapterDays.size(), player.Digests().size())
         << '\n'
         << std::flush;
 }
@@ -722,8 +695,6 @@ void Autoplayer::PrintSummary(std::ostream& out, int days, bool finished) {
     for (size_t i = 0; i < _milestones.chapterDays.size(); ++i)
         out << fmt::format("milestone chapter {} day {}", i + 1, _milestones.chapterDays[i])
             << '\n';
-    for (const auto& what : _skipped)
-        out << "skipped " << what << '\n';
 }
 
 }  // namespace Kiln::App

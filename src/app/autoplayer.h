@@ -20,8 +20,8 @@
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
 #include "engine/render/geometry.h"
+#include "master/master_manager.h"
 #include "master/resource_manager.h"
-#include "screens/common/master/master_manager_component.h"
 #include "state/game_data.h"
 
 namespace Kiln::App {
@@ -50,7 +50,7 @@ private:
     };
 
     struct MasterData {
-        Master::MasterManagerComponent* master;
+        const Master::MasterManager* master;
         Databases::Database database;
     };
     // An item to buy and its place among the shop's cells.
@@ -95,7 +95,6 @@ private:
     std::string Front();
     bool ShowsButton(std::string_view handler);
     bool HomeIsIdle();
-    void Skipped(const std::string& what);
 
     // The stored document as the game reads it; none before the first save. Fails when it does
     // not pass the state's checks.
@@ -128,7 +127,6 @@ private:
     int _looks = 0;
     int _purchases = 0;
     bool _diariesPending = false;
-    std::vector<std::string> _skipped;
     std::vector<std::string> _lastSteps;
     std::ostream* _trace = nullptr;
     double _tracedAt = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_scene.h"
 #include "framework/modal_view_controller.h"
+#include "screens/shell/header.h"
 #include "screens/shell/navigation.h"
 
 namespace Kiln::App::GameProbe {
@@ -47,8 +48,6 @@ std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_vi
     return centres;
 }
 
-namespace {
-// The text a label shows: its runs joined, markup gone, as the rich-text parser reads it.
 std::string ShownText(const Engine::Text& label) {
     if (!label.richText)
         return label.text;
@@ -58,6 +57,7 @@ std::string ShownText(const Engine::Text& label) {
     return shown;
 }
 
+namespace {
 std::string WithoutLineBreaks(std::string_view text) {
     std::string joined(text);
     std::erase(joined, '\n');
@@ -97,6 +97,25 @@ std::string ClassName(const Engine::Component& component) {
     return info ? std::string(info->ShortName()) : std::string("(unregistered)");
 }
 }  // namespace
+
+bool ShellIsSettled(Engine::World& world) {
+    auto* shell = world.FindAny<Controllers::Main::Navigation>();
+    return shell && !shell->IsLoadingPage();
+}
+
+std::vector<Engine::RectF> ShownRectsOf(Engine::World& world, std::string_view className) {
+    std::vector<Engine::RectF> rects;
+    for (auto* component : world.FindAll<Engine::Component>()) {
+        if (component->IsActiveAndEnabled() && ClassName(*component) == className)
+            rects.push_back(Engine::UiGeometry::WorldRect(component->Owner()));
+    }
+    return rects;
+}
+
+std::optional<std::string> ShownRank() {
+    const auto* header = Views::Header::Instance();
+    return header ? std::optional(header->Rank()) : std::nullopt;
+}
 
 std::optional<std::string> CurrentPage(Engine::World& world) {
     auto* shell = world.FindAny<Controllers::Main::Navigation>();

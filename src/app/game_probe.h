@@ -26,6 +26,8 @@ bool OnCanvas(const Engine::RectF& rect);
 // The centres, in canvas units, of the visible, interactable buttons whose click is bound to
 // `handler`, in hierarchy order. A button wholly off the canvas is not visible.
 std::vector<Engine::Vector2> ButtonsBoundTo(Engine::World& world, std::string_view handler);
+// The text a label shows: its runs joined, markup gone, as the rich-text parser reads it.
+std::string ShownText(const Engine::Text& label);
 enum class TextMatch { Whole, Part };
 // True when an active label shows this text (markup removed) exactly, or with Part somewhere in
 // it, under `scope` when one is given. Line breaks count as nothing on both sides, so a label
@@ -39,6 +41,12 @@ const Engine::Text* FindLabel(Engine::World& world, std::string_view text,
 // The object of an open dialog, else of the shell's current page, of that class (short name);
 // none when neither is open.
 const Engine::SceneObject* ScreenObject(Engine::World& world, std::string_view className);
+// True once the shell is there and not loading a page.
+bool ShellIsSettled(Engine::World& world);
+// Where the shown components of a class (short name) are, in canvas units, in hierarchy order.
+std::vector<Engine::RectF> ShownRectsOf(Engine::World& world, std::string_view className);
+// The rank name the header shows; none without a header.
+std::optional<std::string> ShownRank();
 // The class name (without namespace) of the shell's current page; none before there is one.
 std::optional<std::string> CurrentPage(Engine::World& world);
 // The class names of the open dialogs, oldest first.

@@ -15,8 +15,11 @@
 #include "engine/platform/system_bar.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/user_folders.h"
-#include "screens/broadcast/coin_spread.h"
+#include "game/coin_spread.h"
+#include "master/content_check.h"
 #include "screens/broadcast/sponsor_break_clip.h"
+#include "screens/common/master/master_manager_component.h"
+#include "screens/common/master/resource_manager_component.h"
 #include "screens/game_classes.h"
 #include "screens/shell/manager_installer.h"
 #include "services/status_bar_hidden.h"
@@ -33,11 +36,14 @@ std::filesystem::path ExecutableFolder() {
 }
 
 // What the first scene and the master data start from; without them the game would wait on its
-// splash forever. The pack's entries are checked against their CRCs as it is mounted.
+// splash forever. The pack's entries are checked against their CRCs as it is mounted; a record
+// the database lists but the content lacks would leave its item or chapter unusable in play.
 bool HasEssentialContent() {
-    for (const char* file : {"MasterDatabase.json", "Scenes/Main.json"}) {
-        if (!Engine::Resources::ReadFile(file))
-            return false;
+    if (!Engine::Resources::ReadFile("Scenes/Main.json"))
+        return false;
+    if (const auto damaged = Master::FindDamagedRecord(Master::ResourceManager())) {
+        Engine::Log::Error(fmt::format("The game's content is damaged: {}", *damaged));
+        return false;
     }
     return true;
 }
@@ -68,6 +74,13 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
             "set KILN_DATA_DIR or XDG_DATA_HOME";
         return nullptr;
     }
+    // The folder is made private and locked: the root or the home folder itself must not be.
+    if (Engine::UserFolders::IsSharedFolder(*dataFolder)) {
+        error = fmt::format(
+            "{} is not a folder for the saves alone: give --data-dir a folder of its own",
+            dataFolder->string());
+        return nullptr;
+    }
     session->_dataFolder = *dataFolder;
     auto store = Engine::PreferenceStore::OpenFolder(session->_dataFolder, error);
     if (!store)
@@ -85,7 +98,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
         return nullptr;
     }
     if (options.seed)
-        Controllers::Main::CoinSpread::Seed(*options.seed);
+        Kiln::Game::CoinSpread::Seed(*options.seed);
     // No video network here: a rewarded video is the game's own sponsor break.
     Engine::Platform::Ads::Install(std::make_shared<Engine::Platform::DesktopAdService>(
         std::make_shared<Controllers::Main::SponsorBreakClip>()));
@@ -121,6 +134,15 @@ void GameSession::Stop() {
     SaveData::GameData::DropInstance();
     _running = false;
     Engine::Log::Info("Kiln stopped");
+}
+
+const Master::MasterManager* GameSession::MasterData() {
+    return Engine::Container::App().Get<Master::MasterManagerComponent>();
+}
+
+std::optional<Databases::Database> GameSession::Database() {
+    auto* resources = Engine::Container::App().Get<Master::ResourceManagerComponent>();
+    return resources ? resources->LoadDatabase() : std::nullopt;
 }
 
 }  // namespace Kiln::App

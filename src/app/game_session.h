@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "engine/core/world.h"
+#include "master/database.h"
+#include "master/master_manager.h"
 
 namespace Kiln::App {
 
@@ -37,6 +40,9 @@ public:
 
     Engine::World& World() { return Engine::World::Current(); }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    // The running game's master data and the registry of its records; none before it is bound.
+    const Master::MasterManager* MasterData();
+    std::optional<Databases::Database> Database();
 
     // Where the assets are looked for when no --assets is given: $KILN_ASSETS_DIR, else the
     // build's assets folder next to the executable's folder, else the installed ones.

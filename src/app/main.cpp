@@ -1,13 +1,10 @@
 // The `kiln` executable: the game in a window, or headless on a virtual clock, optionally
 // driven by a script.
 
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -24,6 +21,7 @@
 #include "engine/backends/sdl/sdl_audio_device.h"
 #include "engine/backends/sdl/sdl_clipboard.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/backends/sdl/sound_file_recorder.h"
 #include "engine/backends/sdl/window_runner.h"
 #include "engine/core/app_identity.h"
 #include "engine/core/headless_runner.h"
@@ -46,23 +44,6 @@ using Kiln::App::Options;
 // Without a script, a headless run brings the game up and lets it settle for this long.
 constexpr double kHeadlessSeconds = 10;
 
-// The real mixer on SDL's disk output, which writes what it mixes to `file` as it would play
-// it: at the pace of the wall clock. The frames keep to the same pace, so the written sound
-// lines up with the game's time.
-Engine::Connection RecordSound(const std::filesystem::path& file, Engine::World& world) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    if (auto sound = Engine::SdlAudioDevice::Open())
-        Engine::AudioOutput::Install(std::move(sound));
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double appStart = Engine::Time::Current().AppTime();
-    return world.AddSystem(Engine::FrameStep::Input, [wallStart, appStart] {
-        const std::chrono::duration<double> due(Engine::Time::Current().AppTime() - appStart);
-        std::this_thread::sleep_until(
-            wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(due));
-    });
-}
-
 // An autoplay starts at the autoplayer's first visit of its first day.
 Engine::DateTime HeadlessStart(const Options& options) {
     const auto start = options.clock.value_or(Engine::RealClock().Now().WithoutFraction());
@@ -83,8 +64,20 @@ int RunHeadless(const Options& options, GameSession& session) {
     }
     Engine::HeadlessRunner frames(Engine::HeadlessRunner::DefaultFrameSeconds,
                                   HeadlessStart(options));
-    const Engine::Connection pace =
-        options.soundFile ? RecordSound(*options.soundFile, session.World()) : Engine::Connection();
+    std::unique_ptr<Engine::Sdl::SoundFileRecorder> sound;
+    Engine::Connection mixEachFrame;
+    const double soundStart = Engine::Time::Current().AppTime();
+    if (options.soundFile) {
+        sound = Engine::Sdl::SoundFileRecorder::Open(*options.soundFile);
+        if (!sound)
+            return 2;
+        mixEachFrame = session.World().AddSystem(Engine::FrameStep::Input, [&sound, soundStart] {
+            sound->MixUntil(Engine::Time::Current().AppTime() - soundStart);
+        });
+    }
+    const auto finishSound = [&] {
+        return !sound || sound->Finish(Engine::Time::Current().AppTime() - soundStart);
+    };
     auto renderer =
         Engine::Sdl::CreateOffscreenRenderer({options.screenWidth, options.screenHeight});
     // Pictures and fonts load through the renderer in use, so it comes before any layout. An
@@ -94,7 +87,10 @@ int RunHeadless(const Options& options, GameSession& session) {
         Engine::Graphics::Install(renderer);
     Engine::UiSystems ui(session.World(), options.autoplayDays ? nullptr : renderer.get());
     const auto screenshots = options.screenshotDir.value_or(std::filesystem::current_path());
-    Kiln::App::ScriptRunner runner(session, frames, renderer.get(), screenshots);
+    // Nobody looks at a headless frame unless a screenshot or a capture asks for it.
+    if (ui.Canvas())
+        ui.Canvas()->drawing = Engine::CanvasRenderer::Drawing::OnRequest;
+    Kiln::App::ScriptRunner runner(session, frames, ui.Canvas(), screenshots);
     session.Start();
     if (options.autoplayDays) {
         Kiln::App::Autoplayer player(session, frames, runner, options.seed.value_or(1),
@@ -108,16 +104,20 @@ int RunHeadless(const Options& options, GameSession& session) {
             }
             player.TraceTo(trace);
         }
-        return player.Run(*options.autoplayDays, std::cout);
+        const int status = player.Run(*options.autoplayDays, std::cout);
+        if (options.autoplayTrace && !trace.flush()) {
+            Engine::Log::Error("Cannot write the trace " + options.autoplayTrace->string());
+            return 1;
+        }
+        return status;
     }
     if (!script) {
         frames.RunFor(kHeadlessSeconds);
-        Engine::AudioOutput::Install(nullptr);
-        return 0;
+        return finishSound() ? 0 : 1;
     }
     const int failed = runner.Run(Kiln::App::ParseScript(*script), std::cout);
-    // Closing the device finishes the sound file.
-    Engine::AudioOutput::Install(nullptr);
+    if (!finishSound())
+        return 1;
     return failed == 0 ? 0 : 1;
 }
 
@@ -179,7 +179,17 @@ int RunWindow(const Options& options, GameSession& session) {
     }
     if (started != VideoStart::Started)
         return 1;
-    auto window = SdlWindow::Open({kWindowTitle, ChooseWindowPlacement(options), IconPng()});
+    auto& store = Engine::Preferences::Current();
+    Engine::Sdl::WindowOptions windowOptions{
+        kWindowTitle, ChooseWindowPlacement(options), IconPng(), {}};
+    // The game's progress is saved as it changes; the window's place, known without asking the
+    // display, is all that is left to keep.
+    std::unique_ptr<SdlWindow> window;
+    windowOptions.onDisplayLost = [&store, &window] {
+        if (window)
+            Engine::Platform::SaveWindowPlacement(store, window->WindowedRect());
+    };
+    window = SdlWindow::Open(windowOptions);
     if (!window)
         return 1;
     InstallDesktopShare();
@@ -198,7 +208,8 @@ int RunWindow(const Options& options, GameSession& session) {
     });
     session.Start();
     Engine::Sdl::WindowRunner(session.World(), *window, ui).Run({});
-    Engine::Platform::SaveWindowPlacement(Engine::Preferences::Current(), window->WindowedRect());
+    Engine::Platform::SaveWindowPlacement(store, window->WindowedRect());
+    Engine::AudioOutput::Install(nullptr);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/label_fit.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_scene.h"
 #include "framework/modal_view_controller.h"
@@ -118,6 +119,26 @@ void CheckButtons(Engine::World& world, std::vector<std::string>& findings) {
     CheckOverlaps(buttons, findings);
 }
 
+bool HoldsFigure(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The main font's figures are all as wide as a zero, so a number in it shows holes around a
+// narrow one ("1. 7億"); every figure a player reads is set in the figures font.
+void CheckFigures(Engine::World& world, std::vector<std::string>& findings) {
+    for (const auto& visible : Engine::UiScene::Collect(world, CanvasViewport())) {
+        const auto* label = dynamic_cast<const Engine::Text*>(visible.graphic);
+        if (!label || label->font.Get() == FiguresFont)
+            continue;
+        const std::string shown = GameProbe::ShownText(*label);
+        if (HoldsFigure(shown)) {
+            findings.push_back(fmt::format("{}: {} shows figures in {}, not in {}",
+                                           Engine::ObjectPath(label->Owner()), shown,
+                                           label->font.Get(), FiguresFont));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Findings(Engine::World& world,
@@ -128,6 +149,7 @@ std::vector<std::string> Findings(Engine::World& world,
     for (const auto& error : loggedErrors)
         findings.push_back("logged: " + error);
     CheckButtons(world, findings);
+    CheckFigures(world, findings);
     return findings;
 }
 

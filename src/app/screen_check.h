@@ -1,9 +1,10 @@
 #pragma once
 // What a player would find wrong on the frame shown: a label whose text does not fit its box, a
 // picture that failed to load, a button partly off the canvas, overlapping another or whose
-// centre another button would take.
+// centre another button would take, a figure set in another font than the figures font.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -16,6 +17,8 @@ inline constexpr float CanvasTolerance = 2;
 // How far (canvas units, in both directions) two buttons may overlap: their rounded corners meet
 // there, and a finger aiming at either lands well inside it.
 inline constexpr float OverlapTolerance = 6;
+// The font every figure is set in: the main font with proportional figures.
+inline constexpr std::string_view FiguresFont = "Fonts/figures";
 
 // Each finding as "<node path>: <what>". `loggedErrors` are the error lines logged since the
 // last check: a picture that failed to load logs one naming its path, and the image that asked

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include <fmt/format.h>
@@ -101,6 +102,12 @@ bool ToNumber(std::string_view word, double& number) {
     return !word.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(number);
 }
 
+// A whole number that fits an int: comparing a double with its int cast is only defined then.
+bool IsWholeInt(double number) {
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() &&
+           number == std::trunc(number);
+}
+
 std::string ReadSeconds(std::string_view rest, ScriptStep& step, double limit) {
     if (!ToNumber(NextWord(rest), step.number) || step.number < 0 || step.number > limit ||
         !rest.empty())
@@ -112,7 +119,7 @@ std::string ReadSeconds(std::string_view rest, ScriptStep& step, double limit) {
 bool ReadNumbers(std::string_view rest, size_t count, bool whole, ScriptStep& step) {
     while (!rest.empty()) {
         double number = 0;
-        if (!ToNumber(NextWord(rest), number) || (whole && number != static_cast<int>(number)))
+        if (!ToNumber(NextWord(rest), number) || (whole && !IsWholeInt(number)))
             return false;
         step.numbers.push_back(number);
     }
@@ -123,8 +130,10 @@ bool ReadNumbers(std::string_view rest, size_t count, bool whole, ScriptStep& st
 std::string ReadPagerArguments(Arguments arguments, std::string_view rest, ScriptStep& step) {
     switch (arguments) {
         case Arguments::DragMove:
-            if (!ReadNumbers(rest, 5, false, step) || step.numbers[4] < 0)
-                return "needs X1 Y1 X2 Y2 and a number of seconds, 0 or more";
+            if (!ReadNumbers(rest, 5, false, step) || step.numbers[4] < 0 ||
+                step.numbers[4] > MaxWaitSeconds)
+                return fmt::format("needs X1 Y1 X2 Y2 and a number of seconds, from 0 to {}",
+                                   MaxWaitSeconds);
             return "";
         case Arguments::WheelSteps:
             if (!ReadNumbers(rest, 1, true, step) || step.numbers[0] == 0)
@@ -170,7 +179,7 @@ std::string ReadArguments(Arguments arguments, std::string_view rest, ScriptStep
             if (rest.empty())
                 return "";
             double index = 0;
-            if (!ToNumber(NextWord(rest), index) || index < 1 || index != static_cast<int>(index) ||
+            if (!ToNumber(NextWord(rest), index) || index < 1 || !IsWholeInt(index) ||
                 !rest.empty())
                 return "the button number must be a whole number from 1";
             step.index = static_cast<int>(index);

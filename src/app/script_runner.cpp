@@ -1,7 +1,11 @@
 #include "app/script_runner.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -48,10 +52,10 @@ std::string Join(const std::vector<std::string>& names) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames,
-                           Engine::Renderer* renderer, std::filesystem::path screenshotDir)
+                           Engine::CanvasRenderer* canvas, std::filesystem::path screenshotDir)
     : _session(session),
       _frames(frames),
-      _renderer(renderer),
+      _canvas(canvas),
       _screenshotDir(std::move(screenshotDir)) {}
 
 int ScriptRunner::Run(const ParsedScript& script, std::ostream& out) {
@@ -230,12 +234,14 @@ ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
-    if (!_renderer)
+    if (!_canvas)
         return {false, "no renderer"};
     const auto file = _screenshotDir / (step.text + ".png");
-    std::error_code error;
-    std::filesystem::create_directories(_screenshotDir, error);
-    const bool saved = _renderer->CaptureToPng(file);
+    // The folder itself may be made, never missing parents: a mistyped path is told, not built.
+    if (::mkdir(_screenshotDir.c_str(), 0755) != 0 && errno != EEXIST)
+        return {false, fmt::format("cannot make the folder {}: {}", _screenshotDir.string(),
+                                   std::strerror(errno))};
+    const bool saved = _canvas->CaptureLatest(file);
     return {saved, file.string()};
 }
 

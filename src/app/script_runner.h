@@ -13,14 +13,14 @@
 #include "engine/backends/sdl/virtual_gamepad.h"
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
-#include "engine/render/renderer.h"
+#include "engine/ui/canvas_renderer.h"
 
 namespace Kiln::App {
 
 class ScriptRunner {
 public:
-    ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames, Engine::Renderer* renderer,
-                 std::filesystem::path screenshotDir);
+    ScriptRunner(GameSession& session, Engine::HeadlessRunner& frames,
+                 Engine::CanvasRenderer* canvas, std::filesystem::path screenshotDir);
 
     // The number of failed steps, lines that could not be parsed included.
     int Run(const ParsedScript& script, std::ostream& out);
@@ -53,7 +53,7 @@ private:
 
     GameSession& _session;
     Engine::HeadlessRunner& _frames;
-    Engine::Renderer* _renderer;
+    Engine::CanvasRenderer* _canvas;
     std::filesystem::path _screenshotDir;
     Engine::LogCapture _log;
     // The log lines a check-screen has already looked at.

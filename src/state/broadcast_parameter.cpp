@@ -42,11 +42,14 @@ nlohmann::ordered_json BroadcastParameter::ToJson() const {
     return json;
 }
 
-bool BroadcastParameter::FromJson(const nlohmann::json& object) {
-    using JsonFields::Read;
-    return Read(object, "_isWating", _isWating) && Read(object, "_startTime", _startTime) &&
-           Read(object, "_endTime", _endTime) && Read(object, "_character", _character) &&
-           Read(object, "_item", _item);
+std::vector<std::string> BroadcastParameter::FromJson(const nlohmann::json& object) {
+    JsonFields::Members members(object);
+    members.Read("_isWating", _isWating)
+        .Read("_startTime", _startTime)
+        .Read("_endTime", _endTime)
+        .Read("_character", _character)
+        .Read("_item", _item);
+    return members.TakeUnread();
 }
 
 }  // namespace Kiln::SaveData

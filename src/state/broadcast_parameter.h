@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,8 @@ public:
     const std::optional<std::string>& EndTimeText() const { return _endTime; }
 
     nlohmann::ordered_json ToJson() const;
-    bool FromJson(const nlohmann::json& object);
+    // The members that could not be read (they keep their defaults).
+    std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
     bool _isWating = false;

@@ -1,5 +1,8 @@
 #include "state/game_data.h"
 
+#include <fmt/format.h>
+
+#include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "state/json_fields.h"
 
@@ -29,6 +32,18 @@ void GameData::Remove() {
     auto released = std::move(_instance);
 }
 
+void GameData::PostLoad() {
+    if (const size_t dropped = _playerParameter.DropRepeatedOwnedIds())
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" repeats {} ids in its owned lists; each is kept once, and the "
+            "next save stores the mended lists.",
+            key, dropped));
+    if (const size_t dropped = _playerParameter.DropControlCharactersFromName())
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" has {} control characters in the channel name; they are dropped.",
+            key, dropped));
+}
+
 nlohmann::ordered_json GameData::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["_playerParameter"] = _playerParameter.ToJson();
@@ -37,15 +52,21 @@ nlohmann::ordered_json GameData::ToJson() const {
     return json;
 }
 
-bool GameData::FromJson(const nlohmann::json& document) {
-    bool ok = true;
-    if (const auto* player = JsonFields::ReadObject(document, "_playerParameter", ok))
-        ok = ok && _playerParameter.FromJson(*player);
-    if (const auto* broadcast = JsonFields::ReadObject(document, "_broadcastParameter", ok))
-        ok = ok && _broadcastParameter.FromJson(*broadcast);
-    if (const auto* setting = JsonFields::ReadObject(document, "_setting", ok))
-        ok = ok && _setting.FromJson(*setting);
-    return ok;
+std::vector<std::string> GameData::FromJson(const nlohmann::json& document) {
+    std::vector<std::string> unread;
+    const auto readPart = [&](const char* key, auto& part) {
+        bool ok = true;
+        if (const auto* object = JsonFields::ReadObject(document, key, ok)) {
+            for (const auto& member : part.FromJson(*object))
+                unread.push_back(fmt::format("/{}/{}", key, member));
+        }
+        if (!ok)
+            unread.push_back(fmt::format("/{}", key));
+    };
+    readPart("_playerParameter", _playerParameter);
+    readPart("_broadcastParameter", _broadcastParameter);
+    readPart("_setting", _setting);
+    return unread;
 }
 
 }  // namespace Kiln::SaveData

@@ -25,13 +25,18 @@ public:
     Kiln::SaveData::PlayerParameter& PlayerParameter() { return _playerParameter; }
     Kiln::SaveData::BroadcastParameter& BroadcastParameter() { return _broadcastParameter; }
     Kiln::SaveData::Setting& Setting() { return _setting; }
+    const Kiln::SaveData::PlayerParameter& PlayerParameter() const { return _playerParameter; }
+    const Kiln::SaveData::BroadcastParameter& BroadcastParameter() const {
+        return _broadcastParameter;
+    }
 
     // Deletes the document and forgets the singleton: the next Instance is a new game.
     void Remove() override;
+    void PostLoad() override;
 
 protected:
     nlohmann::ordered_json ToJson() const override;
-    bool FromJson(const nlohmann::json& document) override;
+    std::vector<std::string> FromJson(const nlohmann::json& document) override;
 
 private:
     static std::unique_ptr<GameData> _instance;

@@ -1,6 +1,6 @@
 #pragma once
 // Readers of one member of a stored JSON object. A missing member leaves the target as it is
-// (the new-game default); a member of the wrong type or out of range fails the whole document.
+// (the new-game default); so does a member of the wrong type or out of range, which reads false.
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,25 @@ bool Read(const Json& object, const char* key, std::string& target);
 // null reads as no value, distinct from "".
 bool Read(const Json& object, const char* key, std::optional<std::string>& target);
 bool Read(const Json& object, const char* key, std::vector<int>& target);
+
+// Reads the members of one object one by one, so that a member that cannot be read costs only
+// itself: it keeps its default and is named among the unread.
+class Members {
+public:
+    explicit Members(const Json& object) : _object(object) {}
+
+    template <class T>
+    Members& Read(const char* key, T& target) {
+        if (!JsonFields::Read(_object, key, target))
+            _unread.emplace_back(key);
+        return *this;
+    }
+    std::vector<std::string> TakeUnread() { return std::move(_unread); }
+
+private:
+    const Json& _object;
+    std::vector<std::string> _unread;
+};
 
 // A string member with no value is written as null.
 nlohmann::ordered_json Write(const std::optional<std::string>& value);

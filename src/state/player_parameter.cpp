@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "state/json_fields.h"
 
@@ -33,6 +34,33 @@ void PlayerParameter::AddExperiencePoint(int64_t amount) {
     TotalExperiencePoint(sum);
 }
 
+namespace {
+
+size_t DropRepeated(std::vector<int>& ids) {
+    std::unordered_set<int> seen;
+    const auto kept =
+        std::remove_if(ids.begin(), ids.end(), [&](int id) { return !seen.insert(id).second; });
+    const auto dropped = static_cast<size_t>(ids.end() - kept);
+    ids.erase(kept, ids.end());
+    return dropped;
+}
+
+}  // namespace
+
+size_t PlayerParameter::DropRepeatedOwnedIds() {
+    return DropRepeated(_items) + DropRepeated(_characters) + DropRepeated(_digests);
+}
+
+size_t PlayerParameter::DropControlCharactersFromName() {
+    const auto kept = std::remove_if(_name.begin(), _name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+    const auto dropped = static_cast<size_t>(_name.end() - kept);
+    _name.erase(kept, _name.end());
+    return dropped;
+}
+
 nlohmann::ordered_json PlayerParameter::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["_name"] = _name;
@@ -51,18 +79,22 @@ nlohmann::ordered_json PlayerParameter::ToJson() const {
     return json;
 }
 
-bool PlayerParameter::FromJson(const nlohmann::json& object) {
-    using JsonFields::Read;
-    return Read(object, "_name", _name) && Read(object, "_level", _level) &&
-           Read(object, "_totalExperiencePoint", _totalExperiencePoint) &&
-           Read(object, "_coin", _coin) && Read(object, "_digests", _digests) &&
-           Read(object, "_items", _items) && Read(object, "_characters", _characters) &&
-           Read(object, "_isTutorialDone", _isTutorialDone) &&
-           Read(object, "_tutorialIndex", _tutorialIndex) &&
-           Read(object, "_bonusResetTime", _bonusResetTime) &&
-           Read(object, "_broadcastedCharacters", _broadcastedCharacters) &&
-           Read(object, "_broadcastedItems", _broadcastedItems) &&
-           Read(object, "_isOpenedDiary", _isOpenedDiary);
+std::vector<std::string> PlayerParameter::FromJson(const nlohmann::json& object) {
+    JsonFields::Members members(object);
+    members.Read("_name", _name)
+        .Read("_level", _level)
+        .Read("_totalExperiencePoint", _totalExperiencePoint)
+        .Read("_coin", _coin)
+        .Read("_digests", _digests)
+        .Read("_items", _items)
+        .Read("_characters", _characters)
+        .Read("_isTutorialDone", _isTutorialDone)
+        .Read("_tutorialIndex", _tutorialIndex)
+        .Read("_bonusResetTime", _bonusResetTime)
+        .Read("_broadcastedCharacters", _broadcastedCharacters)
+        .Read("_broadcastedItems", _broadcastedItems)
+        .Read("_isOpenedDiary", _isOpenedDiary);
+    return members.TakeUnread();
 }
 
 }  // namespace Kiln::SaveData

@@ -65,8 +65,16 @@ public:
     bool IsCleared() const { return _level > 48; }
     bool IsClearedLevel() const { return _level == clearedLevel; }
 
+    // Owned items, characters and digests hold each id once: a hand-edited list that repeats
+    // one would list it once per copy. Keeps the first of each; how many were dropped.
+    size_t DropRepeatedOwnedIds();
+    // A hand-edited name may hold control characters: a NUL cuts it on the clipboard, a line
+    // break makes it overflow the name plate. Drops them; how many were dropped.
+    size_t DropControlCharactersFromName();
+
     nlohmann::ordered_json ToJson() const;
-    bool FromJson(const nlohmann::json& object);
+    // The members that could not be read (they keep their defaults).
+    std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
     std::string _name = "zudチャンネル";

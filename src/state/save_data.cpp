@@ -35,6 +35,11 @@ bool NestsDeeperThan(const std::string& text, int limit) {
     return false;
 }
 
+std::string KeptText(const std::optional<std::string>& backupKey) {
+    return backupKey ? fmt::format("The text as stored is kept under \"{}\".", *backupKey)
+                     : std::string("It could not be kept aside.");
+}
+
 }  // namespace
 
 SaveData::SaveData(std::string key) : createdTime(Engine::Time::Now()), key(std::move(key)) {}
@@ -45,6 +50,13 @@ std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std
     if (!stored || (stored->type == Type::Text && stored->bytes.empty()))
         return std::nullopt;
     text = stored->bytes;
+    if (text.size() > MaxDocumentBytes) {
+        const auto backupKey = KeepAside(key, text);
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" is {} bytes, more than the {} a save may be; a new game starts. {}",
+            key, text.size(), MaxDocumentBytes, KeptText(backupKey)));
+        return std::nullopt;
+    }
     // A BLOB is what mending by hand with sqlite's readfile() stores: read it like text when it
     // holds a JSON document (the parser refuses invalid UTF-8). Numbers or NULL never are one.
     const bool textLike = stored->type == Type::Text || stored->type == Type::Blob;
@@ -53,18 +65,28 @@ std::optional<nlohmann::json> SaveData::ReadDocument(const std::string& key, std
         if (!document.is_discarded() && document.is_object())
             return document;
     }
-    KeepUnreadable(key, text);
+    const auto backupKey = KeepAside(key, text);
+    Engine::Log::Warning(fmt::format("The stored \"{}\" cannot be read; a new game starts. {}", key,
+                                     KeptText(backupKey)));
     return std::nullopt;
 }
 
-void SaveData::KeepUnreadable(const std::string& key, const std::string& text) {
-    const std::string backupKey =
-        fmt::format("{}.unreadable.{}", key, Engine::Time::Now().ToText());
-    const bool kept = Engine::Preferences::Current().SetString(backupKey, text);
-    Engine::Log::Warning(
-        fmt::format("The stored \"{}\" cannot be read; a new game starts. {}", key,
-                    kept ? fmt::format("The unreadable text is kept under \"{}\".", backupKey)
-                         : std::string("It could not be kept aside.")));
+std::optional<std::string> SaveData::KeepAside(const std::string& key, const std::string& text) {
+    std::string backupKey = fmt::format("{}.unreadable.{}", key, Engine::Time::Now().ToText());
+    if (!Engine::Preferences::Current().SetString(backupKey, text))
+        return std::nullopt;
+    return backupKey;
+}
+
+void SaveData::ReportMended(const std::string& key, const std::string& text,
+                            const std::vector<std::string>& unread) {
+    for (const auto& member : unread) {
+        Engine::Log::Warning(fmt::format(
+            "The stored \"{}\" member {} cannot be read; it takes its default.", key, member));
+    }
+    Engine::Log::Warning(fmt::format("The rest of the stored \"{}\" is read. {}", key,
+                                     KeptText(KeepAside(key, text))));
+    SaveHealth::ReportMended(unread);
 }
 
 std::string SaveData::ToText() const {
@@ -76,8 +98,13 @@ bool SaveData::Save() {
     PreSave();
     updatedTime = Engine::Time::Now();
     auto& store = Engine::Preferences::Current();
-    const bool saved = store.SetString(key, ToText());
-    SaveHealth::Report(saved, store.LastWriteProblem());
+    std::string text = ToText();
+    const bool saved = store.SetString(key, text);
+    // A write of what is already stored can go through on a disk that is still full.
+    const bool changedTheStore = text != _storedText;
+    if (saved)
+        _storedText = std::move(text);
+    SaveHealth::Report(saved, changedTheStore, store.LastWriteProblem());
     return saved;
 }
 

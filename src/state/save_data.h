@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,9 @@ class SaveData {
 public:
     // Deeper documents are refused as unreadable before they are parsed.
     static constexpr int MaxDocumentDepth = 64;
+    // Larger documents are refused unread: the game's own stay far below (ids in the hundreds, a
+    // name of a few characters), and parsing one costs many times its size.
+    static constexpr size_t MaxDocumentBytes = 4 * 1024 * 1024;
 
     explicit SaveData(std::string key);
     virtual ~SaveData() = default;
@@ -24,8 +28,10 @@ public:
     Engine::DateTime createdTime;
     Engine::DateTime updatedTime;
 
-    // The stored record, or none when there is none or it cannot be read. An unreadable text is
-    // kept aside under a backup key (see KeepUnreadable) and a warning is logged.
+    // The stored record, or none when there is none or its text is not a JSON object. An
+    // unreadable text is kept aside under a backup key (see KeepAside) and a warning is logged.
+    // Members that cannot be read take their defaults and the rest is read: the text is kept
+    // aside all the same, each such member named in a warning, and the player told.
     template <class T>
     static std::unique_ptr<T> Load(const std::string& key);
 
@@ -44,14 +50,21 @@ public:
 
 protected:
     virtual nlohmann::ordered_json ToJson() const = 0;
-    // False when a member has the wrong type; the record is then unusable.
-    virtual bool FromJson(const nlohmann::json& document) = 0;
+    // Reads every member that can be read; returns the JSON pointers of those that cannot
+    // (of the wrong type or out of range), which keep their defaults.
+    virtual std::vector<std::string> FromJson(const nlohmann::json& document) = 0;
 
     std::string key;
 
 private:
+    // What the last save that went through stored; a save of the same text proves nothing.
+    std::string _storedText;
+
     static std::optional<nlohmann::json> ReadDocument(const std::string& key, std::string& text);
-    static void KeepUnreadable(const std::string& key, const std::string& text);
+    // The backup key the text went under, or none when it could not be kept.
+    static std::optional<std::string> KeepAside(const std::string& key, const std::string& text);
+    static void ReportMended(const std::string& key, const std::string& text,
+                             const std::vector<std::string>& unread);
 };
 
 template <class T>
@@ -61,10 +74,9 @@ std::unique_ptr<T> SaveData::Load(const std::string& key) {
     if (!document)
         return nullptr;
     auto record = std::make_unique<T>();
-    if (!static_cast<SaveData&>(*record).FromJson(*document)) {
-        KeepUnreadable(key, text);
-        return nullptr;
-    }
+    const auto unread = static_cast<SaveData&>(*record).FromJson(*document);
+    if (!unread.empty())
+        ReportMended(key, text, unread);
     record->PostLoad();
     return record;
 }

@@ -1,5 +1,8 @@
 #include "state/save_health.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/log/log.h"
 
 namespace Kiln::SaveData {
@@ -20,8 +23,52 @@ std::string SaveHealth::FailureText(Problem problem) {
     return "保存先に書き込めないため、進行を保存できません。";
 }
 
-void SaveHealth::Report(bool saved, Problem problem) {
-    if (saved == !_failing)
+std::string SaveHealth::MendedText(const std::vector<std::string>& members) {
+    // What the player knows each member as; a whole part read as one names the part.
+    static const std::pair<const char*, const char*> names[] = {
+        {"/_playerParameter/_name", "チャンネル名"},
+        {"/_playerParameter/_level", "ランク"},
+        {"/_playerParameter/_totalExperiencePoint", "登録者数"},
+        {"/_playerParameter/_coin", "コイン"},
+        {"/_playerParameter/_digests", "ダイジェスト"},
+        {"/_playerParameter/_items", "アイテム"},
+        {"/_playerParameter/_characters", "ヌエキャスト"},
+        {"/_playerParameter/_isTutorialDone", "チュートリアル"},
+        {"/_playerParameter/_tutorialIndex", "チュートリアル"},
+        {"/_playerParameter/_bonusResetTime", "タイムボーナス"},
+        {"/_playerParameter/_broadcastedCharacters", "配信したくみあわせ"},
+        {"/_playerParameter/_broadcastedItems", "配信したくみあわせ"},
+        {"/_playerParameter/_isOpenedDiary", "日記のお知らせ"},
+        {"/_playerParameter", "プレイヤーの記録"},
+        {"/_broadcastParameter", "収録"},
+        {"/_setting", "設定"},
+    };
+    std::vector<std::string> named;
+    for (const auto& member : members) {
+        const char* name = "記録";
+        for (const auto& [pointer, text] : names) {
+            if (member == pointer || member.starts_with(std::string(pointer) + "/")) {
+                name = text;
+                break;
+            }
+        }
+        if (std::find(named.begin(), named.end(), name) == named.end())
+            named.emplace_back(name);
+    }
+    std::string list;
+    for (const auto& name : named)
+        list += (list.empty() ? "" : "・") + name;
+    return "セーブデータの一部が読めませんでした。\n" + list +
+           "をはじめの状態にもどしました。\nほかの進行はそのままです。";
+}
+
+void SaveHealth::ReportMended(const std::vector<std::string>& members) {
+    if (!members.empty())
+        Tell(MendedText(members));
+}
+
+void SaveHealth::Report(bool saved, bool changedTheStore, Problem problem) {
+    if (saved == !_failing || (saved && !changedTheStore))
         return;
     _failing = !saved;
     if (_failing) {

@@ -12,10 +12,12 @@ nlohmann::ordered_json Setting::ToJson() const {
     return json;
 }
 
-bool Setting::FromJson(const nlohmann::json& object) {
-    using JsonFields::Read;
-    return Read(object, "_canNotification", _canNotification) &&
-           Read(object, "_canSoundFX", _canSoundFX) && Read(object, "_canMusic", _canMusic);
+std::vector<std::string> Setting::FromJson(const nlohmann::json& object) {
+    JsonFields::Members members(object);
+    members.Read("_canNotification", _canNotification)
+        .Read("_canSoundFX", _canSoundFX)
+        .Read("_canMusic", _canMusic);
+    return members.TakeUnread();
 }
 
 }  // namespace Kiln::SaveData

@@ -1,6 +1,9 @@
 #pragma once
 // The player's three switches, all on in a new game.
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace Kiln::SaveData {
@@ -15,7 +18,8 @@ public:
     void CanMusic(bool value) { _canMusic = value; }
 
     nlohmann::ordered_json ToJson() const;
-    bool FromJson(const nlohmann::json& object);
+    // The members that could not be read (they keep their defaults).
+    std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
     bool _canNotification = true;

@@ -22,10 +22,14 @@ done
 size=$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/48x48/apps/kiln.png" | tr -s ' ')
 [ "$size" = " 0 0 0 48 0 0 0 48" ] || { echo "the 48 px icon's size bytes are$size"; exit 1; }
 
-mkdir "$prefix/elsewhere"
+mkdir "$prefix/elsewhere" "$prefix/home"
 cd "$prefix/elsewhere"
-env -u KILN_ASSETS_DIR "$prefix/bin/kiln" --headless --data-dir "$prefix/data" \
+# The player's folders (log, saves, pictures) inside the prefix, never the real user's.
+env -u KILN_ASSETS_DIR -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
+  HOME="$prefix/home" "$prefix/bin/kiln" --headless --data-dir "$prefix/data" \
   --script "$script" > "$prefix/run.log" 2>&1 || { cat "$prefix/run.log"; exit 1; }
+[ -s "$prefix/home/.local/state/kiln/kiln.log" ] ||
+  { echo "the game's log is not in the home it was given"; exit 1; }
 grep -q "using the pack $prefix/share/kiln/kiln.pack" "$prefix/run.log" ||
   { cat "$prefix/run.log"; echo "the installed game did not use its installed pack"; exit 1; }
 echo "installed into $prefix and started from there"

@@ -1,4 +1,5 @@
-// The stored document is outside data: any bytes under "gameData" must load or start a new game.
+// The stored document is outside data: any bytes under "gameData" must load, mended where a
+// member cannot be read, or start a new game.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     player.AddCoin(player.Coin());
     player.AddExperiencePoint(player.TotalExperiencePoint());
     game.Save();
+    // Whatever was mended on the way in, what the game wrote it reads back whole.
+    const std::string saved = game.ToText();
+    Kiln::SaveData::GameData::DropInstance();
+    if (Kiln::SaveData::GameData::Instance().ToText() != saved)
+        __builtin_trap();
     Kiln::SaveData::GameData::DropInstance();
     return 0;
 }

@@ -13,7 +13,7 @@ import sys
 
 LAMBDA = re.compile(r"\[[^\[\]]*\]\s*(\(|\{|mutable\b)")
 AWAIT = re.compile(r"\bco_await\b")
-FOLDERS = ("src", "tests", "tools", "bench")
+FOLDERS = ("src", "tests", "tools", "bench", "examples")
 
 
 def awaited_expression(text, start):

@@ -7,9 +7,9 @@ import os
 import re
 import sys
 
-GAME = ("state", "master", "widgets", "sound", "services", "util")
-ABOVE_ENGINE = ("framework",) + GAME + ("screens", "app")
-ABOVE_FRAMEWORK = GAME + ("screens", "app")
+MODEL = ("state", "master", "widgets", "sound", "services", "util")
+ABOVE_ENGINE = ("framework",) + MODEL + ("game", "screens", "app")
+ABOVE_FRAMEWORK = MODEL + ("game", "screens", "app")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 SDL = re.compile(r"^SDL2?(_\w+)?(\.h|/)")
 
@@ -28,8 +28,10 @@ def broken_rule(source, included):
         return "the engine never includes framework or above"
     if layer == "framework" and target in ABOVE_FRAMEWORK:
         return "the framework never includes the game's folders"
-    if layer in GAME and target in ("screens", "app"):
-        return f"{layer}/ never includes screens or app"
+    if layer in MODEL and target in ("game", "screens", "app"):
+        return f"{layer}/ never includes game, screens or app"
+    if layer == "game" and target in ("framework", "screens", "app"):
+        return "game/ never includes screens or framework"
     if source.startswith("screens/common/") and target == "screens" and not included.startswith(
         "screens/common/"
     ):

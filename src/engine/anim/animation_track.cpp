@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/layout_refusal.h"
 #include "engine/anim/object_opacity.h"
 #include "engine/core/scene_object.h"
 
@@ -11,9 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Refuse(const std::string& what, const json& where) {
-    throw json::type_error::create(302, what, &where);
-}
+using AnimationLayout::Refuse;
 
 TrackProperty PropertyFrom(const json& json) {
     const std::string name = json.is_string() ? json.get<std::string>() : "";

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/anim/layout_refusal.h"
+
 namespace Engine {
 
 namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Refuse(const std::string& what, const json& where) {
-    throw json::type_error::create(302, what, &where);
-}
+using AnimationLayout::Refuse;
 
 void OnlyKeys(const json& object, std::initializer_list<std::string_view> known, const char* what) {
     if (!object.is_object())

@@ -8,9 +8,12 @@
 namespace Engine::AudioOutput {
 
 namespace {
+// Never destroyed, so that a source destroyed late in the process (by an exit handler) still
+// finds a device; the app installs none before it ends, which closes the one it opened.
 std::unique_ptr<AudioDevice>& Installed() {
-    static std::unique_ptr<AudioDevice> device = std::make_unique<SilentAudioDevice>();
-    return device;
+    static auto* const device =
+        new std::unique_ptr<AudioDevice>(std::make_unique<SilentAudioDevice>());
+    return *device;
 }
 }  // namespace
 

@@ -26,8 +26,11 @@ void Guarded(const char* name, Step&& step) {
 }  // namespace
 
 World& World::Current() {
-    static World world;
-    return world;
+    // Never destroyed: the game empties it in written order (Reset) before main returns, and a
+    // process ended by exit() must not tear scenes down from its exit handlers, after the
+    // services they reach are gone.
+    static World* const world = new World();
+    return *world;
 }
 
 World::World() : _scenes(std::make_unique<SceneManager>()) {

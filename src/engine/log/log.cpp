@@ -1,5 +1,6 @@
 #include "engine/log/log.h"
 
+#include <fmt/format.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -65,7 +66,48 @@ Logger& TheLogger() {
     return instance;
 }
 
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
+// UTF-8 of U+0080..U+009F: some terminals take U+009B as the start of an escape sequence.
+bool IsC1Control(std::string_view text, size_t at) {
+    return static_cast<unsigned char>(text[at]) == 0xc2 && at + 1 < text.size() &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+}
+
+bool HasControls(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (IsControl(static_cast<unsigned char>(text[i])) || IsC1Control(text, i))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+std::string Log::EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n')
+            escaped += "\\n";
+        else if (c == '\t')
+            escaped += "\\t";
+        else if (c == '\r')
+            escaped += "\\r";
+        else if (IsControl(c))
+            escaped += fmt::format("\\x{:02x}", c);
+        else if (IsC1Control(text, i))
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));
+        else
+            escaped += static_cast<char>(c);
+    }
+    return escaped;
+}
+
+namespace {}  // namespace
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<LogLine> lines;
@@ -103,7 +145,12 @@ private:
 namespace Log {
 
 void Write(LogLevel level, std::string_view text) {
-    TheLogger().logger->log(ToSpd(level), text);
+    // One message is one line: a text from the save or the player can forge neither a line nor a
+    // terminal's escape sequence.
+    if (HasControls(text))
+        TheLogger().logger->log(ToSpd(level), EscapeControls(text));
+    else
+        TheLogger().logger->log(ToSpd(level), text);
 }
 void Info(std::string_view text) {
     Write(LogLevel::Info, text);
@@ -126,13 +173,21 @@ bool AttachFile(const std::filesystem::path& file) {
     DetachFile();
     ::mkdir(file.parent_path().c_str(), 0700);
     // Never through a link: one planted in the folder would make the game append where it points.
-    const int fd =
-        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Without blocking: opening a FIFO for writing waits for a reader that may never come.
+    const int fd = ::open(
+        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0) {
         Error(std::string("Cannot open the log file ") + file.string() + ": " +
               std::strerror(errno));
         return false;
     }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        Error("Cannot open the log file " + file.string() + ": it is not a regular file");
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto sink = std::make_shared<FileSink>(fd);
     sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     TheLogger().fileSink = sink;

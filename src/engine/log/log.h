@@ -22,6 +22,8 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
+// Control characters written as escapes (\n, \x1b): what Write does to every message.
+std::string EscapeControls(std::string_view text);
 
 // Standard error is attached from the start; Quiet detaches it (tests, fuzzers).
 void SetStderrEnabled(bool enabled);

@@ -2,14 +2,15 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <optional>
-#include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,44 +25,56 @@ namespace {
 
 // Waits by the wall clock in short naps, so that a suspended machine still notifies on time
 // after it wakes. Arguments arrive as positional parameters: nothing of the message is parsed.
+// Only the waiter its record names goes on: one whose start was never recorded (the game killed
+// in between, before a cancel could see it), or whose record or data folder is gone, ends at its
+// next look. The first look comes after a second, long after the game records a waiter.
 constexpr const char* kWaitThenNotify =
-    "due=$(( $(date +%s) + $1 ))\n"
+    "record=$6\n"
+    "recorded() { read -r owner rest < \"$record\" 2>/dev/null && [ \"$owner\" = \"$$\" ]; }\n"
+    "due=$(( $(date +%s) + $1 )); nap=1\n"
     "while now=$(date +%s); [ \"$now\" -lt \"$due\" ]; do\n"
-    "  left=$((due - now)); [ \"$left\" -gt 30 ] && left=30\n"
+    "  left=$((due - now)); [ \"$left\" -gt \"$nap\" ] && left=$nap; nap=30\n"
     "  sleep \"$left\"\n"
+    "  recorded || exit 0\n"
     "done\n"
     "exec \"$4\" --app-name=\"$5\" -- \"$2\" \"$3\"\n";
+
+// What the notifier needs of the game's environment (its session bus, display and language),
+// and no more: the waiter outlives the game and should not carry its settings along.
+std::vector<std::string> WaiterEnvironment() {
+    static constexpr const char* kept[] = {
+        "PATH",
+        "HOME",
+        "LANG",
+        "LC_ALL",
+        "LC_CTYPE",
+        "DISPLAY",
+        "WAYLAND_DISPLAY",
+        "XDG_RUNTIME_DIR",
+        "DBUS_SESSION_BUS_ADDRESS",
+    };
+    std::vector<std::string> environment;
+    for (const char* name : kept) {
+        if (const char* value = std::getenv(name))
+            environment.push_back(fmt::format("{}={}", name, value));
+    }
+    return environment;
+}
+
+// The whole command line of a process, its arguments split at their NULs; empty when it is gone.
+std::vector<std::string> CommandLineOf(const std::string& pid) {
+    std::ifstream in("/proc/" + pid + "/cmdline", std::ios::binary);
+    std::vector<std::string> arguments;
+    std::string argument;
+    while (std::getline(in, argument, '\0'))
+        arguments.push_back(argument);
+    return arguments;
+}
 
 bool HasSessionBus() {
     if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
         return true;
     return ::access(fmt::format("/run/user/{}/bus", ::getuid()).c_str(), F_OK) == 0;
-}
-
-// A process's start time in clock ticks since boot, fixed at its fork and kept across exec;
-// none when it is gone. With the boot's id it tells a waiter from whatever later got its pid.
-std::optional<unsigned long long> StartTimeOf(pid_t pid) {
-    std::ifstream in(fmt::format("/proc/{}/stat", pid));
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    // The name in parentheses may hold spaces; the fields after it are plain numbers.
-    const auto nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos)
-        return std::nullopt;
-    std::istringstream fields(stat.substr(nameEnd + 1));
-    std::string skipped;
-    for (int field = 3; field < 22; ++field)
-        fields >> skipped;
-    unsigned long long startTime = 0;
-    if (!(fields >> startTime))
-        return std::nullopt;
-    return startTime;
-}
-
-std::string BootId() {
-    std::ifstream in("/proc/sys/kernel/random/boot_id");
-    std::string id;
-    in >> id;
-    return id;
 }
 
 }  // namespace
@@ -107,16 +120,16 @@ void DesktopNotifications::SetLocalNotification(const std::string& title,
     }
     const std::string& appTitle = AppIdentity::Get().title;
     const std::string summary = !title.empty() ? title : !subtitle.empty() ? subtitle : appTitle;
-    const pid_t waiter =
-        SpawnDetached({"/bin/sh", "-c", kWaitThenNotify, ProcessName(id),
-                       std::to_string(delaySeconds), summary, message, _notifier, appTitle});
-    const auto startTime = waiter > 0 ? StartTimeOf(waiter) : std::nullopt;
-    if (!startTime) {
+    const pid_t waiter = SpawnDetached(
+        {"/bin/sh", "-c", kWaitThenNotify, ProcessName(id), std::to_string(delaySeconds), summary,
+         message, _notifier, appTitle, PidFile(id).string()},
+        WaiterEnvironment());
+    if (waiter <= 0) {
         Log::Error(
             fmt::format("Notification {} could not be scheduled: {}", id, std::strerror(errno)));
         return;
     }
-    Record(id, fmt::format("{} {} {}\n", waiter, *startTime, BootId()));
+    Record(id, fmt::format("{}\n", waiter));
 }
 
 // Written aside and renamed over the record, so that a cancel reads a whole one or none; the
@@ -139,24 +152,36 @@ void DesktopNotifications::Record(int id, const std::string& line) const {
     }
 }
 
+std::vector<pid_t> DesktopNotifications::Waiters(int id) const {
+    // Found by their command line rather than by the record: a game killed between starting a
+    // waiter and recording it leaves a waiter that no record names.
+    const std::vector<std::string> expected = {"/bin/sh", "-c", kWaitThenNotify, ProcessName(id)};
+    const std::string record = PidFile(id).string();
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        struct stat owner {};
+        if (::stat(entry.path().c_str(), &owner) != 0 || owner.st_uid != ::geteuid())
+            continue;
+        const auto arguments = CommandLineOf(name);
+        if (arguments.size() == expected.size() + 6 &&
+            std::equal(expected.begin(), expected.end(), arguments.begin()) &&
+            arguments.back() == record)
+            found.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return found;
+}
+
 void DesktopNotifications::CancelNotifications(int id) {
+    // Each waiter leads a process group of its own: its `sleep` goes with it.
+    for (const pid_t waiter : Waiters(id))
+        ::kill(-waiter, SIGTERM);
     const auto file = PidFile(id);
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    char buffer[128] = {};
-    const ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
-    ::close(fd);
-    std::istringstream record(std::string(buffer, got > 0 ? static_cast<size_t>(got) : 0));
-    pid_t pid = 0;
-    unsigned long long startTime = 0;
-    std::string bootId;
-    // Only the very process that was started for this id in this boot is stopped: a reused pid,
-    // or any other process that happens to carry the waiter's name, has another start time.
-    if (record >> pid >> startTime >> bootId && pid > 0 && bootId == BootId() &&
-        StartTimeOf(pid) == startTime)
-        ::kill(-pid, SIGTERM);
     ::unlink(file.c_str());
+    ::unlink((file.string() + ".new").c_str());
 }
 
 }  // namespace Engine::Platform

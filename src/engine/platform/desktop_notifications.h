@@ -1,10 +1,14 @@
 #pragma once
 // Local notifications on a Linux desktop. Each pending notification is a small detached process
 // that waits for its moment and then runs `notify-send`, so it fires after the game has closed.
-// Its pid, start time and boot are kept in a file per id in the data folder's own folder, which
-// is how a later run of the game on that data folder withdraws it.
+// Its pid is kept in a file per id in the data folder's own folder; the waiter notifies only
+// while that record names it, and a later run of the game on that data folder withdraws it.
+
+#include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/platform/notification_plugin.h"
 
@@ -25,6 +29,8 @@ public:
 
     // The program name pending processes carry, by which they are recognised.
     static std::string ProcessName(int id);
+    // The waiters of this folder for `id` that are still running, recorded or not.
+    std::vector<pid_t> Waiters(int id) const;
 
 private:
     std::filesystem::path PidFile(int id) const;

@@ -9,6 +9,7 @@
 #include "engine/core/app_identity.h"
 #include "engine/log/log.h"
 #include "engine/platform/process.h"
+#include "engine/prefs/user_folders.h"
 #include "engine/time/clock.h"
 
 namespace Engine::Platform {
@@ -27,7 +28,8 @@ std::filesystem::path FreshName(const std::filesystem::path& folder, const std::
                                   now.day, now.hour, now.minute, now.second);
     std::error_code error;
     auto candidate = folder / (base + ".png");
-    for (int n = 2; std::filesystem::exists(candidate, error); ++n)
+    // Any entry takes the name, a dangling link too: copying onto one would fail or follow it.
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, error)); ++n)
         candidate = folder / fmt::format("{}-{}.png", base, n);
     return candidate;
 }
@@ -94,13 +96,14 @@ void DesktopTwitterShare::Tweet(const std::string& text,
 
 std::optional<std::filesystem::path> DesktopTwitterShare::KeepPicture(
     const std::filesystem::path& source) const {
-    std::error_code error;
-    std::filesystem::create_directories(_options.picturesFolder, error);
-    if (error) {
-        Log::Error(fmt::format("Share: cannot make the folder {}: {}",
-                               _options.picturesFolder.string(), error.message()));
+    // The checks of the data folder: a pictures folder linked to another user's would let them
+    // replace what the game writes.
+    std::string why;
+    if (!UserFolders::MakePrivateFolder(_options.picturesFolder, why)) {
+        Log::Error("Share: " + why);
         return std::nullopt;
     }
+    std::error_code error;
     const auto target = FreshName(_options.picturesFolder, source.stem().string());
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::none, error);
     if (error) {

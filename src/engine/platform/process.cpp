@@ -47,17 +47,24 @@ struct Report {
     int error = 0;
 };
 
+std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (const auto& text : texts)
+        pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
-pid_t SpawnDetached(const std::vector<std::string>& arguments) {
+pid_t SpawnDetached(const std::vector<std::string>& arguments,
+                    const std::optional<std::vector<std::string>>& environment) {
     if (arguments.empty()) {
         errno = EINVAL;
         return -1;
     }
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    auto argv = NullTerminated(arguments);
+    auto envp = environment ? NullTerminated(*environment) : std::vector<char*>();
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return -1;
@@ -79,7 +86,12 @@ pid_t SpawnDetached(const std::vector<std::string>& arguments) {
             ::dup2(null, 0);
             ::dup2(null, 1);
             ::dup2(null, 2);
-            ::execvp(argv[0], argv.data());
+            // Not the game's folder: a helper that outlives the game must not hold it in use.
+            [[maybe_unused]] const int moved = ::chdir("/");
+            if (environment)
+                ::execvpe(argv[0], argv.data(), envp.data());
+            else
+                ::execvp(argv[0], argv.data());
             const Report failed{-1, errno};
             [[maybe_unused]] auto written = ::write(pipeEnds[1], &failed, sizeof failed);
             ::_exit(127);
@@ -111,10 +123,7 @@ pid_t SpawnDetached(const std::vector<std::string>& arguments) {
 std::optional<std::string> OutputOf(const std::vector<std::string>& arguments) {
     if (arguments.empty())
         return std::nullopt;
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    auto argv = NullTerminated(arguments);
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return std::nullopt;

@@ -13,10 +13,12 @@ namespace Engine::Platform {
 bool FindInPath(const std::string& program);
 
 // Starts `arguments[0]` (searched on $PATH) with these arguments, detached from the game (own
-// session and process group, standard streams on /dev/null), so it outlives the game and never
-// becomes its zombie. Returns its pid once it has exec'd; -1, with errno set, when it could not
-// be started (including a failed exec).
-pid_t SpawnDetached(const std::vector<std::string>& arguments);
+// session and process group, standard streams on /dev/null, working in /), so it outlives the
+// game and never becomes its zombie; with `environment` ("NAME=value") in place of the game's.
+// Returns its pid once it has exec'd; -1, with errno set, when it could not be started
+// (including a failed exec).
+pid_t SpawnDetached(const std::vector<std::string>& arguments,
+                    const std::optional<std::vector<std::string>>& environment = std::nullopt);
 
 // Runs `arguments[0]` (searched on $PATH), waits for it and returns what it wrote to standard
 // output; none when it could not be started or did not exit with 0.

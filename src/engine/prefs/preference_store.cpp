@@ -28,7 +28,8 @@ constexpr const char* kSchema =
 // process ends, however it ends.
 int LockFolder(const std::filesystem::path& folder, std::string& error) {
     const auto lockFile = folder / (AppIdentity::Get().id + ".lock");
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link, like the store and its journal: a dangling one would create its target.
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = fmt::format("Cannot open {}: {}", lockFile.string(), std::strerror(errno));
         return -1;
@@ -113,8 +114,12 @@ bool PreferenceStore::OpenDatabase(const std::string& file, std::string& error) 
     sqlite3_busy_timeout(_db, 2000);
     char* message = nullptr;
     if (sqlite3_exec(_db, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+        // SQLite says "disk I/O error" for a disk that is full.
+        NoteWrite(false);
         error = fmt::format("Cannot prepare the preference store {}: {}", file,
-                            message ? message : "unknown error");
+                            _lastWriteProblem == WriteProblem::DiskFull ? "the disk is full"
+                            : message                                   ? message
+                                                                        : "unknown error");
         sqlite3_free(message);
         return false;
     }

@@ -73,7 +73,34 @@ bool MakePrivateFolder(const std::filesystem::path& folder, std::string& why) {
             folder.string());
         return false;
     }
+    // One made before, or by hand, is made private as a new one is.
+    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
+        why = fmt::format("Cannot make the folder {} private: {}", folder.string(),
+                          std::strerror(errno));
+        return false;
+    }
     return true;
+}
+
+namespace {
+
+// The folder with links resolved as far as it exists, "..", "." and a trailing slash gone.
+std::filesystem::path Resolved(const std::filesystem::path& folder) {
+    std::error_code error;
+    auto resolved = std::filesystem::weakly_canonical(folder, error).lexically_normal();
+    if (!resolved.has_filename() && resolved != resolved.root_path())
+        resolved = resolved.parent_path();
+    return resolved;
+}
+
+}  // namespace
+
+bool IsSharedFolder(const std::filesystem::path& folder) {
+    const auto resolved = Resolved(folder);
+    if (resolved == resolved.root_path())
+        return true;
+    const auto home = FromEnvironment("HOME");
+    return home && Resolved(*home) == resolved;
 }
 
 }  // namespace Engine::UserFolders

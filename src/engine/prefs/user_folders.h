@@ -18,8 +18,11 @@ std::optional<std::filesystem::path> State();
 // Files that may be thrown away: $XDG_CACHE_HOME/<id>, else ~/.cache/<id>; none without $HOME.
 std::optional<std::filesystem::path> Cache();
 
-// Creates the folder and its missing parents readable by this user alone (0700) and checks that
-// it is a folder of this user; false, with the reason in `why`, otherwise.
+// Creates the folder and its missing parents readable by this user alone (0700), checks that
+// it is a folder of this user and makes an existing one private too; false, with the reason in
+// `why`, otherwise.
 bool MakePrivateFolder(const std::filesystem::path& folder, std::string& why);
+// A filesystem root or the home folder itself: never a folder of the app's own.
+bool IsSharedFolder(const std::filesystem::path& folder);
 
 }  // namespace Engine::UserFolders

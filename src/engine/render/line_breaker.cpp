@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/render/kinsoku.h"
+#include "engine/render/phrase_model.h"
 
 namespace Engine {
 
@@ -50,6 +51,16 @@ size_t ForcedCut(std::u32string_view text, size_t begin, size_t overflow) {
     return overflow > begin ? overflow : begin + 1;
 }
 
+// The end of the last break of `kind` in the line [begin, overflow), or 0 when it has none.
+size_t LastBreak(const std::vector<LineBreak>& breaks, size_t begin, size_t overflow,
+                 LineBreak kind) {
+    for (size_t j = overflow; j > begin; --j) {
+        if (breaks[j - 1] == kind)
+            return j;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool IsLineFeed(char32_t c) {
@@ -57,7 +68,7 @@ bool IsLineFeed(char32_t c) {
            c == U'\u2028' || c == U'\u2029';
 }
 
-std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
+std::vector<LineBreak> FindLineBreaks(std::u32string_view text, const PhraseModel* phrases) {
     static std::once_flag initialised;
     std::call_once(initialised, init_linebreak);
     std::vector<LineBreak> breaks(text.size(), LineBreak::None);
@@ -67,13 +78,17 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
     static_assert(sizeof(utf32_t) == sizeof(char32_t));
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "ja",
                          raw.data());
+    const std::vector<bool> phraseStarts =
+        phrases ? phrases->PhraseStarts(text) : std::vector<bool>(text.size(), true);
     for (size_t i = 0; i < text.size(); ++i) {
         if (raw[i] == LINEBREAK_MUSTBREAK) {
             breaks[i] = LineBreak::Must;
         } else if (i + 1 < text.size() &&
                    (raw[i] == LINEBREAK_ALLOWBREAK || IsLeaderAfterJapanese(text, i)) &&
                    Kinsoku::AllowsBreakBetween(text[i], text[i + 1])) {
-            breaks[i] = LineBreak::Allow;
+            // The model reads words of Latin text as one phrase: a space still parts them.
+            const bool betweenPhrases = phraseStarts[i + 1] || IsHangingSpace(text[i]);
+            breaks[i] = betweenPhrases ? LineBreak::Phrase : LineBreak::Allow;
         }
     }
     // The end of the text is no line feed unless a line feed stands there.
@@ -83,9 +98,9 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
 }
 
 std::vector<LineSpan> WrapLines(std::u32string_view text, std::span<const float> advances,
-                                float maxWidth) {
+                                float maxWidth, const PhraseModel* phrases) {
     assert(advances.size() == text.size());
-    const std::vector<LineBreak> breaks = FindLineBreaks(text);
+    const std::vector<LineBreak> breaks = FindLineBreaks(text, phrases);
     std::vector<LineSpan> lines;
     size_t begin = 0;
     float width = 0;
@@ -97,13 +112,9 @@ std::vector<LineSpan> WrapLines(std::u32string_view text, std::span<const float>
             width += spaces + advances[i];
             spaces = 0;
             while (width > maxWidth && i > begin) {
-                size_t cut = 0;
-                for (size_t j = i; j > begin; --j) {
-                    if (breaks[j - 1] == LineBreak::Allow) {
-                        cut = j;
-                        break;
-                    }
-                }
+                size_t cut = LastBreak(breaks, begin, i, LineBreak::Phrase);
+                if (cut == 0)
+                    cut = LastBreak(breaks, begin, i, LineBreak::Allow);
                 if (cut == 0)
                     cut = ForcedCut(text, begin, i);
                 lines.push_back(MakeLine(text, advances, begin, cut));

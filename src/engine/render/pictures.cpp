@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -31,7 +32,7 @@ uint32_t BigEndian32(std::string_view bytes, size_t at) {
     return value;
 }
 
-// The size from a PNG's header; none when the bytes do not start like a PNG.
+// The size a PNG's header declares; none when the bytes do not start like a PNG.
 std::optional<SizeI> PngSize(std::string_view bytes) {
     static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
     if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(12, 4) != "IHDR") {
@@ -39,7 +40,7 @@ std::optional<SizeI> PngSize(std::string_view bytes) {
     }
     const uint32_t w = BigEndian32(bytes, 16);
     const uint32_t h = BigEndian32(bytes, 20);
-    if (w == 0 || h == 0 || w > 1 << 15 || h > 1 << 15)
+    if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX)
         return std::nullopt;
     return SizeI{static_cast<int>(w), static_cast<int>(h)};
 }
@@ -57,14 +58,23 @@ std::string_view BaseName(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<const Sprite> FromBytes(std::string_view bytes, std::string_view name) {
-    std::shared_ptr<Texture> texture;
-    if (Renderer* renderer = Graphics::Current()) {
-        texture = renderer->LoadTexture(bytes, name);
-    } else if (const auto size = PngSize(bytes)) {
-        texture = std::make_shared<SizedTexture>(*size);
-    } else {
+    // Measured before decoding: the decoder would allocate whatever the header declares.
+    const auto declared = PngSize(bytes);
+    if (!declared) {
         Log::Error(fmt::format("picture {} is not a PNG file", name));
+        return nullptr;
     }
+    if (declared->w > MaxSide || declared->h > MaxSide) {
+        Log::Error(
+            fmt::format("picture {} is {} x {} pixels, larger than the {} x {} a picture may be",
+                        name, declared->w, declared->h, MaxSide, MaxSide));
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture;
+    if (Renderer* renderer = Graphics::Current())
+        texture = renderer->LoadTexture(bytes, name);
+    else
+        texture = std::make_shared<SizedTexture>(*declared);
     if (!texture)
         return nullptr;
     const SizeI size = texture->Size();

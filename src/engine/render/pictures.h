@@ -12,7 +12,11 @@
 
 namespace Engine::Pictures {
 
-// None, with an error line naming the path, for a missing or undecodable picture.
+// A side longer than this is refused from the header, before decoding: several times the
+// canvas's longer side, and what every renderer can hold as one texture.
+inline constexpr int MaxSide = 4096;
+
+// None, with an error line naming the path, for a missing, undecodable or oversized picture.
 std::shared_ptr<const Sprite> Load(std::string_view resourcePath);
 // A sprite of PNG bytes that come from elsewhere (a test, a capture).
 std::shared_ptr<const Sprite> FromBytes(std::string_view bytes, std::string_view name);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/color.h"
 #include "engine/render/font_metrics.h"
@@ -49,6 +50,12 @@ public:
     virtual bool SetTarget(const Texture* layer) = 0;
     // Shows what was drawn. Counts presents for the idle benchmarks.
     virtual void Present() = 0;
+    // True when the output keeps its pixels from one present to the next, so that a frame may
+    // draw only what changed.
+    virtual bool KeepsOutput() const = 0;
+    // As Present, where only `areas` (output pixels) were drawn again: a window shows only
+    // those where it can.
+    virtual void PresentAreas(const std::vector<RectF>& areas) = 0;
     virtual uint64_t PresentCount() const = 0;
 
     // A texture of PNG (or other SDL_image) bytes; none, with an error line naming `name`, when

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/render/line_breaker.h"
+#include "engine/render/phrase_model.h"
 #include "engine/render/utf8.h"
 
 namespace Engine {
@@ -118,7 +119,8 @@ TextBlock LayoutText(std::span<const RichRun> runs, const TextStyle& base,
     const uint16_t baseStyle = StyleIndex(block.styles, base);
 
     float y = 0;
-    for (const LineSpan& span : WrapLines(text, advances, options.maxWidth)) {
+    for (const LineSpan& span :
+         WrapLines(text, advances, options.maxWidth, PhraseModel::Shipped())) {
         if (y >= options.clipHeight && !block.lines.empty())
             break;
         TextLine line;

@@ -12,6 +12,9 @@ class Texture {
 public:
     virtual ~Texture() = default;
     virtual SizeI Size() const = 0;
+    // Every pixel of one colour and opacity: drawn at any scale, a part cut out by a clip looks
+    // exactly as the whole does there.
+    virtual bool OneColour() const { return false; }
 };
 
 // What an image shows: a rectangle of a texture, named after the picture it came from

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_renderer.h"
 #include <algorithm>
 
+#include "engine/time/clock.h"
+#include "engine/ui/changed_area.h"
 #include "engine/ui/screen_capture.h"
 
 namespace Engine {
@@ -38,10 +40,18 @@ std::vector<CanvasRenderer::Placement> CanvasRenderer::Place(const DrawList& lis
     return placed;
 }
 
-void CanvasRenderer::DrawPlaced(const Placement& placement) {
-    if (placement.clip.IsEmpty())
+void CanvasRenderer::DrawPlaced(const Placement& placement, std::optional<Footprint> within) {
+    RectF clip = placement.clip;
+    if (within) {
+        const float x0 = std::max(clip.x, static_cast<float>(within->x0));
+        const float y0 = std::max(clip.y, static_cast<float>(within->y0));
+        const float x1 = std::min(clip.x + clip.w, static_cast<float>(within->x1));
+        const float y1 = std::min(clip.y + clip.h, static_cast<float>(within->y1));
+        clip = x1 <= x0 || y1 <= y0 ? RectF{} : RectF{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (clip.IsEmpty())
         return;
-    _renderer.SetClip(placement.clip);
+    _renderer.SetClip(clip);
     const DrawCommand& command = *placement.command;
     if (command.texture) {
         _renderer.Draw(*command.texture, command.source, placement.dest, command.tint);
@@ -59,7 +69,53 @@ bool CanvasRenderer::HasLayer() {
     return _layer != nullptr;
 }
 
-void CanvasRenderer::Draw(const DrawList& list, bool sameOutput) {
+bool CanvasRenderer::RebuildLayer(const std::vector<Placement>& placed) {
+    if (!HasLayer() || !_renderer.SetTarget(_layer.get()))
+        return false;
+    _renderer.Clear(clearColor);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!_still.Moving()[i])
+            DrawPlaced(placed[i]);
+    }
+    _renderer.SetClip(std::nullopt);
+    return _renderer.SetTarget(nullptr);
+}
+
+std::vector<RectF> CanvasRenderer::DrawChangedArea(const DrawList& list,
+                                                   const std::vector<Placement>& placed,
+                                                   const std::vector<Footprint>& footprints,
+                                                   bool layered) {
+    const std::vector<bool> overLayer =
+        layered ? _still.Moving() : std::vector<bool>(list.size(), true);
+    const ChangedArea area =
+        FindChangedArea(list, _presented, footprints, _presentedFootprints, overLayer);
+    std::vector<RectF> rects;
+    for (const Footprint& changed : area.rects) {
+        const RectF rect{static_cast<float>(changed.x0), static_cast<float>(changed.y0),
+                         static_cast<float>(changed.x1 - changed.x0),
+                         static_cast<float>(changed.y1 - changed.y0)};
+        rects.push_back(rect);
+        _renderer.SetClip(rect);
+        if (layered)
+            _renderer.Draw(*_layer, rect, rect, Color{1, 1, 1, 1});
+        else
+            _renderer.Fill(rect, clearColor);
+    }
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (area.drawn[i]) {
+            DrawPlaced(placed[i]);
+        } else if (area.cut[i]) {
+            for (const Footprint& changed : area.rects) {
+                if (changed.Overlaps(placed[i].footprint))
+                    DrawPlaced(placed[i], changed);
+            }
+        }
+    }
+    _renderer.SetClip(std::nullopt);
+    return rects;
+}
+
+std::optional<std::vector<RectF>> CanvasRenderer::Draw(const DrawList& list, bool sameOutput) {
     const std::vector<Placement> placed = Place(list);
     std::vector<Footprint> footprints;
     footprints.reserve(placed.size());
@@ -69,40 +125,53 @@ void CanvasRenderer::Draw(const DrawList& list, bool sameOutput) {
     const SizeI output = _viewport.Output();
     const Footprint copied = FootprintOf(
         _viewport.Area(), {0, 0, static_cast<float>(output.w), static_cast<float>(output.h)});
-    StillLayer::Step step = _still.Plan(list, _presented, footprints, copied, sameOutput);
-    if (step == StillLayer::Step::Rebuild) {
-        if (HasLayer() && _renderer.SetTarget(_layer.get())) {
-            _renderer.Clear(clearColor);
-            for (size_t i = 0; i < placed.size(); ++i) {
-                if (!_still.Moving()[i])
-                    DrawPlaced(placed[i]);
-            }
-            _renderer.SetClip(std::nullopt);
-            if (!_renderer.SetTarget(nullptr))
-                step = StillLayer::Step::DrawAll;
-        } else {
-            step = StillLayer::Step::DrawAll;
-        }
-    }
-    if (step == StillLayer::Step::DrawAll) {
+    StillLayer::Step step =
+        _still.Plan(Time::Current().AppTime(), list, _presented, footprints, copied, sameOutput);
+    if (step == StillLayer::Step::Rebuild && !RebuildLayer(placed))
+        step = StillLayer::Step::DrawAll;
+    const bool layered = step != StillLayer::Step::DrawAll;
+    if (!layered) {
         // Until something stays still beside what moves, the layer's pixels are given back.
         _layer.reset();
         _still.Forget();
-        _renderer.Clear(clearColor);
+    }
+    std::optional<std::vector<RectF>> changed;
+    if (sameOutput && _renderer.KeepsOutput() && list.size() == _presented.size()) {
+        changed = DrawChangedArea(list, placed, footprints, layered);
     } else {
-        if (copied.Pixels() < int64_t{output.w} * output.h)
+        if (!layered || copied.Pixels() < int64_t{output.w} * output.h)
             _renderer.Clear(clearColor);
-        const RectF rect{static_cast<float>(copied.x0), static_cast<float>(copied.y0),
-                         static_cast<float>(copied.x1 - copied.x0),
-                         static_cast<float>(copied.y1 - copied.y0)};
+        if (layered) {
+            const RectF rect{static_cast<float>(copied.x0), static_cast<float>(copied.y0),
+                             static_cast<float>(copied.x1 - copied.x0),
+                             static_cast<float>(copied.y1 - copied.y0)};
+            _renderer.SetClip(std::nullopt);
+            _renderer.Draw(*_layer, rect, rect, Color{1, 1, 1, 1});
+        }
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (!layered || _still.Moving()[i])
+                DrawPlaced(placed[i]);
+        }
         _renderer.SetClip(std::nullopt);
-        _renderer.Draw(*_layer, rect, rect, Color{1, 1, 1, 1});
     }
-    for (size_t i = 0; i < placed.size(); ++i) {
-        if (step == StillLayer::Step::DrawAll || _still.Moving()[i])
-            DrawPlaced(placed[i]);
+    _presentedFootprints = std::move(footprints);
+    int64_t pixels = int64_t{output.w} * output.h;
+    if (changed) {
+        pixels = 0;
+        for (const RectF& rect : *changed)
+            pixels += static_cast<int64_t>(rect.w) * static_cast<int64_t>(rect.h);
     }
-    _renderer.SetClip(std::nullopt);
+    _lastPixelsDrawn = pixels;
+    _pixelsDrawn += static_cast<uint64_t>(pixels);
+    return changed;
+}
+
+void CanvasRenderer::Show(const std::optional<std::vector<RectF>>& areas) {
+    if (areas)
+        _renderer.PresentAreas(*areas);
+    else
+        _renderer.Present();
+    ++_presents;
 }
 
 bool CanvasRenderer::RenderFrame() {
@@ -116,16 +185,20 @@ bool CanvasRenderer::RenderFrame() {
     const bool changed = _cache.Stale();
     const DrawList& list = BuildDrawList();
     const bool capturing = ScreenCapture::HasPending();
+    if (drawing == Drawing::OnRequest && !capturing) {
+        // The output falls behind the list: the next drawing starts afresh.
+        _invalid = true;
+        return false;
+    }
     if (!_invalid && !capturing && (!changed || list == _presented))
         return false;
-    Draw(list, !_invalid);
+    const auto areas = Draw(list, !_invalid);
     for (auto& request : ScreenCapture::TakePending()) {
         const bool written = _renderer.CaptureToPng(request.file);
         if (request.done)
             request.done(written);
     }
-    _renderer.Present();
-    ++_presents;
+    Show(areas);
     _presented = list;
     _invalid = false;
     return true;
@@ -140,6 +213,16 @@ bool CanvasRenderer::CaptureNow(const std::filesystem::path& file) {
     _renderer.Present();
     _presented = list;
     return written;
+}
+
+bool CanvasRenderer::CaptureLatest(const std::filesystem::path& file) {
+    if (_invalid || !(_cache.Current() == _presented)) {
+        const DrawList& list = _cache.Current();
+        Show(Draw(list, !_invalid));
+        _presented = list;
+        _invalid = false;
+    }
+    return _renderer.CaptureToPng(file);
 }
 
 }  // namespace Engine

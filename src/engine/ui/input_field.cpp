@@ -94,6 +94,7 @@ void InputField::Update() {
     if (submitted) {
         EventSystem::Current().SetSelectedObject(nullptr);
         DeactivateInputField();
+        onSubmit.Invoke();
     }
 }
 

@@ -2,7 +2,7 @@
 // A one-line text input. A click focuses it: the window starts text input (with IME
 // composition, shown after the text while it is being composed); typed text is appended up to
 // the length limit, backspace removes the last character; Enter or focus moving elsewhere ends
-// the edit and calls onEndEdit.
+// the edit and calls onEndEdit, and Enter then calls onSubmit.
 
 #include <string>
 
@@ -21,7 +21,8 @@ public:
             .Field("text", &InputField::_text)
             .Field("characterLimit", &InputField::characterLimit)
             .Field("onValueChanged", &InputField::onValueChanged)
-            .Field("onEndEdit", &InputField::onEndEdit);
+            .Field("onEndEdit", &InputField::onEndEdit)
+            .Field("onSubmit", &InputField::onSubmit);
     }
 
     Weak<Text> textComponent;
@@ -29,6 +30,7 @@ public:
     int characterLimit = 0;     // in characters; 0: no limit
     Event onValueChanged;
     Event onEndEdit;
+    Event onSubmit;
 
     const std::string& GetText() const { return _text; }
     // Cut to the limit; tells onValueChanged when it changes.

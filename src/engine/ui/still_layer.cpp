@@ -37,14 +37,18 @@ std::vector<bool> SpreadOverMoving(const std::vector<Footprint>& footprints,
     return moving;
 }
 
-StillLayer::Step StillLayer::Plan(const DrawList& list, const DrawList& previous,
+bool StillLayer::IsRecent(size_t index, double now) const {
+    return now - _changedAt[index] < kRecentSeconds;
+}
+
+StillLayer::Step StillLayer::Plan(double now, const DrawList& list, const DrawList& previous,
                                   const std::vector<Footprint>& footprints, const Footprint& copied,
                                   bool sameOutput) {
-    ++_frame;
     const size_t count = list.size();
     if (!sameOutput || count != previous.size() || _changedAt.size() != count) {
         // Another screen, or another set of things on it: what moves is not known yet.
-        _changedAt.assign(count, 0);
+        _changedAt.assign(count, -std::numeric_limits<double>::infinity());
+        _recent.assign(count, true);
         _moving.assign(count, true);
         _built = false;
         return Step::DrawAll;
@@ -53,16 +57,18 @@ StillLayer::Step StillLayer::Plan(const DrawList& list, const DrawList& previous
     for (size_t i = 0; i < count; ++i) {
         if (list[i] == previous[i])
             continue;
-        _changedAt[i] = _frame;
+        _changedAt[i] = now;
         stillChanged = stillChanged || !_moving[i];
     }
+    // What stopped moving (a dialog's fade-in) goes into the layer.
+    for (size_t i = 0; i < count && !stillChanged; ++i)
+        stillChanged = _recent[i] && !IsRecent(i, now);
     // What moves may have come over a still command drawn after it: that one must move too.
     if (!stillChanged && SpreadOverMoving(footprints, _moving) == _moving)
         return Step::Composite;
-    std::vector<bool> recent(count);
     for (size_t i = 0; i < count; ++i)
-        recent[i] = _changedAt[i] != 0 && _frame - _changedAt[i] < kRecentFrames;
-    _moving = SpreadOverMoving(footprints, std::move(recent));
+        _recent[i] = IsRecent(i, now);
+    _moving = SpreadOverMoving(footprints, _recent);
     int64_t stillPixels = 0;
     for (size_t i = 0; i < count; ++i)
         stillPixels += _moving[i] ? 0 : footprints[i].Pixels();

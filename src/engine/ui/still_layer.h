@@ -9,6 +9,7 @@
 // list's order.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/ui/draw_list.h"
@@ -36,11 +37,12 @@ public:
         Composite  // copy the layer, draw the moving commands over it
     };
 
-    // Decides how to draw `list`, the frame after `previous` (the list last presented).
+    // Decides how to draw `list` at app time `now`, the frame after `previous` (the list last
+    // presented).
     // `copied` is what a frame copies from the layer: a layer pays only when its still commands
     // draw at least as many pixels. `sameOutput` is false after a resize or an expose: nothing
     // kept can be trusted then.
-    Step Plan(const DrawList& list, const DrawList& previous,
+    Step Plan(double now, const DrawList& list, const DrawList& previous,
               const std::vector<Footprint>& footprints, const Footprint& copied, bool sameOutput);
     // After Plan: the commands to draw over the layer (the others are in it).
     const std::vector<bool>& Moving() const { return _moving; }
@@ -48,12 +50,16 @@ public:
     void Forget() { _built = false; }
 
 private:
-    // Presented frames a command counts as moving after it changed.
-    static constexpr uint64_t kRecentFrames = 30;
+    // How long a command counts as moving after it changed. In app time, not in frames: a
+    // dialog that faded in over a page with one label ticking once a second would otherwise
+    // keep its backdrop out of the layer for the next 30 ticks.
+    static constexpr double kRecentSeconds = 0.5;
 
-    std::vector<uint64_t> _changedAt;  // per command: the frame it last changed in
+    bool IsRecent(size_t index, double now) const;
+
+    std::vector<double> _changedAt;  // per command: the app time it last changed at
+    std::vector<bool> _recent;       // what changed lately when the layer was last planned
     std::vector<bool> _moving;
-    uint64_t _frame = 0;
     bool _built = false;
 };
 

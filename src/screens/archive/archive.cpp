@@ -52,7 +52,7 @@ Engine::Task<> Archive::Load(Completion completion) {
         co_return;
     }
     const auto& player = Kiln::SaveData::GameData::Instance().PlayerParameter();
-    auto chapters = ArchiveLists::ReachedChapters(
+    auto chapters = Game::ArchiveLists::ReachedChapters(
         Kiln::Master::RecordsInDatabaseOrder<MainForm>(*database, *master), player.Level());
     auto mainPress = PressEvent(*this, &Archive::OnPressMain);
     auto buildMain = MainStillPage::Create(std::move(chapters), nullptr, mainPress, _mainParent);
@@ -60,9 +60,9 @@ Engine::Task<> Archive::Load(Completion completion) {
     if (auto* pages = _mainScrollPage.Get())
         pages->Resize();
 
-    _digestForms = ArchiveLists::ListedDigests(
+    _digestForms = Game::ArchiveLists::ListedDigests(
         Kiln::Master::RecordsInDatabaseOrder<DigestForm>(*database, *master), player);
-    _digestCharHash = ArchiveLists::ByCharacter(_digestForms);
+    _digestCharHash = Game::ArchiveLists::ByCharacter(_digestForms);
     auto digestPress = PressEvent(*this, &Archive::OnPressDigest);
     auto buildDigests = DigestStillPage::Create(_digestForms, nullptr, digestPress, _digestParent);
     _digestPages = co_await buildDigests;
@@ -131,7 +131,7 @@ void Archive::OnPressAllButton() {
     StartRoutine(SetDigestStill(_digestForms));
 }
 
-Engine::Task<> Archive::SetDigestStill(ArchiveLists::Digests forms) {
+Engine::Task<> Archive::SetDigestStill(Game::ArchiveLists::Digests forms) {
     std::vector<Engine::Task<>> fills;
     for (const auto& page : _digestPages) {
         if (auto* shown = page.Get())
@@ -143,9 +143,9 @@ Engine::Task<> Archive::SetDigestStill(ArchiveLists::Digests forms) {
         pages->Resize();
 }
 
-ArchiveLists::Digests Archive::DigestsOf(int32_t character) const {
+Game::ArchiveLists::Digests Archive::DigestsOf(int32_t character) const {
     const auto found = _digestCharHash.find(character);
-    return found == _digestCharHash.end() ? ArchiveLists::Digests{} : found->second;
+    return found == _digestCharHash.end() ? Game::ArchiveLists::Digests{} : found->second;
 }
 
 void Archive::ShowAllTab(bool selected) {

@@ -12,8 +12,8 @@
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "framework/base.h"
+#include "game/archive_lists.h"
 #include "master/character_form.h"
-#include "screens/archive/archive_lists.h"
 #include "screens/archive/still_pages.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
@@ -47,8 +47,8 @@ private:
     Engine::Task<> Load(Completion completion);
     Engine::Task<> MakeCharacterIcons();
     // Refills the digest pages with `forms` and brings the list back to its first page.
-    Engine::Task<> SetDigestStill(ArchiveLists::Digests forms);
-    ArchiveLists::Digests DigestsOf(int32_t character) const;
+    Engine::Task<> SetDigestStill(Game::ArchiveLists::Digests forms);
+    Game::ArchiveLists::Digests DigestsOf(int32_t character) const;
     void ShowAllTab(bool selected);
     void OpenStill(std::shared_ptr<const Kiln::Entities::Forms::Form> form, bool isMain);
 
@@ -63,8 +63,8 @@ private:
     Engine::Weak<Engine::SceneObject> _allTabInActive;
 
     std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> _preselected;
-    ArchiveLists::Digests _digestForms;
-    std::map<int32_t, ArchiveLists::Digests> _digestCharHash;
+    Game::ArchiveLists::Digests _digestForms;
+    std::map<int32_t, Game::ArchiveLists::Digests> _digestCharHash;
     std::vector<Engine::Weak<Kiln::Views::DigestStillPage>> _digestPages;
     Engine::Weak<Kiln::Views::CharacterIcon> _activeIcon;
 };

@@ -1,6 +1,6 @@
 #include "screens/archive/still_panels.h"
 
-#include "screens/archive/archive_lists.h"
+#include "game/archive_lists.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
 #include "state/game_data.h"
@@ -38,7 +38,7 @@ Engine::Task<> DigestStillPanel::Set(std::shared_ptr<const Record> form, Event d
     Keep(std::move(form), std::move(detailEvent), std::move(pressEvent));
     if (!_form)
         co_return;
-    const bool unlocked = Kiln::Controllers::Main::ArchiveLists::IsUnlocked(
+    const bool unlocked = Kiln::Game::ArchiveLists::IsUnlocked(
         *_form, Kiln::SaveData::GameData::Instance().PlayerParameter());
     auto* characterIcon = _characterIcon.Get();
     auto* itemIcon = _itemIcon.Get();

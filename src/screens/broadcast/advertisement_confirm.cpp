@@ -17,19 +17,29 @@ bool IsVideoReady() {
 }
 }  // namespace
 
+Game::BroadcastSession* AdvertisementConfirm::Session() const {
+    auto* page = Broadcast::Live();
+    return page ? &page->Session() : nullptr;
+}
+
 bool AdvertisementConfirm::LoadingAdvertisement() const {
-    const auto* watch = _watchAdvertisement.Get();
-    return watch && !watch->Interactable();
+    const auto* session = Session();
+    return session && session->IsSponsorBreakRunning();
 }
 
 void AdvertisementConfirm::OnWillAppear() {
-    SetWatchInteractable(true);
+    ShowWatchInteractable();
 }
 
 void AdvertisementConfirm::OnClickWatch() {
-    if (LoadingAdvertisement())
+    auto* session = Session();
+    if (!session) {
+        Engine::Log::Error("AdvertisementConfirm: there is no broadcast on air to end");
         return;
-    SetWatchInteractable(false);
+    }
+    if (!session->BeginSponsorBreak())
+        return;
+    ShowWatchInteractable();
     StartRoutine(Watch());
 }
 
@@ -44,18 +54,18 @@ Engine::Task<> AdvertisementConfirm::Watch() {
 }
 
 void AdvertisementConfirm::HandleShowResult(ShowResult result) {
-    if (result != ShowResult::Finished) {
+    const bool watched = result == ShowResult::Finished;
+    if (auto* session = Session())
+        session->EndSponsorBreak(watched);
+    if (!watched) {
         Engine::Log::Info(result == ShowResult::Skipped
                               ? "AdvertisementConfirm: the video was skipped; nothing is granted"
                               : "AdvertisementConfirm: the video failed; nothing is granted");
-        SetWatchInteractable(true);
+        ShowWatchInteractable();
         return;
     }
-    if (auto* page = Broadcast::Live())
-        page->IsFinishedAdvertisement(true);
     PresentViewController<BroadcastResult>(false);
-    // The watch button stays off while the dialog closes, so that the reward cannot be asked
-    // for a second time; the base closes it past the loading guard.
+    // The base closes the dialog past the loading guard.
     ModalViewController::Dismiss();
 }
 
@@ -69,9 +79,9 @@ void AdvertisementConfirm::Dismiss() {
     ModalViewController::Dismiss();
 }
 
-void AdvertisementConfirm::SetWatchInteractable(bool interactable) {
+void AdvertisementConfirm::ShowWatchInteractable() {
     if (auto* watch = _watchAdvertisement.Get())
-        watch->SetInteractable(interactable);
+        watch->SetInteractable(!LoadingAdvertisement());
 }
 
 }  // namespace Kiln::Controllers::Main

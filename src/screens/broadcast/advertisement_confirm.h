@@ -9,6 +9,7 @@
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/button.h"
 #include "framework/modal_view_controller.h"
+#include "game/broadcast_session.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -22,7 +23,7 @@ public:
             .PrefabPath("Prefabs/Main/AdvertisementConfirmController");
     }
 
-    // True while the watch button is not interactable: from the tap until the video's result.
+    // From the tap until the video's result, and for good once one was watched to the end.
     bool LoadingAdvertisement() const;
 
     void OnWillAppear() override;
@@ -33,7 +34,9 @@ public:
 
 private:
     Engine::Task<> Watch();
-    void SetWatchInteractable(bool interactable);
+    // The session of the broadcast page below, if one is open.
+    Game::BroadcastSession* Session() const;
+    void ShowWatchInteractable();
 
     Engine::Weak<Engine::Button> _watchAdvertisement;
 };

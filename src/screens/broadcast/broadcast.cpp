@@ -41,6 +41,8 @@ Broadcast* Broadcast::Live() {
 
 void Broadcast::OnCreated() {
     SetTicks(Engine::Ticks::Update);
+    _timeUp =
+        _session.timeUp.Connect([] { ModalViewController::ShowModal<FinishBroadcastDialog>(); });
 }
 
 void Broadcast::OnLoad(Completion completion) {
@@ -69,12 +71,6 @@ void Broadcast::Update() {
     if (auto* button = _adsButton.Get())
         button->Owner().SetActive(
             Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
-}
-
-void Broadcast::FinishBroadcast() {
-    if (_isFinishedAdvertisement)
-        return;
-    ModalViewController::ShowModal<FinishBroadcastDialog>();
 }
 
 void Broadcast::OnClickCancel() {

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "engine/async/task.h"
+#include "engine/core/connection.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/base.h"
+#include "game/broadcast_session.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
 
@@ -28,15 +30,13 @@ public:
     void OnLoad(Completion completion) override;
     void OnWillAppear() override;
 
-    // Opens the finish dialog, unless a watched video has ended the broadcast already.
-    void FinishBroadcast();
     void OnClickCancel();
     void OnClickAdvertisement();
     void OnClickHome();
     void OnClickShop();
 
-    bool IsFinishedAdvertisement() const { return _isFinishedAdvertisement; }
-    void IsFinishedAdvertisement(bool value) { _isFinishedAdvertisement = value; }
+    // The broadcast on air while this page is open; its end opens the finish dialog.
+    Game::BroadcastSession& Session() { return _session; }
 
 protected:
     void OnCreated() override;
@@ -50,7 +50,8 @@ private:
     Engine::Weak<Engine::Image> _item;
     Engine::Weak<Kiln::Services::PushNotificationManagerComponent> _pushManager;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resource;
-    bool _isFinishedAdvertisement = false;
+    Game::BroadcastSession _session;
+    Engine::Connection _timeUp;
 };
 
 }  // namespace Kiln::Controllers::Main

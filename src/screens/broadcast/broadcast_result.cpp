@@ -97,7 +97,8 @@ Engine::Task<> BroadcastResult::Load(Completion completion) {
     _itemIcon = co_await PictureLoader::LoadAsync(IconHelper::ItemPath(item));
     if (const auto form = master->Get<int, ItemForm>(item))
         SetText(_itemName, form->Name.value_or(""));
-    _reward.emplace(BroadcastCatalog::FromCache(*master, *_database));
+    _reward.emplace(Kiln::SaveData::GameData::Instance(),
+                    Game::BroadcastCatalog::FromCache(*master, *_database));
     _reward->Prepare();
     completion(_characterIcon && _itemIcon);
 }

@@ -18,9 +18,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/base.h"
+#include "game/broadcast_reward.h"
 #include "master/database.h"
 #include "master/main_form.h"
-#include "screens/broadcast/broadcast_reward.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
@@ -72,7 +72,7 @@ private:
     std::shared_ptr<const Engine::Sprite> _characterIcon;
     std::shared_ptr<const Engine::Sprite> _itemIcon;
     std::optional<Databases::Database> _database;
-    std::optional<BroadcastReward> _reward;
+    std::optional<Game::BroadcastReward> _reward;
     bool _leaving = false;
 };
 

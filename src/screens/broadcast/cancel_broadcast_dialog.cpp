@@ -1,7 +1,7 @@
 #include "screens/broadcast/cancel_broadcast_dialog.h"
 
 #include "engine/log/log.h"
-#include "screens/broadcast/broadcast_rules.h"
+#include "game/broadcast_rules.h"
 #include "screens/broadcast/studio.h"
 
 namespace Kiln::Controllers::Main {
@@ -15,7 +15,7 @@ void CancelBroadcastDialog::OnClickCancel() {
         return;
     }
     _cancelled = true;
-    BroadcastRules::Cancel(*push);
+    Game::BroadcastRules::Cancel(Kiln::SaveData::GameData::Instance(), *push);
     PresentViewController<Studio>(true);
     Dismiss();
 }

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
+#include "game/broadcast_rules.h"
 #include "screens/broadcast/broadcast_result.h"
-#include "screens/broadcast/broadcast_rules.h"
 #include "screens/broadcast/studio.h"
 #include "state/game_data.h"
 
@@ -15,7 +15,7 @@ void FinishBroadcastDialog::OnClickWatch() {
         return;
     _watched = true;
     const auto* master = _masterManager.Get();
-    if (master && BroadcastRules::HasPair(*master)) {
+    if (master && Game::BroadcastRules::HasPair(Kiln::SaveData::GameData::Instance(), *master)) {
         PresentViewController<BroadcastResult>(false);
     } else {
         const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
@@ -24,7 +24,7 @@ void FinishBroadcastDialog::OnClickWatch() {
             "ends with nothing to collect",
             broadcast.Character(), broadcast.Item()));
         if (auto* push = _pushManager.Get())
-            BroadcastRules::Cancel(*push);
+            Game::BroadcastRules::Cancel(Kiln::SaveData::GameData::Instance(), *push);
         PresentViewController<Studio>(false);
     }
     Dismiss();

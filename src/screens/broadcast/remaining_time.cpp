@@ -10,14 +10,14 @@
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
 #include "framework/modal_view_controller.h"
+#include "game/broadcast_rules.h"
 #include "screens/broadcast/broadcast.h"
-#include "screens/broadcast/broadcast_rules.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views {
 
 using Kiln::Controllers::Main::Broadcast;
-using Kiln::Controllers::Main::BroadcastRules;
+using Kiln::Game::BroadcastRules;
 
 std::string RemainingTime::Text(double remainingSeconds) {
     const auto whole = static_cast<int64_t>(std::floor(std::max(remainingSeconds, 0.0)));
@@ -42,7 +42,8 @@ void RemainingTime::OnStart() {
     const auto* master = _masterManager.Get();
     if (_endTime.IsZero()) {
         _endTime = now;
-    } else if (start.IsZero() || _endTime < start || !master || !BroadcastRules::HasPair(*master)) {
+    } else if (start.IsZero() || _endTime < start || !master ||
+               !Game::BroadcastRules::HasPair(Kiln::SaveData::GameData::Instance(), *master)) {
         // A stored broadcast that cannot be timed or collected is over now, so that the finish
         // dialog leads on from it instead of a clock that never ends.
         Engine::Log::Warning(fmt::format(
@@ -78,10 +79,9 @@ void RemainingTime::Update() {
         if (label)
             label->text = Text(remaining);
     } else {
-        if (!_isDisplayedModal && !IsAnyDialogOpen()) {
+        if (!IsAnyDialogOpen()) {
             if (auto* page = Broadcast::Live())
-                page->FinishBroadcast();
-            _isDisplayedModal = true;
+                page->Session().ReportTimeUp();
         }
         if (label)
             label->text = Text(0);

@@ -1,7 +1,7 @@
 #pragma once
 // The broadcast screen's clock: the time left as "mm:ss" and a bar that fills from the start to
-// the end; once the time is up it asks the broadcast page for the finish dialog, once, and not
-// while another dialog is open.
+// the end; once the time is up it tells the broadcast page's session, as soon as no other dialog
+// is open.
 
 #include <string>
 
@@ -39,7 +39,6 @@ private:
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     Engine::DateTime _endTime;
     float _allWaitTime = 0;
-    bool _isDisplayedModal = false;
     float _updateTime = 0;
 };
 

@@ -20,7 +20,7 @@ using Kiln::Utility::PictureLoader;
 
 namespace {
 // The animation is looked at once and then after each pause of this many seconds.
-constexpr double kAnimationPollSeconds = 0.01;
+constexpr double kStartAnimationPollSeconds = 0.01;
 
 void ShowChoice(Engine::Image* placeholder, Engine::Image* image, Engine::Text* label,
                 std::shared_ptr<const Engine::Sprite> sprite,
@@ -153,12 +153,12 @@ Engine::Task<> Studio::Start() {
         co_return;
     }
     const int waitTime =
-        BroadcastRules::WaitTime(BroadcastCatalog::FromCache(*master, *database),
-                                 broadcast.Character(), broadcast.Item(), _defaultWaitTime);
+        Game::BroadcastRules::WaitTime(Game::BroadcastCatalog::FromCache(*master, *database),
+                                       broadcast.Character(), broadcast.Item(), _defaultWaitTime);
     if (auto* effect = _startBroadcastEffect.Get()) {
         effect->Owner().SetActive(true);
-        auto played =
-            Engine::WaitUntil([this] { return HasStartAnimationPlayed(); }, kAnimationPollSeconds);
+        auto played = Engine::WaitUntil([this] { return HasStartAnimationPlayed(); },
+                                        kStartAnimationPollSeconds);
         co_await played;
     }
     auto* push = _pushManager.Get();
@@ -166,7 +166,7 @@ Engine::Task<> Studio::Start() {
         _starting = false;
         co_return;
     }
-    BroadcastRules::Start(waitTime, *push);
+    Game::BroadcastRules::Start(Kiln::SaveData::GameData::Instance(), waitTime, *push);
     PresentViewController<Broadcast>(false);
     _starting = false;
 }

@@ -14,9 +14,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/base.h"
+#include "game/broadcast_rules.h"
 #include "master/character_form.h"
 #include "master/item_form.h"
-#include "screens/broadcast/broadcast_rules.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
@@ -58,7 +58,7 @@ private:
     Engine::Weak<Engine::SceneObject> _defaultButton;
     Engine::Weak<Engine::SceneObject> _startButton;
     Engine::Weak<Engine::Animator> _startBroadcastEffect;
-    int _defaultWaitTime = BroadcastRules::DefaultWaitTime;
+    int _defaultWaitTime = Game::BroadcastRules::DefaultWaitTime;
 
     std::shared_ptr<const Kiln::Entities::Forms::CharacterForm> _characterForm;
     std::shared_ptr<const Kiln::Entities::Forms::ItemForm> _itemForm;

@@ -13,7 +13,7 @@ void ItemList::OnLoad(Completion completion) {
     // No detail button: a tap on the cell opens the detail.
     StartRoutine(BuildPages<Kiln::Views::ItemListPage>(
                      LoadData(), nullptr, PressEvent(*this, &ItemList::OnPressItemDetail),
-                     _pagesRoot, std::move(completion)),
+                     _pagesRoot, _empty, std::move(completion)),
                  Engine::WhileDisabled::Run);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The item collection that home opens: every owned item, four to a page; a tap on one opens
-// its detail.
+// its detail. With no item the page says so.
 
 #include <memory>
 #include <vector>
@@ -23,6 +23,7 @@ public:
             .Inject("_master", &ItemList::_master)
             .Field("_pagesRoot", &ItemList::_pagesRoot)
             .Field("_pages", &ItemList::_pages)
+            .Field("_empty", &ItemList::_empty)
             .Handler("OnClickBack", &ItemList::OnClickBack)
             .PrefabPath("Prefabs/Main/ItemListController");
     }
@@ -39,6 +40,7 @@ private:
     Engine::Weak<Kiln::Master::MasterManagerComponent> _master;
     Engine::Weak<Engine::SceneObject> _pagesRoot;
     Engine::Weak<Kiln::Utility::UI::ScrollPage> _pages;
+    Engine::Weak<Engine::SceneObject> _empty;
 };
 
 }  // namespace Kiln::Controllers::Main

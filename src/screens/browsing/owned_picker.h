@@ -1,6 +1,7 @@
 #pragma once
 // What the studio's two pickers share: every owned record of one kind on the pages of `Page`, a
-// tap on a cell stores it for the next broadcast, saves and closes, the back button closes.
+// tap on a cell stores it for the next broadcast, saves and closes, the back button closes; with
+// nothing owned the page says so.
 // `Derived` names its layout in Bind, says which ids it owns in LoadData and opens its own detail
 // in OnClickDetail.
 
@@ -48,6 +49,7 @@ protected:
                                                                    &OwnedPicker::_masterManager)
             .template Field<PagesWeak>("_pages", &OwnedPicker::_pages)
             .template Field<RootWeak>("_pagesRoot", &OwnedPicker::_pagesRoot)
+            .template Field<RootWeak>("_empty", &OwnedPicker::_empty)
             .Handler("OnClickBack", &OwnedPicker::OnClickBack)
             .PrefabPath(std::move(prefabPath));
     }
@@ -56,9 +58,10 @@ protected:
     // on a cell `choose`; reports success once every cell has its picture.
     void LoadPages(const Records& records, void (Derived::*choose)(Cell&), Completion completion) {
         Derived& self = static_cast<Derived&>(*this);
-        StartRoutine(BuildPages<Page>(records, PressEvent(self, &Derived::OnClickDetail),
-                                      PressEvent(self, choose), _pagesRoot, std::move(completion)),
-                     Engine::WhileDisabled::Run);
+        StartRoutine(
+            BuildPages<Page>(records, PressEvent(self, &Derived::OnClickDetail),
+                             PressEvent(self, choose), _pagesRoot, _empty, std::move(completion)),
+            Engine::WhileDisabled::Run);
     }
 
     Records LoadOwned(const std::vector<int>& ids) const {
@@ -78,6 +81,7 @@ private:
     MasterWeak _masterManager;
     PagesWeak _pages;
     RootWeak _pagesRoot;
+    RootWeak _empty;
 };
 
 }  // namespace Kiln::Controllers::Main

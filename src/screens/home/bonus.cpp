@@ -2,7 +2,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/time/clock.h"
-#include "screens/home/time_bonus.h"
+#include "game/time_bonus.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views::Home {
@@ -23,7 +23,7 @@ void Bonus::Update() {
         player.BonusResetTime(lastGift->ToText());
         game.Save();
     }
-    if (Kiln::Controllers::Main::TimeBonus::IsAhead(*lastGift, now)) {
+    if (Kiln::Game::TimeBonus::IsAhead(*lastGift, now)) {
         if (!_aheadFoundAt)
             _aheadFoundAt = now;
         lastGift = _aheadFoundAt;
@@ -31,14 +31,13 @@ void Bonus::Update() {
         _aheadFoundAt.reset();
     }
     if (auto* button = _button.Get()) {
-        const bool shown = Kiln::Controllers::Main::TimeBonus::IsButtonShown(*lastGift, now);
+        const bool shown = Kiln::Game::TimeBonus::IsButtonShown(*lastGift, now);
         if (button->ActiveSelf() != shown)
             button->SetActive(shown);
         // An idle window runs no frame on its own: ask for one just after the button is due.
         if (!shown) {
             const double left =
-                lastGift->AddSeconds(Kiln::Controllers::Main::TimeBonus::ButtonDelaySeconds)
-                    .SecondsSince(now);
+                lastGift->AddSeconds(Kiln::Game::TimeBonus::ButtonDelaySeconds).SecondsSince(now);
             Engine::Scheduler::Current().WakeAt(Engine::Time::Current().AppTime() + left + 0.001);
         }
     }

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/time/clock.h"
+#include "game/time_bonus.h"
 #include "screens/common/utility/convert_to_string_helper.h"
-#include "screens/home/time_bonus.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -27,8 +27,8 @@ void GiftDialog::OnWillAppear() {
     const Engine::DateTime now = Engine::Time::Now();
     const auto& stored = player.BonusResetTime();
     const auto lastGift = stored ? Engine::DateTime::Parse(*stored) : std::nullopt;
-    const int64_t elapsed = lastGift ? TimeBonus::ElapsedSeconds(*lastGift, now) : 0;
-    _gift = TimeBonus::Gift(elapsed, player.Level());
+    const int64_t elapsed = lastGift ? Game::TimeBonus::ElapsedSeconds(*lastGift, now) : 0;
+    _gift = Game::TimeBonus::Gift(elapsed, player.Level());
 
     if (auto* message = _messsage.Get()) {
         const std::string amount =

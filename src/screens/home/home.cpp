@@ -1,10 +1,14 @@
 #include "screens/home/home.h"
 
+#include <algorithm>
+
+#include "engine/async/scheduler.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
 #include "framework/modal_view_controller.h"
 #include "master/character_form.h"
 #include "master/main_form.h"
+#include "screens/broadcast/remaining_time.h"
 #include "screens/common/utility/rank_helper.h"
 #include "screens/details/character_detail.h"
 #include "screens/home/gift_dialog.h"
@@ -27,6 +31,7 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
         .Field("_tutorialMask", &Home::_tutorialMask)
         .Field("_onPressCharactor", &Home::_onPressCharactor)
         .Field("_diary", &Home::_diary)
+        .Field("_studioLabel", &Home::_studioLabel)
         .Handler("OnClickItemList", &Home::OnClickItemList)
         .Handler("OnClickArchive", &Home::OnClickArchive)
         .Handler("OnClickBonus", &Home::OnClickBonus)
@@ -38,6 +43,11 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
         .PrefabPath("Prefabs/Main/HomeController");
 }
 
+void Home::OnCreated() {
+    Base::OnCreated();
+    SetTicks(Engine::Ticks::Update);
+}
+
 void Home::OnWillAppear() {
     if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
         tapEffect->SetEnabled(true);
@@ -46,6 +56,8 @@ void Home::OnWillAppear() {
 }
 
 void Home::OnDidAppear() {
+    _shown = true;
+    _finishOffered = false;
     auto& game = Kiln::SaveData::GameData::Instance();
     auto& player = game.PlayerParameter();
     // Not exclusive of the others: this dialog and another may open one over the other.
@@ -65,7 +77,49 @@ void Home::OnDidAppear() {
     const auto& broadcast = game.BroadcastParameter();
     if (broadcast.IsWaiting() && broadcast.EndTime() < Engine::Time::Now()) {
         Screens::ShowDialog(Screens::FinishBroadcastDialog);
+        _finishOffered = true;
     }
+}
+
+void Home::OnWillDisappear() {
+    _shown = false;
+}
+
+void Home::Update() {
+    const double appTime = Engine::Time::Current().AppTime();
+    // The label changes once a second: an idle window sleeps until then.
+    Engine::Scheduler::Current().WakeAt(std::max(appTime, _labelTime + 1));
+    if (_labelTime >= 0 && appTime < _labelTime + 1)
+        return;
+    _labelTime = appTime;
+    ShowBroadcastTime();
+    auto& game = Kiln::SaveData::GameData::Instance();
+    const auto& broadcast = game.BroadcastParameter();
+    // As when the page appears: the tutorial and any open dialog come first.
+    if (_shown && !_finishOffered && broadcast.IsWaiting() &&
+        game.PlayerParameter().IsTutorialDone() && broadcast.EndTime() < Engine::Time::Now() &&
+        !Kiln::Views::RemainingTime::IsAnyDialogOpen()) {
+        Screens::ShowDialog(Screens::FinishBroadcastDialog);
+        _finishOffered = true;
+    }
+}
+
+void Home::ShowBroadcastTime() {
+    auto* label = _studioLabel.Get();
+    if (!label)
+        return;
+    const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
+    std::string text = "スタジオ";
+    if (broadcast.IsWaiting()) {
+        const double left = broadcast.EndTime().SecondsSince(Engine::Time::Now());
+        const double length = broadcast.EndTime().SecondsSince(broadcast.StartTime());
+        // Smaller words keep the figures on the button's one line.
+        text = left > 0 ? "<size=20>のこり</size> " +
+                              Kiln::Views::RemainingTime::Text(std::min(left, length))
+                        : "収録完了！";
+    }
+    if (label->text != text)
+        label->text = text;
 }
 
 bool Home::AnnounceChapter() {

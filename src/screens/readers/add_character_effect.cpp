@@ -14,7 +14,7 @@ using Kiln::Entities::Forms::CharacterForm;
 using Kiln::Entities::Forms::MainForm;
 
 namespace {
-bool InTutorial() {
+bool ArrivesInTutorial() {
     return !Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone();
 }
 }  // namespace
@@ -50,13 +50,13 @@ void AddCharacterEffect::OnWillAppear() {
 void AddCharacterEffect::OnClickClose() {
     if (_leaving)
         return;
-    if (InTutorial())
+    if (ArrivesInTutorial())
         ModalViewController::ShowModal<TutorialDialog>();
     Dismiss();
 }
 
 void AddCharacterEffect::OnEscapeKey() {
-    if (!InTutorial())
+    if (!ArrivesInTutorial())
         Dismiss();
 }
 

@@ -1,41 +1,67 @@
 #include "screens/settings/channel_name_confirm.h"
 
 #include "engine/log/log.h"
+#include "engine/render/utf8.h"
+#include "engine/ui/event_system.h"
+#include "game/channel_name_rule.h"
 #include "screens/readers/tutorial_dialog.h"
-#include "screens/settings/channel_name_rule.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
 
 namespace {
-bool InTutorial() {
+bool NamingInTutorial() {
     return !Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone();
 }
 }  // namespace
 
 void ChannelNameConfirm::OnWillAppear() {
     if (auto* field = _newNameField.Get()) {
-        field->characterLimit = ChannelNameRule::MaxEditableLength;
-        field->SetText(ChannelNameRule::Editable(
+        field->characterLimit = Game::ChannelNameRule::MaxEditableLength;
+        field->SetText(Game::ChannelNameRule::Editable(
             Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
     }
-    if (auto* close = _closeButton.Get(); close && InTutorial())
+    if (auto* close = _closeButton.Get(); close && NamingInTutorial())
         close->SetActive(false);
     OnEndEdit();
+}
+
+void ChannelNameConfirm::OnDidAppear() {
+    Focus();
+}
+
+void ChannelNameConfirm::Focus() {
+    if (auto* field = _newNameField.Get()) {
+        Engine::EventSystem::Current().SetSelectedObject(&field->Owner());
+        field->ActivateInputField();
+    }
 }
 
 void ChannelNameConfirm::OnEndEdit() {
     auto* decide = _decideButton.Get();
     auto* field = _newNameField.Get();
     if (decide)
-        decide->SetInteractable(field && ChannelNameRule::Stored(field->GetText()).has_value());
+        decide->SetInteractable(field &&
+                                Game::ChannelNameRule::Stored(field->GetText()).has_value());
+    if (auto* note = _limitNote.Get()) {
+        note->SetActive(field && Engine::Utf8::Decode(field->GetText()).size() >=
+                                     static_cast<size_t>(Game::ChannelNameRule::MaxEditableLength));
+    }
+}
+
+void ChannelNameConfirm::OnSubmit() {
+    auto* field = _newNameField.Get();
+    if (field && Game::ChannelNameRule::Stored(field->GetText()))
+        OnClickChange();
+    else
+        Focus();
 }
 
 void ChannelNameConfirm::OnClickChange() {
     if (_decided)
         return;
     auto* field = _newNameField.Get();
-    const auto name = field ? ChannelNameRule::Stored(field->GetText()) : std::nullopt;
+    const auto name = field ? Game::ChannelNameRule::Stored(field->GetText()) : std::nullopt;
     if (!name) {
         Engine::Log::Warning("ChannelNameConfirm: no name to confirm");
         return;
@@ -44,7 +70,7 @@ void ChannelNameConfirm::OnClickChange() {
     auto& game = Kiln::SaveData::GameData::Instance();
     game.PlayerParameter().Name(*name);
     game.Save();
-    if (InTutorial())
+    if (NamingInTutorial())
         ModalViewController::ShowModal<TutorialDialog>();
     Dismiss();
 }
@@ -54,7 +80,7 @@ void ChannelNameConfirm::OnClickCancel() {
 }
 
 void ChannelNameConfirm::OnEscapeKey() {
-    if (!InTutorial())
+    if (!NamingInTutorial())
         Dismiss();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/pictures.h"
 #include "engine/time/clock.h"
 #include "framework/modal_view_controller.h"
-#include "screens/broadcast/broadcast_rules.h"
+#include "game/broadcast_rules.h"
 #include "screens/common/services/game_sound.h"
 #include "screens/settings/channel_name_confirm.h"
 #include "state/game_data.h"
@@ -88,7 +88,7 @@ void Setting::RescheduleBroadcastNotification() {
     if (seconds < 1)
         return;
     _notificationManager->Set(Kiln::Services::LocalNotificationType::Broadcast,
-                              BroadcastRules::NotificationMessage, seconds);
+                              Game::BroadcastRules::NotificationMessage, seconds);
 }
 
 void Setting::OnClickChangeChannelName() {

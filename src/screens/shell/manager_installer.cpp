@@ -15,9 +15,9 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Kiln::Master::ResourceManagerComponent>(Creation::OnFirstRequest);
     container.Bind<Kiln::Master::MasterManagerComponent>(Creation::OnFirstRequest);
     container.Bind<Kiln::Services::PushNotificationManagerComponent>(Creation::OnFirstRequest);
-    container.Bind<Kiln::Services::TwitterShareManager>(Creation::OnFirstRequest);
     container.Bind<Kiln::Sound::MusicManager>(Creation::AtStart);
     container.Bind<Kiln::Sound::SoundFxManager>(Creation::AtStart);
+    container.Bind<Kiln::Services::TwitterShareManager>(Creation::AtStart);
     container.Bind<ControllerLoader>(Creation::OnFirstRequest);
 }
 

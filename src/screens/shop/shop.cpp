@@ -2,10 +2,10 @@
 
 #include "engine/log/log.h"
 #include "framework/modal_view_controller.h"
+#include "game/shop_display_order.h"
 #include "screens/common/views/build_pages.h"
 #include "screens/details/item_detail.h"
 #include "screens/screen_list.h"
-#include "screens/shop/shop_display_order.h"
 #include "screens/shop/shop_item_confirm.h"
 #include "screens/shop/shop_item_list_page.h"
 #include "state/game_data.h"
@@ -57,7 +57,7 @@ Shop::Items Shop::LoadData() {
         return items;
     }
     auto& owned = Kiln::SaveData::GameData::Instance().PlayerParameter().Items();
-    for (const int32_t id : ShopDisplayOrder(registry->Ids(), owned)) {
+    for (const int32_t id : Game::ShopDisplayOrder(registry->Ids(), owned)) {
         if (auto item = master->Get<int32_t, ItemForm>(id))
             items.push_back(std::move(item));
         else

@@ -4,12 +4,12 @@
 
 #include "engine/log/log.h"
 #include "framework/hit_testing.h"
+#include "game/shop_purchase.h"
 #include "screens/common/services/game_sound.h"
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
 #include "screens/shop/shop_item_bought.h"
-#include "screens/shop/shop_purchase.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -45,7 +45,8 @@ Engine::Task<> ShopItemConfirm::SetItem(Completion completion) {
         icon->sprite = sprite;
     if (auto* price = _price.Get())
         price->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_itemForm->Price);
-    SwitchBuyable(CanAfford(Kiln::SaveData::GameData::Instance().PlayerParameter(), *_itemForm));
+    SwitchBuyable(
+        Game::CanAfford(Kiln::SaveData::GameData::Instance().PlayerParameter(), *_itemForm));
     completion(true);
 }
 
@@ -72,7 +73,7 @@ void ShopItemConfirm::SwitchBuyable(bool buyable) {
 void ShopItemConfirm::OnPressBuy() {
     if (!_itemForm)
         return;
-    _bought = Purchase(Kiln::SaveData::GameData::Instance(), *_itemForm);
+    _bought = Game::Purchase(Kiln::SaveData::GameData::Instance(), *_itemForm);
     if (_bought)
         Kiln::Services::GameSound::PlayEffect(PurchaseSound);
     auto parameters = ParameterDictionary::New();

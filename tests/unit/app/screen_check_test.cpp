@@ -116,6 +116,29 @@ TEST_F(ScreenCheckTest, FindsWhatAPlayerWouldSeeWrongAndOnlyThat) {
                                                                                         1};
          },
          {}},
+        {"a number in the main font",
+         [](ScreenCheckTest& t, SceneObject& c) { t.LabelAt(c, 100, 100, 300, 60, "+1.7億"); },
+         {"/Canvas/Label: +1.7億 shows figures in Fonts/main, not in Fonts/figures"}},
+        {"a number in the figures font",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 300, 60, "あと3532人").font = "Fonts/figures";
+         },
+         {}},
+        {"a figure inside a coloured run of rich text",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 400, 60, "<color=#ff1276>82</color>コイン");
+         },
+         {"/Canvas/Label: 82コイン shows figures in Fonts/main"}},
+        {"only the colour tag holds figures",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 400, 60, "<color=#ff1276>おめでとう</color>");
+         },
+         {}},
+        {"a hidden number",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 300, 60, "12").Owner().SetActive(false);
+         },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

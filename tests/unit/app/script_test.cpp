@@ -110,19 +110,36 @@ TEST(Script, RefusesBadPagerAndPointerSteps) {
     }
 }
 
-TEST(Script, WaitsAndAbsencesAreFiniteAndBounded) {
+TEST(Script, NumbersAreFiniteAndWithinTheirRange) {
     struct Case {
         const char* line;
         bool accepted;
     };
     const Case cases[] = {
-        {"wait 3600", true},  {"wait 3600.5", false},   {"wait inf", false},
-        {"wait 1e9", false},  {"wait nan", false},      {"away 315000000", true},
-        {"away 1e12", false}, {"away infinity", false}, {"tap-at inf 3", false},
+        {"wait 3600", true},
+        {"wait 3600.5", false},
+        {"wait inf", false},
+        {"wait 1e9", false},
+        {"wait nan", false},
+        {"away 315000000", true},
+        {"away 1e12", false},
+        {"away infinity", false},
+        {"tap-at inf 3", false},
+        // Whole numbers past an int are refused, not cast.
+        {"wheel 2147483647", true},
+        {"wheel 2147483648", false},
+        {"wheel -99999999999", false},
+        {"tap OnClickStart 99999999999", false},
+        {"tap OnClickStart 2147483647", true},
+        {"expect-pager 1 1e300", false},
+        {"drag 1 2 3 4 1e300", false},
     };
     for (const auto& c : cases) {
-        const auto script = ParseScript(c.line);
+        const auto script = ParseScript(std::string("wait 0\n") + c.line);
         EXPECT_EQ(script.errors.empty(), c.accepted) << c.line;
+        if (!c.accepted && !script.errors.empty()) {
+            EXPECT_EQ(script.errors.front().rfind("line 2: ", 0), 0u) << script.errors.front();
+        }
     }
 }
 

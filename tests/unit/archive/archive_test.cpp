@@ -4,16 +4,16 @@
 
 #include "engine/di/container.h"
 #include "engine/ui/pointer_handlers.h"
+#include "game/archive_lists.h"
 #include "master/digest_form.h"
 #include "master/main_form.h"
-#include "screens/archive/archive_lists.h"
 #include "screens/archive/still.h"
 #include "sound/sound_fx_manager.h"
 #include "widgets/scroll_page.h"
 
 namespace {
 
-namespace Lists = Kiln::Controllers::Main::ArchiveLists;
+namespace Lists = Kiln::Game::ArchiveLists;
 using Kiln::Controllers::Main::Still;
 using Kiln::Entities::Forms::DigestForm;
 using Kiln::Entities::Forms::Form;

@@ -1,22 +1,17 @@
 // The pack the build wrote must hold what the assets folder holds, or the shipped game would
 // read other files than the ones developers test against.
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
 #include "pack_folder.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(BuiltPack, IsCurrentAndReadsLikeTheAssetsFolder) {
     const fs::path assets = KILN_TEST_ASSETS_DIR;
@@ -27,12 +22,13 @@ TEST(BuiltPack, IsCurrentAndReadsLikeTheAssetsFolder) {
     std::vector<KilnPack::FolderFile> files;
     std::string why;
     ASSERT_TRUE(KilnPack::CollectFiles(assets, files, why)) << why;
-    EXPECT_EQ(Bytes(pack.string() + ".files"), KilnPack::Listing(files))
+    EXPECT_EQ(Testing::FileBytes(pack.string() + ".files"), KilnPack::Listing(files))
         << "the assets changed after the pack was written";
 
     ASSERT_TRUE(Engine::Resources::MountPack(pack));
     for (const auto& file : files)
-        EXPECT_EQ(Engine::Resources::ReadFile(file.name), Bytes(file.source)) << file.name;
+        EXPECT_EQ(Engine::Resources::ReadFile(file.name), Testing::FileBytes(file.source))
+            << file.name;
     Engine::Resources::UnmountAll();
 }
 

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -11,17 +10,13 @@
 
 #include "asset_fixture.h"
 #include "engine/log/log.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 namespace Resources = Engine::Resources;
 using Testing::SampleAssets;
 
 namespace {
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class PackFolder : public Testing::AssetFixture {};
 
@@ -40,7 +35,7 @@ TEST_F(PackFolder, PacksEveryFileReadableThroughTheResourcesAndAlwaysTheSameByte
     const auto second = Scratch() / "second.pack";
     ASSERT_TRUE(KilnPack::WritePack(files, first, why)) << why;
     ASSERT_TRUE(KilnPack::WritePack(files, second, why)) << why;
-    EXPECT_EQ(Bytes(first), Bytes(second));
+    EXPECT_EQ(Testing::FileBytes(first), Testing::FileBytes(second));
     EXPECT_FALSE(fs::exists(first.string() + ".partial"));
 
     ASSERT_TRUE(Resources::MountPack(first));
@@ -108,7 +103,7 @@ TEST_F(PackFolder, AnEntryWhoseBytesDoNotMatchItsCrcIsRefusedWithItsName) {
     ASSERT_TRUE(KilnPack::CollectFiles(Folder(), files, why)) << why;
     const auto pack = Scratch() / "sample.pack";
     ASSERT_TRUE(KilnPack::WritePack(files, pack, why)) << why;
-    const std::string sound = Bytes(pack);
+    const std::string sound = Testing::FileBytes(pack);
     ASSERT_TRUE(Resources::MountPack(pack));
     Resources::UnmountAll();
 
@@ -144,7 +139,7 @@ TEST_F(PackFolder, APackChangedAfterMountingReadsAsItWasOrFailsWithAnError) {
     ASSERT_TRUE(KilnPack::CollectFiles(Folder(), files, why)) << why;
     const auto pack = Scratch() / "sample.pack";
     ASSERT_TRUE(KilnPack::WritePack(files, pack, why)) << why;
-    const std::string sound = Bytes(pack);
+    const std::string sound = Testing::FileBytes(pack);
     const std::string damagedName = "Master/RankForm.1.bytes";
     const size_t damagedAt = DataOffset(sound, damagedName, SampleAssets().at(damagedName));
 

@@ -8,8 +8,8 @@
 #include "engine/platform/notification_plugin.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/time/clock.h"
-#include "screens/broadcast/broadcast_catalog.h"
-#include "screens/broadcast/coin_spread.h"
+#include "game/broadcast_catalog.h"
+#include "game/coin_spread.h"
 #include "state/game_data.h"
 
 namespace Forms = Kiln::Entities::Forms;
@@ -30,13 +30,13 @@ protected:
             AddRank(level, 1, (level - 1) * 100);
     }
     void TearDown() override {
-        Kiln::Controllers::Main::CoinSpread::Install(nullptr);
+        Kiln::Game::CoinSpread::Install(nullptr);
         Engine::Platform::Notifications::Install(nullptr);
         Kiln::SaveData::GameData::DropInstance();
     }
 
     static void FixSpread(float value) {
-        Kiln::Controllers::Main::CoinSpread::Install([value] { return value; });
+        Kiln::Game::CoinSpread::Install([value] { return value; });
     }
 
     void AddRank(int level, int correction, int64_t total) {
@@ -76,7 +76,7 @@ protected:
     }
 
     // The catalog as the rules see it, ranks looked up in this fixture's table.
-    Kiln::Controllers::Main::BroadcastCatalog Catalog() {
+    Kiln::Game::BroadcastCatalog Catalog() {
         auto result = catalog;
         result.rank = [this](int level) -> std::shared_ptr<const Forms::RankForm> {
             const auto found = ranks.find(level);
@@ -92,7 +92,7 @@ protected:
         Game().BroadcastParameter().Item(item);
     }
 
-    Kiln::Controllers::Main::BroadcastCatalog catalog;
+    Kiln::Game::BroadcastCatalog catalog;
     std::map<int, std::shared_ptr<const Forms::RankForm>> ranks;
     std::shared_ptr<Engine::VirtualClock> clock;
     std::shared_ptr<Engine::Platform::RecordingNotificationPlugin> plugin;

@@ -1,11 +1,11 @@
-#include "screens/broadcast/broadcast_reward.h"
+#include "game/broadcast_reward.h"
 
 #include "broadcast_fixture.h"
 #include "engine/log/log.h"
-#include "screens/broadcast/broadcast_rules.h"
+#include "game/broadcast_rules.h"
 #include "services/push_notification_manager.h"
 
-using Kiln::Controllers::Main::BroadcastReward;
+using Kiln::Game::BroadcastReward;
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST_F(BroadcastTest, ExperienceFollowsTheRankFormulaWithBankersRounding) {
         {1, 1, 100, 59},       {1, 1, 1, 1}, {10, 1, 100, 1'055'339}, {2, 1, 100, 1'099},
         {10, 4, 100, 263'835}, {1, 1, 0, 0}, {1, 1, -100, -59},
     };
-    BroadcastReward reward(Catalog());
+    BroadcastReward reward(Game(), Catalog());
     for (const auto& c : cases) {
         EXPECT_EQ(reward.CalculateExperiencePoint(c.coefficient, Rank(c.level, c.correction)),
                   c.expected)
@@ -38,7 +38,7 @@ TEST_F(BroadcastTest, ExperienceFollowsTheRankFormulaWithBankersRounding) {
 }
 
 TEST_F(BroadcastTest, ExperienceOutsideTheRangeIsADataErrorNotACrash) {
-    BroadcastReward reward(Catalog());
+    BroadcastReward reward(Game(), Catalog());
     Engine::LogCapture capture;
     EXPECT_EQ(reward.CalculateExperiencePoint(100, Rank(1, 0)), 0);  // divides by zero
     EXPECT_EQ(reward.CalculateExperiencePoint(INT64_MAX, Rank(99, 1)), 0);
@@ -57,13 +57,13 @@ TEST_F(BroadcastTest, CoinsSpreadAroundTheCoefficientAndRoundHalfToEven) {
         {1, 10, 0.5f, 10},                                        // 10.5
         {1, 10, -3.0f, 7}, {1, 10, 3.0f, 13}, {2, 1, -3.0f, -4},  // not clamped at zero
     };
-    BroadcastReward reward(Catalog());
+    BroadcastReward reward(Game(), Catalog());
     for (const auto& c : cases) {
         FixSpread(c.spread);
         EXPECT_EQ(reward.CalculateCoin(c.coefficient, Rank(c.level, 1)), c.expected)
             << "level " << c.level << " spread " << c.spread;
     }
-    Kiln::Controllers::Main::CoinSpread::Install(nullptr);
+    Kiln::Game::CoinSpread::Install(nullptr);
     for (int i = 0; i < 2000; ++i) {
         const int coin = reward.CalculateCoin(10, Rank(1, 1));
         ASSERT_GE(coin, 7);
@@ -84,7 +84,7 @@ TEST_F(BroadcastTest, FirstPairingUsesFirstCoefficientsAndIsRecordedOnce) {
                              {1099, 20, "まさに お手本的な収録！"}};
     for (const auto& round : rounds) {
         Choose(1, 1);
-        BroadcastReward reward(Catalog());
+        BroadcastReward reward(Game(), Catalog());
         reward.Prepare();
         std::string text = "before";
         reward.Apply(notifications, text);
@@ -103,7 +103,7 @@ TEST_F(BroadcastTest, UnknownGradeKeepsTheTextButStillAddsTheFirstPairingLine) {
     Kiln::Services::PushNotificationManager notifications;
     for (int character : {1, 2}) {
         Choose(character, 1);
-        BroadcastReward reward(Catalog());
+        BroadcastReward reward(Game(), Catalog());
         std::string text = "前の文";
         reward.Apply(notifications, text);
         EXPECT_EQ(text, std::string("前の文") + BroadcastReward::FirstPairingLine);
@@ -121,7 +121,7 @@ TEST_F(BroadcastTest, OneResultCanRaiseSeveralLevelsAndOpenTheirChapters) {
     AddChapter(6, 4, 1);  // a chapter may bring a character again
     Player().Characters({1, 9});
     Choose(1, 1);
-    BroadcastReward reward(Catalog());
+    BroadcastReward reward(Game(), Catalog());
     std::string text;
     Kiln::Services::PushNotificationManager notifications;
     reward.Apply(notifications, text);
@@ -152,7 +152,7 @@ TEST_F(BroadcastTest, ReachingLevel49OpensTheDiariesOnlyOnTheWayUp) {
         SetUp();
         Player().Level(c.startLevel);
         Player().TotalExperiencePoint((c.startLevel - 1) * 100);
-        BroadcastReward reward(Catalog());
+        BroadcastReward reward(Game(), Catalog());
         reward.AddExperiencePoint(c.gain);
         EXPECT_EQ(Player().Level(), c.endLevel) << c.startLevel << " + " << c.gain;
         EXPECT_EQ(reward.IsCleared(), c.opened) << c.startLevel << " + " << c.gain;
@@ -164,13 +164,13 @@ TEST_F(BroadcastTest, TheLevelWalkStopsAtTheTop) {
     for (int level = 1; level <= 99; ++level)
         AddRank(level, 1, (level - 1) * 10);
     Player().Level(98);
-    BroadcastReward reward(Catalog());
+    BroadcastReward reward(Game(), Catalog());
     reward.AddExperiencePoint(1'000'000);
     EXPECT_EQ(Player().Level(), 99);
     // Even if the data went on past the top level, the walk ends at 99.
     AddRank(100, 1, 0);
     AddRank(101, 1, 0);
-    BroadcastReward again(Catalog());
+    BroadcastReward again(Game(), Catalog());
     again.AddExperiencePoint(1);
     EXPECT_EQ(Player().Level(), 99);
 }
@@ -179,7 +179,7 @@ TEST_F(BroadcastTest, APairWithoutRewardGrantsNothingButStillEndsAndUnlocks) {
     AddDigest(1, 1, 2, 900);
     Choose(1, 2);
     Game().BroadcastParameter().IsWaiting(true);
-    BroadcastReward reward(Catalog());
+    BroadcastReward reward(Game(), Catalog());
     reward.Prepare();
     ASSERT_TRUE(reward.DigestForm());
     std::string text = "unchanged";
@@ -198,7 +198,7 @@ TEST_F(BroadcastTest, AMissingRankIsLoggedAndGrantsNothing) {
     AddReward(1, 1, 100, 10, 100, 10, 3);
     Player().Level(70);
     Choose(1, 1);
-    BroadcastReward reward(Catalog());
+    BroadcastReward reward(Game(), Catalog());
     std::string text;
     Engine::LogCapture capture;
     Kiln::Services::PushNotificationManager notifications;
@@ -209,20 +209,20 @@ TEST_F(BroadcastTest, AMissingRankIsLoggedAndGrantsNothing) {
 }
 
 TEST_F(BroadcastTest, TheFirstDigestOfAPairDecidesWaitTimeAndUnlock) {
-    using Kiln::Controllers::Main::BroadcastRules;
+    using Kiln::Game::BroadcastRules;
     AddDigest(3, 1, 1, 1200);
     AddDigest(4, 1, 1, 1800);
     EXPECT_EQ(BroadcastRules::WaitTime(Catalog(), 1, 1), 1200);
     EXPECT_EQ(BroadcastRules::WaitTime(Catalog(), 1, 2), 600);
     Choose(1, 1);
-    BroadcastReward first(Catalog());
+    BroadcastReward first(Game(), Catalog());
     first.Prepare();
     ASSERT_TRUE(first.DigestForm());
     EXPECT_EQ(first.DigestForm()->id, 3);
     // Once owned, the pair still waits as long, and unlocks nothing (not even the second one).
     Player().Digests({3});
     EXPECT_EQ(BroadcastRules::WaitTime(Catalog(), 1, 1), 1200);
-    BroadcastReward second(Catalog());
+    BroadcastReward second(Game(), Catalog());
     second.Prepare();
     EXPECT_FALSE(second.DigestForm());
 }

@@ -1,16 +1,16 @@
-#include "screens/broadcast/broadcast_rules.h"
+#include "game/broadcast_rules.h"
 
 #include "broadcast_fixture.h"
 #include "engine/log/log.h"
 
-using Kiln::Controllers::Main::BroadcastRules;
+using Kiln::Game::BroadcastRules;
 using Call = Engine::Platform::RecordingNotificationPlugin::Call;
 
 TEST_F(BroadcastTest, StartSetsTheTimesSavesAndSchedulesTheEnd) {
     Choose(2, 3);
     Kiln::Services::PushNotificationManager notifications;
     Engine::LogCapture capture;
-    BroadcastRules::Start(600, notifications);
+    BroadcastRules::Start(Game(), 600, notifications);
     const auto& broadcast = Game().BroadcastParameter();
     EXPECT_TRUE(broadcast.IsWaiting());
     EXPECT_EQ(broadcast.StartTime().ToText(), "2026-04-01 09:00:00");
@@ -22,16 +22,16 @@ TEST_F(BroadcastTest, StartSetsTheTimesSavesAndSchedulesTheEnd) {
         "SetLocalPush id:1, title:, message:Ｐ！　vevudiduの収録が完了しました！, delay:600"));
 
     clock->AdvanceWallClock(599);
-    EXPECT_FALSE(BroadcastRules::IsOver());
+    EXPECT_FALSE(BroadcastRules::IsOver(Game()));
     clock->AdvanceWallClock(1);
-    EXPECT_TRUE(BroadcastRules::IsOver());
+    EXPECT_TRUE(BroadcastRules::IsOver(Game()));
 }
 
 TEST_F(BroadcastTest, StartWithNotificationsOffSchedulesNothing) {
     Game().Setting().CanNotification(false);
     Choose(1, 1);
     Kiln::Services::PushNotificationManager notifications;
-    BroadcastRules::Start(600, notifications);
+    BroadcastRules::Start(Game(), 600, notifications);
     EXPECT_TRUE(Game().BroadcastParameter().IsWaiting());
     EXPECT_TRUE(plugin->calls.empty());
 }
@@ -39,9 +39,9 @@ TEST_F(BroadcastTest, StartWithNotificationsOffSchedulesNothing) {
 TEST_F(BroadcastTest, CancelRecordsNothingAndWithdrawsTheNotification) {
     Choose(1, 1);
     Kiln::Services::PushNotificationManager notifications;
-    BroadcastRules::Start(600, notifications);
+    BroadcastRules::Start(Game(), 600, notifications);
     plugin->calls.clear();
-    BroadcastRules::Cancel(notifications);
+    BroadcastRules::Cancel(Game(), notifications);
     const auto& broadcast = Game().BroadcastParameter();
     EXPECT_FALSE(broadcast.IsWaiting());
     EXPECT_EQ(broadcast.Character(), 0);

@@ -3,15 +3,15 @@
 
 #include "broadcast_fixture.h"
 #include "engine/assets/resources.h"
+#include "game/broadcast_reward.h"
+#include "game/broadcast_rules.h"
 #include "master/character_form.h"
 #include "master/master_manager.h"
 #include "master/resource_manager.h"
-#include "screens/broadcast/broadcast_reward.h"
-#include "screens/broadcast/broadcast_rules.h"
 
-using Kiln::Controllers::Main::BroadcastCatalog;
-using Kiln::Controllers::Main::BroadcastReward;
-using Kiln::Controllers::Main::BroadcastRules;
+using Kiln::Game::BroadcastCatalog;
+using Kiln::Game::BroadcastReward;
+using Kiln::Game::BroadcastRules;
 
 namespace {
 
@@ -50,10 +50,10 @@ TEST_F(BroadcastTest, TheFirstBroadcastOfANewGameReachesLevelTwo) {
     Choose(1, 1);
     Kiln::Services::PushNotificationManager notifications;
     const int wait = BroadcastRules::WaitTime(catalog, 1, 1);
-    BroadcastRules::Start(wait, notifications);
+    BroadcastRules::Start(Game(), wait, notifications);
     clock->AdvanceWallClock(wait);
-    ASSERT_TRUE(BroadcastRules::IsOver());
-    BroadcastReward reward(catalog);
+    ASSERT_TRUE(BroadcastRules::IsOver(Game()));
+    BroadcastReward reward(Game(), catalog);
     reward.Prepare();
     std::string text;
     reward.Apply(notifications, text);

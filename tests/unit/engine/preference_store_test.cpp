@@ -194,3 +194,66 @@ TEST(PreferenceStore, FoldersAndFilesAreTheUsersAloneAndAStoreItCannotWriteIsRef
     }
     EXPECT_NE(OpenError(owner).find("belongs to another user"), std::string::npos);
 }
+
+// The lock file followed a dangling link and created its target; a data folder made by hand with
+// 0755 stayed readable by everyone.
+TEST(PreferenceStore, TheLockIsNeverTakenThroughALinkAndAnOpenFolderIsMadePrivate) {
+    Testing::TempDir dir;
+    const auto linked = dir.Path() / "linked";
+    std::filesystem::create_directories(linked);
+    std::filesystem::create_symlink(dir.Path() / "planted",
+                                    linked / (Engine::AppIdentity::Get().id + ".lock"));
+    const std::string linkedError = OpenError(linked);
+    EXPECT_NE(linkedError.find(".lock"), std::string::npos) << linkedError;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "planted"));
+
+    const auto open = dir.Path() / "open";
+    std::filesystem::create_directories(open);
+    ::chmod(open.c_str(), 0755);
+    ASSERT_EQ(OpenError(open), "opened");
+    struct stat info {};
+    ASSERT_EQ(::stat(open.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// A start on a full disk said "disk I/O error".
+TEST(PreferenceStore, AStartOnAFullDiskSaysSo) {
+    Testing::TempDir dir;
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = previous;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    const std::string error = OpenError(dir.Path() / "data");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_NE(error.find("the disk is full"), std::string::npos) << error;
+}
+
+TEST(UserFolders, TheRootAndTheHomeFolderAreNeverTheAppsOwn) {
+    Testing::TempDir dir;
+    const char* previous = std::getenv("HOME");
+    const std::string home = previous ? previous : "";
+    ::setenv("HOME", dir.Path().c_str(), 1);
+    struct Case {
+        std::filesystem::path folder;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"/", true},
+        {"//", true},
+        {"/./", true},
+        {dir.Path(), true},
+        {dir.Path() / "", true},
+        {dir.Path() / "sub" / "..", true},
+        {dir.Path() / "kiln", false},
+        {"/tmp/kiln-data", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Engine::UserFolders::IsSharedFolder(c.folder), c.shared) << c.folder;
+    if (previous)
+        ::setenv("HOME", home.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Host : public Engine::Component {};
+class RoutineHost : public Engine::Component {};
 
 // Sets its flag when the coroutine frame holding it is destroyed.
 struct FrameGuard {
@@ -27,8 +27,8 @@ struct FrameGuard {
 
 class Routines : public Testing::WorldTest {
 protected:
-    Host& NewHost(const char* name = "host") {
-        return SceneObject::Create(name).AddComponent<Host>();
+    RoutineHost& NewHost(const char* name = "host") {
+        return SceneObject::Create(name).AddComponent<RoutineHost>();
     }
     uint64_t Frame() const { return Engine::World::Current().FrameCount(); }
 };
@@ -36,7 +36,7 @@ protected:
 }  // namespace
 
 TEST_F(Routines, DieUnresumedWithTheirOwner) {
-    Host& host = NewHost();
+    RoutineHost& host = NewHost();
     int steps = 0;
     bool frameDestroyed = false;
     host.StartRoutine([](int& s, bool& destroyed) -> Task<> {
@@ -70,7 +70,7 @@ TEST_F(Routines, VirtualClockDrivesDelaysDeterministically) {
     for (const auto& c : cases) {
         Engine::World::Current().Reset();
         Engine::HeadlessRunner caseRunner(c.frameSeconds);
-        Host& host = NewHost();
+        RoutineHost& host = NewHost();
         uint64_t resumedAt = 0;
         host.StartRoutine([](double d, uint64_t& at) -> Task<> {
             co_await Delay(d);
@@ -83,7 +83,7 @@ TEST_F(Routines, VirtualClockDrivesDelaysDeterministically) {
 }
 
 TEST_F(Routines, PauseWhileTheirComponentIsDisabledUnlessToldToRun) {
-    Host& host = NewHost();
+    RoutineHost& host = NewHost();
     int paused = 0;
     int running = 0;
     auto counter = [](int& n) -> Task<> {
@@ -136,7 +136,7 @@ private:
 TEST_F(Routines, ResumeAtTheirStepsOfTheFrame) {
     auto& object = SceneObject::Create("ticker");
     object.AddComponent<Ticker>(journal);
-    Host& host = object.AddComponent<Host>();
+    RoutineHost& host = object.AddComponent<RoutineHost>();
     runner.RunFrames(1);
     journal.clear();
     host.StartRoutine([](Testing::Journal& j) -> Task<> {
@@ -153,7 +153,7 @@ TEST_F(Routines, ResumeAtTheirStepsOfTheFrame) {
 }
 
 TEST_F(Routines, AwaitTasksWithResultsAllTogetherAndReportFailures) {
-    Host& host = NewHost();
+    RoutineHost& host = NewHost();
     auto after = [](double seconds, int value) -> Task<int> {
         co_await Delay(seconds);
         co_return value;
@@ -187,7 +187,7 @@ TEST_F(Routines, AwaitTasksWithResultsAllTogetherAndReportFailures) {
 }
 
 TEST_F(Routines, WaitUntilPollsAtItsPeriod) {
-    Host& host = NewHost();
+    RoutineHost& host = NewHost();
     int polls = 0;
     bool ready = false;
     bool done = false;
@@ -205,9 +205,9 @@ TEST_F(Routines, WaitUntilPollsAtItsPeriod) {
 }
 
 TEST_F(Routines, StoppingFromInsideTheRoutineIsSafe) {
-    Host& host = NewHost();
+    RoutineHost& host = NewHost();
     int steps = 0;
-    host.StartRoutine([](Host& h, int& s) -> Task<> {
+    host.StartRoutine([](RoutineHost& h, int& s) -> Task<> {
         ++s;
         co_await NextFrame();
         ++s;
@@ -222,8 +222,8 @@ TEST_F(Routines, StoppingFromInsideTheRoutineIsSafe) {
 
 TEST_F(Routines, PendingResultResumesItsAwaitersOnlyWhileTheyLive) {
     Engine::Pending<std::string> answer;
-    Host& first = NewHost("first");
-    Host& second = NewHost("second");
+    RoutineHost& first = NewHost("first");
+    RoutineHost& second = NewHost("second");
     std::string got;
     bool secondResumed = false;
     first.StartRoutine([](Engine::Pending<std::string> p, std::string& out) -> Task<> {

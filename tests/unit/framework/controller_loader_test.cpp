@@ -36,7 +36,7 @@ public:
         c.Base<Base>().PrefabPath("Prefabs/Test/NoController");
     }
 };
-const bool registered = [] {
+const bool loaderClassesRegistered = [] {
     Engine::RegisterClass<SceneRoot>("Testing.SceneRoot");
     Engine::RegisterClass<SceneOnly>("Testing.SceneOnly");
     Engine::RegisterClass<Unlisted>("Testing.Unlisted");

@@ -38,7 +38,7 @@ public:
     int steps = 0;
 };
 
-const bool registered = [] {
+const bool loadStepClassesRegistered = [] {
     Engine::RegisterClass<PausedLoadProbe>("Testing.PausedLoadProbe");
     return true;
 }();

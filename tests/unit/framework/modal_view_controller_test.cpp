@@ -20,7 +20,8 @@ public:
         c.Base<ModalViewController>().PrefabPath("Prefabs/Test/Dialog");
     }
 };
-const bool registered = Engine::RegisterClass<OtherDialog>("Testing.OtherDialog") != nullptr;
+const bool otherDialogRegistered =
+    Engine::RegisterClass<OtherDialog>("Testing.OtherDialog") != nullptr;
 
 class ModalTest : public FrameworkTest {
 protected:

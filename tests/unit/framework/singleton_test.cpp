@@ -13,7 +13,7 @@ using namespace Testing;
 namespace {
 
 class Lonely final : public SceneSingleton<Lonely> {};
-const bool registered = Engine::RegisterClass<Lonely>("Testing.Lonely") != nullptr;
+const bool lonelyRegistered = Engine::RegisterClass<Lonely>("Testing.Lonely") != nullptr;
 
 class SingletonTest : public FrameworkTest {};
 

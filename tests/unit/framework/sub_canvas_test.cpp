@@ -23,7 +23,7 @@ public:
         c.Base<SubCanvasController>().PrefabPath("Prefabs/Test/SubPage");
     }
 };
-const bool registered = Engine::RegisterClass<SubPage>("Testing.SubPage") != nullptr;
+const bool subPageRegistered = Engine::RegisterClass<SubPage>("Testing.SubPage") != nullptr;
 
 class SubCanvasTest : public FrameworkTest {
 protected:

@@ -13,6 +13,7 @@
 #include "screens/browsing/select_item.h"
 #include "screens/details/character_detail.h"
 #include "screens/details/item_detail.h"
+#include "widgets/page_navi_number.h"
 
 namespace HomeTesting {
 namespace {
@@ -22,6 +23,7 @@ using Kiln::Controllers::Main::ItemDetail;
 using Kiln::Controllers::Main::ItemList;
 using Kiln::Controllers::Main::SelectCharacter;
 using Kiln::Controllers::Main::SelectItem;
+using Kiln::Utility::UI::PageNaviNumber;
 
 class BrowsingTest : public HomeTest {
 protected:
@@ -75,6 +77,31 @@ TEST_F(BrowsingTest, ListsOwnedItemsByIdFourToAPage) {
         auto* list = static_cast<ItemList*>(CurrentPage());
         EXPECT_EQ(list->Pages()->PageSize(), static_cast<int>(c.pages.size()));
         EXPECT_FALSE(HasButton("OnPressDetail")) << "the item list has no detail buttons";
+    }
+}
+
+TEST_F(BrowsingTest, AnEmptyListSaysSoAndKeepsItsPageNumbers) {
+    struct Case {
+        const Screens::Entry& screen;
+        bool owned;
+    };
+    const Case cases[] = {
+        {Screens::ItemList, false},        {Screens::ItemList, true},
+        {Screens::SelectCharacter, false}, {Screens::SelectCharacter, true},
+        {Screens::SelectItem, false},      {Screens::SelectItem, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen.name) + (c.owned ? " with one" : " with none"));
+        NewGame();
+        Player().Characters(c.owned ? std::vector<int>{1} : std::vector<int>{});
+        Player().Items(c.owned ? std::vector<int>{1} : std::vector<int>{});
+        ASSERT_EQ(Show(c.screen), c.screen.name);
+        auto* notice = Testing::Bound(*CurrentPage(), "_empty");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->ActiveInHierarchy(), !c.owned);
+        auto* number = CurrentPage()->Owner().GetComponentInChildren<PageNaviNumber>();
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->CurrentText() + "/" + number->TotalText(), "1/1");
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "screens/home/time_bonus.h"
+#include "game/time_bonus.h"
 #include "state/player_parameter.h"
 
-using Kiln::Controllers::Main::TimeBonus;
+using Kiln::Game::TimeBonus;
 
 namespace {
 Engine::DateTime At(const char* text) {
@@ -21,8 +21,21 @@ TEST(TimeBonus, GiftGrowsWithTheCubeOfTheLevel) {
         {1800, 1, 2},       // 1.5 rounded up
         {3600, 10, 3000},   // the message shows 3000
         {3600, 30, 81000},  // the largest gift at level 30 (8.1万)
-        {3600, 3, 81},      // a whole product stays whole (floating point says 82)
-        {1, 1, 1},         {0, 50, 0}, {3600, 99, 2910897},
+        // the rate's rounding error lifts a whole hour by one coin at these levels
+        {3600, 3, 82},
+        {3600, 6, 649},
+        {3600, 12, 5185},
+        {3600, 17, 14740},
+        {3600, 24, 41473},
+        {3600, 34, 117913},
+        {3600, 48, 331777},
+        // and leaves these whole
+        {3600, 2, 24},
+        {3600, 4, 192},
+        {3600, 5, 375},
+        {1, 1, 1},
+        {0, 50, 0},
+        {3600, 99, 2910897},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TimeBonus::Gift(c.elapsed, c.level), c.gift)

@@ -9,7 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -18,6 +22,7 @@
 
 #include "engine/core/app_identity.h"
 #include "engine/log/log.h"
+#include "support/reporting_child.h"
 #include "support/temp_dir.h"
 
 using Engine::Platform::DesktopNotifications;
@@ -184,4 +189,139 @@ TEST(DesktopNotifications, WithoutANotifierItOnlyLogs) {
     notifications.SetLocalNotification("", "", "done", 1, 60);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "offers no notification service"));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "1.pid"));
+}
+
+namespace {
+
+// Polls until none of the folder's waiters for `id` runs; how many were left at the limit. One
+// the cancel could not see (not yet its own program) ends itself at its first look.
+size_t WaitersLeft(const DesktopNotifications& notifications, int id) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!notifications.Waiters(id).empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return notifications.Waiters(id).size();
+}
+
+}  // namespace
+
+// A game killed between starting a waiter and recording it left a waiter no later game found; a
+// data folder deleted meanwhile still got its notification.
+TEST(DesktopNotifications, AWaiterNotifiesOnlyWhileItsRecordNamesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& pending)> change;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"kept", [](const auto&) {}, true},
+        {"record gone", [](const auto& pending) { std::filesystem::remove(pending / "1.pid"); },
+         false},
+        {"record of another waiter",
+         [](const auto& pending) { std::ofstream(pending / "1.pid") << "1\n"; }, false},
+        {"half-written record", [](const auto& pending) { std::ofstream(pending / "1.pid") << ""; },
+         false},
+        {"data folder deleted",
+         [](const auto& pending) { std::filesystem::remove_all(pending.parent_path()); }, false},
+    };
+    std::vector<std::unique_ptr<Testing::TempDir>> dirs;
+    for (const auto& c : cases) {
+        dirs.push_back(std::make_unique<Testing::TempDir>());
+        const auto data = dirs.back()->Path() / "data";
+        DesktopNotifications notifications(data / "pending",
+                                           FakeNotifier(dirs.back()->Path()).string(), false);
+        notifications.SetLocalNotification("", "", c.what, 1, 1);
+        c.change(data / "pending");
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (cases[i].shown) {
+            EXPECT_NE(WaitForFile(dirs[i]->Path() / "shown.txt", std::chrono::seconds(15)), "")
+                << cases[i].what;
+        }
+    }
+    // Well past the due second for the others too.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(std::filesystem::exists(dirs[i]->Path() / "shown.txt"), cases[i].shown)
+            << cases[i].what;
+}
+
+TEST(DesktopNotifications, CancelFindsAWaiterWhoseRecordWasLost) {
+    const std::function<void(const std::filesystem::path&)> losses[] = {
+        [](const auto& record) { std::filesystem::remove(record); },
+        [](const auto& record) { std::ofstream(record) << "12"; },
+        [](const auto& record) { std::filesystem::rename(record, record.string() + ".new"); },
+    };
+    for (const auto& lose : losses) {
+        Testing::TempDir dir;
+        DesktopNotifications game(dir.Path() / "pending", FakeNotifier(dir.Path()).string(), false);
+        game.SetLocalNotification("", "", "later", 1, 60);
+        ASSERT_EQ(game.Waiters(1).size(), 1u);
+        lose(dir.Path() / "pending" / "1.pid");
+        DesktopNotifications nextGame(dir.Path() / "pending", FakeNotifier(dir.Path()).string(),
+                                      false);
+        nextGame.CancelNotifications(1);
+        EXPECT_EQ(WaitersLeft(nextGame, 1), 0u);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pending" / "1.pid.new"));
+    }
+}
+
+// The waiter outlives the game: it keeps neither the game's working folder busy nor the game's
+// environment beyond what the notifier needs.
+TEST(DesktopNotifications, TheWaiterRunsInTheRootWithALeanEnvironment) {
+    Testing::TempDir dir;
+    ::setenv("KILN_TEST_PRIVATE", "secret", 1);
+    DesktopNotifications notifications(dir.Path() / "pending", FakeNotifier(dir.Path()).string(),
+                                       false);
+    notifications.SetLocalNotification("", "", "later", 1, 60);
+    ::unsetenv("KILN_TEST_PRIVATE");
+    const auto waiters = notifications.Waiters(1);
+    ASSERT_EQ(waiters.size(), 1u);
+    EXPECT_EQ(std::filesystem::read_symlink(fmt::format("/proc/{}/cwd", waiters[0])), "/");
+    std::ifstream in(fmt::format("/proc/{}/environ", waiters[0]), std::ios::binary);
+    std::string variable;
+    bool hasPath = false;
+    while (std::getline(in, variable, '\0')) {
+        const auto name = variable.substr(0, variable.find('='));
+        hasPath = hasPath || name == "PATH";
+        EXPECT_TRUE(name == "PATH" || name == "HOME" || name == "DISPLAY" || name == "LANG" ||
+                    name.starts_with("LC_") || name.starts_with("XDG_RUNTIME") ||
+                    name.starts_with("WAYLAND") || name.starts_with("DBUS") || name == "PWD" ||
+                    name == "SHLVL")
+            << variable;
+    }
+    EXPECT_EQ(hasPath, std::getenv("PATH") != nullptr);
+    notifications.CancelNotifications(1);
+}
+
+// A game killed at any moment of scheduling leaves no waiter that the next game cannot stop.
+// KILN_START_KILLS sets the number of kills (a few here; tools/start-kills.sh runs a thousand).
+TEST(DesktopNotifications, KillsWhileSchedulingLeaveNoStrayWaiter) {
+    const char* asked = std::getenv("KILN_START_KILLS");
+    const int kills = asked ? std::atoi(asked) : 6;
+    Testing::TempDir dir;
+    const auto pending = dir.Path() / "pending";
+    const auto notifier = FakeNotifier(dir.Path()).string();
+    std::mt19937 random(20270102);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+    int strays = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        Testing::ReportingChild child([&](int report) {
+            DesktopNotifications game(pending, notifier, false);
+            for (;;) {
+                game.SetLocalNotification("", "", "cancelled", 1, 600);
+                dprintf(report, "s\n");
+            }
+        });
+        ASSERT_TRUE(child.Started());
+        char first = 0;
+        ASSERT_EQ(std::fscanf(child.Reports(), " %c", &first), 1);
+        child.KillAfter(std::chrono::microseconds(delayMicroseconds(random)));
+        DesktopNotifications nextGame(pending, notifier, false);
+        nextGame.CancelNotifications(1);
+        const size_t left = WaitersLeft(nextGame, 1);
+        strays += static_cast<int>(left);
+        EXPECT_EQ(left, 0u) << "kill " << kill;
+    }
+    std::printf("%d kills while scheduling, %d stray waiters\n", kills, strays);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "shown.txt"));
 }

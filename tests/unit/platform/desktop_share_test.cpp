@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "engine/log/log.h"
 #include "engine/platform/desktop_share.h"
 #include "engine/platform/window_placement.h"
+#include "engine/time/clock.h"
 #include "support/temp_dir.h"
 
 using Engine::Platform::DesktopShareOptions;
@@ -106,6 +109,40 @@ TEST_F(DesktopShare, WithoutAnOpenerThePictureIsStillKept) {
     ASSERT_TRUE(reports[0].picture);
     EXPECT_TRUE(std::filesystem::exists(*reports[0].picture));
     EXPECT_EQ(clipboard, "text");
+}
+
+// A dangling link at the next picture name failed the share; a pictures folder linked to another
+// user's world-writable folder was written into.
+TEST_F(DesktopShare, PicturesTakeAFreeNameInAFolderOfThePlayersOwn) {
+    auto clock =
+        std::make_shared<Engine::VirtualClock>(*Engine::DateTime::FromCivil({2026, 4, 1, 9}));
+    Engine::Time::Install(clock);
+    const auto pictures = dir.Path() / "Pictures" / "Kiln";
+    std::filesystem::create_directories(pictures);
+    std::filesystem::create_symlink(dir.Path() / "gone", pictures / "home-20260401-090000.png");
+    auto share = Make(FakeOpener(dir.Path()).string());
+    share.Tweet("one", Picture().string());
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(reports[0].picture);
+    EXPECT_EQ(reports[0].picture->filename(), "home-20260401-090000-2.png");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "gone"));
+
+    // Another user's folder: root's /tmp to an ordinary user, one given away when run as root.
+    auto foreign = std::filesystem::path("/tmp");
+    if (::geteuid() == 0) {
+        foreign = dir.Path() / "foreign";
+        std::filesystem::create_directories(foreign);
+        ASSERT_EQ(::chown(foreign.c_str(), 1, 1), 0);
+        ::chmod(foreign.c_str(), 01777);
+    }
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_symlink(foreign, pictures);
+    Engine::LogCapture capture;
+    share.Tweet("two", Picture().string());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(reports[1].picture);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "belongs to another user"));
+    Engine::Time::Install(nullptr);
 }
 
 TEST(UrlEncode, KeepsOnlyTheUnreservedCharacters) {

@@ -12,14 +12,14 @@
 #include "engine/render/utf8.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/label_fit.h"
+#include "game/channel_name_rule.h"
 #include "screens/readers/tutorial_dialog.h"
-#include "screens/settings/channel_name_rule.h"
 #include "support/screen_test.h"
 
 namespace {
 
 using Kiln::Controllers::Main::TutorialDialog;
-namespace ChannelNameRule = Kiln::Controllers::Main::ChannelNameRule;
+namespace ChannelNameRule = Kiln::Game::ChannelNameRule;
 namespace Screens = Kiln::Controllers::Main::Screens;
 
 std::string Shown(const std::string& markup) {

@@ -19,7 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
-#include "test_folders.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -222,7 +222,8 @@ TEST_F(DrawListUpkeepTest, TheCheckingModeNamesTheCanvasOfAMissedChange) {
 TEST_F(DrawListUpkeepTest, ANewOutputSizeCollectsEveryCanvas) {
     const uint64_t first = Cache().RebuildCount(*firstCanvas);
     const uint64_t second = Cache().RebuildCount(*secondCanvas);
-    ui->Canvas()->CaptureNow(std::filesystem::temp_directory_path() / "draw_list_upkeep.png");
+    std::filesystem::create_directories(KilnTest::CapturesDir());
+    ui->Canvas()->CaptureNow(KilnTest::CapturesDir() / "draw_list_upkeep.png");
     EXPECT_EQ(Cache().RebuildCount(*firstCanvas), first + 1);
     EXPECT_EQ(Cache().RebuildCount(*secondCanvas), second + 1);
 }

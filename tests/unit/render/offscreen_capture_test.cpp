@@ -1,13 +1,12 @@
 // Draws real layouts with the real fonts through the offscreen renderer: what a person sees.
-// The captures are left in the test's folder (captures/*.png) for looking at.
+// The captures are left in the build's captures/ folder for looking at.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/assets/resource_load.h"
@@ -22,16 +21,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
-#include "test_folders.h"
+#include "support/file_bytes.h"
+#include "support/test_folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Pixel {
     int r, g, b;
@@ -66,7 +61,7 @@ protected:
         Engine::Resources::UnmountAll();
         ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
         ASSERT_TRUE(Engine::Resources::MountFolder(KilnTest::SourceDir() / "tests/data/layouts"));
-        fs::create_directories("captures");
+        fs::create_directories(KilnTest::CapturesDir());
         world.Reset();
     }
     void TearDown() override {
@@ -96,8 +91,8 @@ protected:
 };
 
 TEST_F(OffscreenCaptureTest, ShowcaseLayoutDrawsWithoutADisplay) {
-    ASSERT_TRUE(Show({750, 1334}, "captures/showcase.png"));
-    const Capture png("captures/showcase.png");
+    ASSERT_TRUE(Show({750, 1334}, KilnTest::CapturesDir() / "showcase.png"));
+    const Capture png(KilnTest::CapturesDir() / "showcase.png");
     ASSERT_TRUE(png.Loaded());
     // The bar is filled 60 % from the left in orange, the rest stays dark.
     const Pixel filled = png.At(150, 864);
@@ -112,8 +107,8 @@ TEST_F(OffscreenCaptureTest, ShowcaseLayoutDrawsWithoutADisplay) {
 }
 
 TEST_F(OffscreenCaptureTest, WideOutputIsLetterboxedAndKeepsTheCanvasShape) {
-    ASSERT_TRUE(Show({1000, 667}, "captures/showcase_letterbox.png"));
-    const Capture png("captures/showcase_letterbox.png");
+    ASSERT_TRUE(Show({1000, 667}, KilnTest::CapturesDir() / "showcase_letterbox.png"));
+    const Capture png(KilnTest::CapturesDir() / "showcase_letterbox.png");
     ASSERT_TRUE(png.Loaded());
     // The canvas is 667 high and 375 wide, centred: black bars left and right.
     const Pixel leftBar = png.At(100, 300);
@@ -133,6 +128,43 @@ TEST_F(OffscreenCaptureTest, MissingAndBrokenPicturesLeaveTheImageEmpty) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "broken"));
     EXPECT_EQ(Engine::Fonts::Load("Fonts/none"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "font not found: Fonts/none"));
+}
+
+// A PNG's signature and header declaring `width` x `height`, with no pixels after it.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((side >> shift) & 0xff);
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
+// A 30000 x 30000 picture in a loose assets folder took 3.4 GB and crashed in the decoder.
+TEST_F(OffscreenCaptureTest, OversizedPicturesAreRefusedFromTheirHeader) {
+    struct Case {
+        uint32_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {750, 1334, false}, {4096, 4096, false},  {4097, 1, true},
+        {1, 4097, true},    {30000, 30000, true}, {0xffffffff, 1, true},
+    };
+    for (const auto& c : cases) {
+        Engine::LogCapture log;
+        const auto sprite = Engine::Pictures::FromBytes(PngHeader(c.width, c.height), "huge");
+        EXPECT_EQ(sprite == nullptr, c.refused) << c.width << " x " << c.height;
+        if (sprite) {
+            EXPECT_EQ(sprite->texture->Size().w, static_cast<int>(c.width));
+        }
+    }
+    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
+    ASSERT_TRUE(renderer);
+    Engine::Graphics::Install(renderer);
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Pictures::FromBytes(PngHeader(30000, 30000), "Images/Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "picture Images/Huge is 30000 x 30000 pixels, larger than"));
 }
 
 TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
@@ -182,8 +214,8 @@ TEST_F(OffscreenCaptureTest, AHugeTextDrawsOnlyWhatItsBoxShows) {
         text->text = name;
     }
     world.RunFrame();
-    ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/huge_text.png"));
-    EXPECT_TRUE(Capture("captures/huge_text.png").Loaded());
+    ASSERT_TRUE(ui.Canvas()->CaptureNow(KilnTest::CapturesDir() / "huge_text.png"));
+    EXPECT_TRUE(Capture(KilnTest::CapturesDir() / "huge_text.png").Loaded());
 }
 
 // What a frame kept from the last ones (the still layer) and drew over it must look like the
@@ -232,9 +264,10 @@ void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI siz
         character.Rect().anchoredPosition.Change(
             [&](Engine::Vector2& at) { at.y = step.characterY; });
         world.RunFrame();
-        ASSERT_TRUE(renderer->CaptureToPng("captures/layered.png"));
-        ASSERT_TRUE(ui.Canvas()->CaptureNow("captures/redrawn.png"));
-        EXPECT_EQ(FileBytes("captures/layered.png"), FileBytes("captures/redrawn.png"));
+        ASSERT_TRUE(renderer->CaptureToPng(KilnTest::CapturesDir() / "layered.png"));
+        ASSERT_TRUE(ui.Canvas()->CaptureNow(KilnTest::CapturesDir() / "redrawn.png"));
+        EXPECT_EQ(Testing::FileBytes(KilnTest::CapturesDir() / "layered.png"),
+                  Testing::FileBytes(KilnTest::CapturesDir() / "redrawn.png"));
     }
     // Once what lies under everything moves, the frame is drawn whole and the layer's pixels are
     // given back.

@@ -1,6 +1,6 @@
 // What a player sees of the shell: captures of the splash, the title, the header over a page and
-// the menu, drawn offscreen with the real fonts and pictures (left in captures/ for looking
-// at), and every label of them fitting its box.
+// the menu, drawn offscreen with the real fonts and pictures (left in the build's captures/
+// for looking at), and every label of them fitting its box.
 
 #include <filesystem>
 
@@ -9,6 +9,7 @@
 #include "engine/ui/label_fit.h"
 #include "screens/shell/menu.h"
 #include "shell_fixture.h"
+#include "support/test_folders.h"
 
 namespace Testing {
 namespace {
@@ -20,8 +21,8 @@ protected:
     ShellLookTest() : ShellTest(Engine::Sdl::CreateOffscreenRenderer({750, 1334})) {}
 
     void Capture(const std::string& name) {
-        fs::create_directories("captures");
-        const fs::path file = fs::path("captures") / (name + ".png");
+        fs::create_directories(KilnTest::CapturesDir());
+        const fs::path file = KilnTest::CapturesDir() / (name + ".png");
         ASSERT_NE(ui->Canvas(), nullptr);
         EXPECT_TRUE(ui->Canvas()->CaptureNow(file)) << name;
     }

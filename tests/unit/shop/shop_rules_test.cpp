@@ -13,8 +13,8 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
-#include "screens/shop/shop_display_order.h"
-#include "screens/shop/shop_purchase.h"
+#include "game/shop_display_order.h"
+#include "game/shop_purchase.h"
 #include "state/game_data.h"
 #include "support/child_game.h"
 #include "support/global_reset.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
-using Kiln::Controllers::Main::Purchase;
-using Kiln::Controllers::Main::ShopDisplayOrder;
 using Kiln::Entities::Forms::ItemForm;
+using Kiln::Game::Purchase;
+using Kiln::Game::ShopDisplayOrder;
 using Kiln::SaveData::GameData;
 
 std::vector<int32_t> OneTo(int n) {

@@ -5,7 +5,9 @@
 
 #include <csignal>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
 #include "state/save_health.h"
@@ -55,8 +57,7 @@ TEST_F(StateTest, EveryMemberSurvivesARestart) {
     player.Level(42);
     player.TotalExperiencePoint(123'456'789'012);
     player.Coin(-3);
-    player.Digests({3, 1, 3});
-    player.Items().push_back(1);
+    player.Digests({3, 1});
     player.Items().push_back(7);
     player.Characters({2, 1});
     player.IsTutorialDone(true);
@@ -78,8 +79,8 @@ TEST_F(StateTest, EveryMemberSurvivesARestart) {
     auto& again = Restart();
     EXPECT_FALSE(again.Exists());
     EXPECT_EQ(again.ToText(), saved);
-    EXPECT_EQ(again.PlayerParameter().Items(), (std::vector<int>{1, 1, 7}));
-    EXPECT_EQ(again.PlayerParameter().Digests(), (std::vector<int>{3, 1, 3}));
+    EXPECT_EQ(again.PlayerParameter().Items(), (std::vector<int>{1, 7}));
+    EXPECT_EQ(again.PlayerParameter().Digests(), (std::vector<int>{3, 1}));
     EXPECT_EQ(again.PlayerParameter().Name(), "");
     // The empty string is a value, not "no value".
     ASSERT_TRUE(again.PlayerParameter().BonusResetTime());
@@ -113,6 +114,90 @@ TEST_F(StateTest, MissingMembersAndSubRecordsKeepTheirDefaults) {
     EXPECT_FALSE(game.BroadcastParameter().IsWaiting());
 }
 
+// A list repeating one id a hundred thousand times made the item picker take gigabytes.
+TEST_F(StateTest, RepeatedOwnedIdsAreKeptOnceAndMendedAtTheNextSave) {
+    std::string many = "1";
+    for (int i = 0; i < 100'000; ++i)
+        many += ",1";
+    struct Case {
+        std::string player;  // members of "_playerParameter"
+        std::vector<int> items, characters, digests;
+        bool warned;
+    };
+    const Case cases[] = {
+        {R"("_items":[1,2,3],"_characters":[2,1])", {1, 2, 3}, {2, 1}, {}, false},
+        {R"("_items":[)" + many + "]", {1}, {}, {}, true},
+        {R"("_characters":[)" + many + "]", {1}, {1}, {}, true},
+        {R"("_items":[4,1,4,2,1],"_characters":[3,3],"_digests":[5,5,6])",
+         {4, 1, 2},
+         {3},
+         {5, 6},
+         true},
+        // Pairs broadcast are a history: the same pair may come back.
+        {R"("_broadcastedCharacters":[1,1],"_broadcastedItems":[2,2])", {1}, {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Store().SetString("gameData", R"({"_playerParameter":{)" + c.player + "}}");
+        Engine::LogCapture capture;
+        auto& player = Game().PlayerParameter();
+        EXPECT_EQ(player.Items(), c.items) << c.player.substr(0, 60);
+        EXPECT_EQ(player.Characters(), c.characters) << c.player.substr(0, 60);
+        EXPECT_EQ(player.Digests(), c.digests) << c.player.substr(0, 60);
+        EXPECT_EQ(capture.Count("repeats"), c.warned ? 1u : 0u) << c.player.substr(0, 60);
+        EXPECT_FALSE(capture.Contains("cannot be read"));
+        Game().Save();
+        const auto stored = nlohmann::json::parse(Store().GetString("gameData"));
+        EXPECT_EQ(stored["_playerParameter"]["_items"].get<std::vector<int>>(), c.items);
+        EXPECT_EQ(stored["_playerParameter"]["_characters"].get<std::vector<int>>(), c.characters);
+    }
+    EXPECT_EQ(Game().PlayerParameter().BroadcastedCharacters(), (std::vector<int>{1, 1}));
+}
+
+// A NUL in a hand-edited name cut it on the clipboard, line breaks overflowed the name plate.
+TEST_F(StateTest, ControlCharactersAreDroppedFromAStoredName) {
+    struct Case {
+        std::string stored;  // the JSON string as stored
+        std::string name;
+        bool warned;
+    };
+    const Case cases[] = {
+        {R"("ヌエチャンネル")", "ヌエチャンネル", false},
+        {R"("ヌエ\u0000隠しチャンネル")", "ヌエ隠しチャンネル", true},
+        {R"("一行目\n二行目\r\nチャンネル")", "一行目二行目チャンネル", true},
+        {R"("\u001b[31m赤\tチャンネル\u007f")", "[31m赤チャンネル", true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Store().SetString("gameData", R"({"_playerParameter":{"_name":)" + c.stored + "}}");
+        Engine::LogCapture capture;
+        EXPECT_EQ(Game().PlayerParameter().Name(), c.name) << c.stored;
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Warning, "control characters"), c.warned)
+            << c.stored;
+    }
+}
+
+// A 200 MB document grew to 22.5 GB while parsed: one past the bound is refused unread.
+TEST_F(StateTest, AnOversizedDocumentIsRefusedAndKeptAside) {
+    using Kiln::SaveData::SaveData;
+    const std::string prefix = R"({"_playerParameter":{"_level":7,"_name":")";
+    const std::string suffix = R"("}})";
+    for (const size_t size : {SaveData::MaxDocumentBytes, SaveData::MaxDocumentBytes + 1}) {
+        SetUp();
+        const std::string text =
+            prefix + std::string(size - prefix.size() - suffix.size(), 'x') + suffix;
+        Store().SetString("gameData", text);
+        Engine::LogCapture capture;
+        const bool refused = size > SaveData::MaxDocumentBytes;
+        EXPECT_EQ(Game().PlayerParameter().Level(), refused ? 1 : 7) << size;
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Warning,
+                                   fmt::format("is {} bytes, more than the", size)),
+                  refused);
+        EXPECT_EQ(Store().GetString("gameData.unreadable.2026-04-01 09:00:00").size(),
+                  refused ? text.size() : 0u);
+    }
+}
+
 TEST_F(StateTest, StoredValuesBeyondTheCapsAreKeptOnLoad) {
     Store().SetString("gameData", R"({"_playerParameter":{"_level":150,"_coin":2000000000}})");
     EXPECT_EQ(Game().PlayerParameter().Level(), 150);
@@ -124,13 +209,8 @@ TEST_F(StateTest, UnreadableDocumentStartsANewGameAndIsKeptAside) {
     const std::string cases[] = {
         "not json",
         "[1,2]",
-        R"({"_playerParameter":{"_level":"five"}})",
-        R"({"_playerParameter":{"_level":2147483648}})",
-        R"({"_playerParameter":{"_level":1.5}})",
-        R"({"_playerParameter":{"_items":[1,"2"]}})",
-        R"({"_playerParameter":[]})",
-        R"({"_setting":{"_canMusic":1}})",
-        R"({"_broadcastParameter":{"_startTime":5}})",
+        "\"a text\"",
+        R"({"_playerParameter":{"_level":12)",
         R"({"_playerParameter":{"_digests":)" + deep + "}}",
     };
     for (const auto& text : cases) {
@@ -146,6 +226,83 @@ TEST_F(StateTest, UnreadableDocumentStartsANewGameAndIsKeptAside) {
         game.Save();
         EXPECT_EQ(Store().GetString(backupKey), text) << "still there after the save";
     }
+}
+
+// A hand-edited save with one member of the wrong type, or out of its range, loses only that
+// member: it takes the new game's value, every other member is read, the text as stored is kept
+// aside, and the player is told once what was mended.
+TEST_F(StateTest, AWrongTypedMemberTakesItsDefaultAndEveryOtherMemberIsKept) {
+    using Kiln::SaveData::SaveHealth;
+    constexpr const char* lateGame =
+        R"({"_playerParameter":{"_name":"よるのチャンネル","_level":12,)"
+        R"("_totalExperiencePoint":4800,"_coin":100,"_digests":[2],"_items":[1,4,6],)"
+        R"("_characters":[1,3],"_isTutorialDone":true,"_tutorialIndex":5,)"
+        R"("_bonusResetTime":"2026-04-01 08:00:00","_broadcastedCharacters":[1,3],)"
+        R"("_broadcastedItems":[4,6],"_isOpenedDiary":true},"_broadcastParameter":)"
+        R"({"_isWating":true,"_startTime":"2026-04-01 08:55:00","_endTime":)"
+        R"("2026-04-01 09:05:00","_character":3,"_item":6},"_setting":{"_canNotification":)"
+        R"(false,"_canSoundFX":false,"_canMusic":false}})";
+    struct Case {
+        const char* pointer;
+        const char* stored;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"/_playerParameter/_name", "5", "チャンネル名"},
+        {"/_playerParameter/_level", R"("12")", "ランク"},
+        {"/_playerParameter/_level", "2147483648", "ランク"},
+        {"/_playerParameter/_level", "1.5", "ランク"},
+        {"/_playerParameter/_totalExperiencePoint", "1e30", "登録者数"},
+        {"/_playerParameter/_coin", R"("100")", "コイン"},
+        {"/_playerParameter/_coin", "-2147483649", "コイン"},
+        {"/_playerParameter/_digests", R"({"2":true})", "ダイジェスト"},
+        {"/_playerParameter/_items", R"([1,"4"])", "アイテム"},
+        {"/_playerParameter/_characters", "3", "ヌエキャスト"},
+        {"/_playerParameter/_isTutorialDone", "1", "チュートリアル"},
+        {"/_playerParameter/_tutorialIndex", "true", "チュートリアル"},
+        {"/_playerParameter/_bonusResetTime", "5", "タイムボーナス"},
+        {"/_playerParameter/_broadcastedCharacters", R"("1,3")", "配信したくみあわせ"},
+        {"/_playerParameter/_broadcastedItems", "[null]", "配信したくみあわせ"},
+        {"/_playerParameter/_isOpenedDiary", R"("true")", "日記"},
+        {"/_broadcastParameter/_isWating", R"("yes")", "収録"},
+        {"/_broadcastParameter/_startTime", "5", "収録"},
+        {"/_broadcastParameter/_endTime", "[]", "収録"},
+        {"/_broadcastParameter/_character", "3.0", "収録"},
+        {"/_broadcastParameter/_item", "{}", "収録"},
+        {"/_setting/_canNotification", "null", "設定"},
+        {"/_setting/_canSoundFX", "0", "設定"},
+        {"/_setting/_canMusic", R"("false")", "設定"},
+        {"/_playerParameter", "[]", "プレイヤーの記録"},
+        {"/_broadcastParameter", R"("waiting")", "収録"},
+        {"/_setting", "1", "設定"},
+    };
+    const auto newGame = nlohmann::json::parse(kNewGameDocument);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.stored);
+        SetUp();
+        SaveHealth::Reset();
+        const nlohmann::json::json_pointer pointer(c.pointer);
+        auto document = nlohmann::json::parse(lateGame);
+        document[pointer] = nlohmann::json::parse(c.stored);
+        const std::string text = document.dump();
+        auto expected = nlohmann::json::parse(lateGame);
+        expected[pointer] = newGame[pointer];
+        Store().SetString("gameData", text);
+
+        Engine::LogCapture capture;
+        auto& game = Game();
+        EXPECT_EQ(nlohmann::json::parse(game.ToText()), expected);
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
+                                     std::string("member ") + c.pointer + " cannot be read"));
+        EXPECT_EQ(Store().GetString("gameData.unreadable.2026-04-01 09:00:00"), text);
+        EXPECT_EQ(SaveHealth::NoticeNumber(), 1u);
+        EXPECT_NE(SaveHealth::Notice().find(c.told), std::string::npos) << SaveHealth::Notice();
+
+        ASSERT_TRUE(game.Save());
+        Restart();
+        EXPECT_EQ(SaveHealth::NoticeNumber(), 1u) << "the mended game, once saved, reads whole";
+    }
+    SaveHealth::Reset();
 }
 
 namespace {
@@ -234,6 +391,14 @@ TEST_F(StateTest, FailingSavesAreToldOnceAndAgainWhenTheyWorkAgain) {
     const bool second = game.Save();
     const uint64_t toldWhileFailing = SaveHealth::NoticeNumber();
     const std::string failingNotice = SaveHealth::Notice();
+    // What is stored already, saved again while the disk stays full: it may go through, and
+    // still tells nothing about the saves that failed.
+    game.PlayerParameter().Name("zudチャンネル");
+    game.PlayerParameter().Coin(0);
+    game.Save();
+    const bool failingAfterTheSameDocument = SaveHealth::Failing();
+    const uint64_t toldAfterTheSameDocument = SaveHealth::NoticeNumber();
+    game.PlayerParameter().Coin(5);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -243,6 +408,8 @@ TEST_F(StateTest, FailingSavesAreToldOnceAndAgainWhenTheyWorkAgain) {
     EXPECT_EQ(failingNotice,
               SaveHealth::FailureText(Engine::PreferenceStore::WriteProblem::DiskFull));
     EXPECT_TRUE(SaveHealth::Failing());
+    EXPECT_TRUE(failingAfterTheSameDocument) << "saving was told to work again";
+    EXPECT_EQ(toldAfterTheSameDocument, 1u);
 
     game.PlayerParameter().Name("mended");
     ASSERT_TRUE(game.Save());

@@ -64,7 +64,8 @@ TEST(PlayerParameter, SumsSaturateAtTheCapsFromEveryStoredExtreme) {
             json["_coin"] = before;
             json["_totalExperiencePoint"] = before;
             PlayerParameter player;
-            ASSERT_TRUE(player.FromJson(nlohmann::json::parse(json.dump())));
+            ASSERT_EQ(player.FromJson(nlohmann::json::parse(json.dump())),
+                      std::vector<std::string>{});
             player.AddCoin(amount);
             player.AddExperiencePoint(amount);
             EXPECT_EQ(player.Coin(), Saturated(before, amount, coinCap))

@@ -12,7 +12,7 @@ using Key = Engine::InputState::Key;
 
 // Canvas units, y up: a row of three at the top, a wide button below them, one far off to the
 // lower right.
-const std::vector<RectF> kScreen = {
+const std::vector<RectF> kFocusScreen = {
     {0, 500, 100, 50},    // 0 top left
     {200, 500, 100, 50},  // 1 top middle
     {400, 500, 100, 50},  // 2 top right
@@ -38,7 +38,7 @@ TEST(FocusGeometry, ArrowsGoToTheNearestTargetAheadAndNeverSideways) {
         {3, {0, -1}, std::nullopt},  // the far one lies more than 45 degrees aside
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Nearest(kScreen, c.from, c.direction), c.expected)
+        EXPECT_EQ(Nearest(kFocusScreen, c.from, c.direction), c.expected)
             << "from " << c.from << " towards " << c.direction.x << "," << c.direction.y;
     }
 }
@@ -46,7 +46,7 @@ TEST(FocusGeometry, ArrowsGoToTheNearestTargetAheadAndNeverSideways) {
 TEST(FocusGeometry, ReadingOrderIsRowsFromTheTopEachFromTheLeft) {
     // Given shuffled, and a row whose heights differ a little.
     const std::vector<RectF> shuffled = {
-        kScreen[4], kScreen[2], kScreen[3], {0, 495, 100, 70}, kScreen[1]};
+        kFocusScreen[4], kFocusScreen[2], kFocusScreen[3], {0, 495, 100, 70}, kFocusScreen[1]};
     EXPECT_EQ(ReadingOrder(shuffled), (std::vector<size_t>{3, 4, 1, 2, 0}));
 }
 

@@ -24,6 +24,7 @@ DrawList Title(float logoY, float textOpacity) {
 }
 
 constexpr Footprint kScreen{0, 0, 100, 200};
+constexpr double kFrame = 1.0 / 60;
 
 std::vector<Footprint> Footprints(const DrawList& list) {
     std::vector<Footprint> footprints;
@@ -88,10 +89,55 @@ TEST(StillLayerTest, KeepsWhatStaysStillAndRebuildsOnlyWhenItChanges) {
     };
     StillLayer layer;
     DrawList previous;
+    double now = 0;
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        now += kFrame;
+        const Step step = layer.Plan(now, frame.list, previous, Footprints(frame.list), kScreen,
+                                     frame.sameOutput);
+        EXPECT_EQ(step, frame.step);
+        if (step != Step::DrawAll) {
+            EXPECT_EQ(layer.Moving(), frame.moving);
+        }
+        previous = frame.list;
+    }
+}
+
+// A dialog fades in over a page where one label ticks once a second: once the fade has stood
+// still a while its backdrop and panel go into the layer, and each tick draws only the label.
+TEST(StillLayerTest, WhatStopsMovingGoesIntoTheLayer) {
+    auto dialog = [](float opacity, float tick) {
+        return DrawList{
+            DrawCommand{nullptr, {}, {0, 0, 100, 200}, {0.2f, 0.1f, 0.3f, 1}, std::nullopt},
+            DrawCommand{nullptr, {}, {0, 0, 100, 200}, {0, 0, 0, 0.5f * opacity}, std::nullopt},
+            DrawCommand{nullptr, {}, {10, 60, 80, 80}, {1, 1, 1, opacity}, std::nullopt},
+            DrawCommand{nullptr, {}, {30, 90, 40, 10}, {tick, 0, 0, 1}, std::nullopt}};
+    };
+    struct Frame {
+        std::string what;
+        double at;
+        DrawList list;
+        Step step;
+        std::vector<bool> moving;
+    };
+    const std::vector<Frame> frames = {
+        {"the dialog opens", 0, dialog(0, 0), Step::DrawAll, {}},
+        {"it fades in", kFrame, dialog(0.5f, 0), Step::Rebuild, {false, true, true, true}},
+        {"the fade ends", 2 * kFrame, dialog(1, 0), Step::Composite, {false, true, true, true}},
+        {"a tick soon after", 0.3, dialog(1, 0.1f), Step::Composite, {false, true, true, true}},
+        {"the next tick: the fade stood still",
+         1.3,
+         dialog(1, 0.2f),
+         Step::Rebuild,
+         {false, false, false, true}},
+        {"and the next", 2.3, dialog(1, 0.3f), Step::Composite, {false, false, false, true}},
+    };
+    StillLayer layer;
+    DrawList previous;
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.what);
         const Step step =
-            layer.Plan(frame.list, previous, Footprints(frame.list), kScreen, frame.sameOutput);
+            layer.Plan(frame.at, frame.list, previous, Footprints(frame.list), kScreen, true);
         EXPECT_EQ(step, frame.step);
         if (step != Step::DrawAll) {
             EXPECT_EQ(layer.Moving(), frame.moving);
@@ -103,11 +149,11 @@ TEST(StillLayerTest, KeepsWhatStaysStillAndRebuildsOnlyWhenItChanges) {
 TEST(StillLayerTest, EverythingMovingKeepsNoLayer) {
     StillLayer layer;
     const DrawList first = Title(20, 1);
-    ASSERT_EQ(layer.Plan(first, {}, Footprints(first), kScreen, true), Step::DrawAll);
+    ASSERT_EQ(layer.Plan(0, first, {}, Footprints(first), kScreen, true), Step::DrawAll);
     DrawList all = Title(22, 0.5f);
     all[0].tint.r = 0.9f;
     all[2].tint.a = 0.7f;
-    EXPECT_EQ(layer.Plan(all, first, Footprints(all), kScreen, true), Step::DrawAll);
+    EXPECT_EQ(layer.Plan(kFrame, all, first, Footprints(all), kScreen, true), Step::DrawAll);
 }
 
 // Copying the layer costs its pixels: with only a small picture still, drawing all is cheaper.
@@ -117,10 +163,11 @@ TEST(StillLayerTest, AStillPartSmallerThanTheCopyKeepsNoLayer) {
     DrawList next = first;
     next[0].dest.y = 5;
     StillLayer layer;
-    ASSERT_EQ(layer.Plan(first, {}, Footprints(first), kScreen, true), Step::DrawAll);
-    EXPECT_EQ(layer.Plan(next, first, Footprints(next), kScreen, true), Step::DrawAll);
+    ASSERT_EQ(layer.Plan(0, first, {}, Footprints(first), kScreen, true), Step::DrawAll);
+    EXPECT_EQ(layer.Plan(kFrame, next, first, Footprints(next), kScreen, true), Step::DrawAll);
     // A copy no larger than the still square pays.
-    EXPECT_EQ(layer.Plan(first, next, Footprints(first), {0, 150, 10, 160}, true), Step::Rebuild);
+    EXPECT_EQ(layer.Plan(2 * kFrame, first, next, Footprints(first), {0, 150, 10, 160}, true),
+              Step::Rebuild);
 }
 
 TEST(StillLayerTest, CommandsDrawnOverMovingOnesMoveWithThem) {

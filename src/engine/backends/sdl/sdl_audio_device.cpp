@@ -12,9 +12,7 @@
 namespace Engine {
 
 namespace {
-constexpr int Frequency = 44100;
 constexpr int OutputChannels = 2;
-constexpr int BufferFrames = 1024;
 // Twenty effects and the music with room to spare; more are added when all are busy.
 constexpr int FirstChannelCount = 32;
 

@@ -17,6 +17,10 @@ namespace Engine {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
+    // The output asked for: stereo 16-bit frames at this rate, mixed this many at a time.
+    static constexpr int Frequency = 44100;
+    static constexpr int BufferFrames = 1024;
+
     // None, with an error line, when there is no audio output (the game then stays silent).
     static std::unique_ptr<SdlAudioDevice> Open();
     ~SdlAudioDevice() override;

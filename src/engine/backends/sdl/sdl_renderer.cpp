@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/backends/sdl/sdl_font.h"
 #include "engine/backends/sdl/sdl_texture.h"
@@ -71,6 +72,22 @@ bool IsOpaque(SDL_Surface& surface) {
     }
     SDL_UnlockSurface(&surface);
     return opaque;
+}
+
+// True when every pixel holds the same value (a plain white picture tinted into a backdrop).
+bool IsOneColour(SDL_Surface& surface) {
+    if (SDL_HasColorKey(&surface) || surface.format->BytesPerPixel != 4 || surface.w <= 0 ||
+        surface.h <= 0 || SDL_LockSurface(&surface) != 0)
+        return false;
+    const Uint32 first = *static_cast<const Uint32*>(surface.pixels);
+    bool same = true;
+    for (int y = 0; same && y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
+        same = std::all_of(row, row + surface.w, [first](Uint32 pixel) { return pixel == first; });
+    }
+    SDL_UnlockSurface(&surface);
+    return same;
 }
 
 SurfacePtr AsArgb(SDL_Surface* surface) {
@@ -170,6 +187,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SDL_Window> win
                          SDL_Surface* surface)
     : _renderer(renderer), _window(std::move(window)), _surface(surface) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // The software renderer draws straight into the window's surface (or the offscreen one),
+    // which keeps its pixels; a hardware renderer's back buffer is undefined after a present.
+    SDL_RendererInfo info;
+    _keepsOutput =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -207,7 +229,19 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
                        static_cast<int>(std::lround(source.y)),
                        std::max(1, static_cast<int>(std::lround(source.w))),
                        std::max(1, static_cast<int>(std::lround(source.h)))};
-    const SDL_FRect dst = OnWholePixels(dest, src);
+    SDL_FRect dst = OnWholePixels(dest, src);
+    // A one-colour picture looks the same at any size, so a clipped one is drawn smaller instead:
+    // the software renderer cuts the source to the clip's share, which for a picture of a few
+    // pixels stretched over the screen rounds to nothing.
+    SDL_Rect clip;
+    if (sdlTexture.OneColour() && rotation == 0 && SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_RenderGetClipRect(_renderer, &clip);
+        const float x0 = std::max(dst.x, static_cast<float>(clip.x));
+        const float y0 = std::max(dst.y, static_cast<float>(clip.y));
+        const float x1 = std::min(dst.x + dst.w, static_cast<float>(clip.x + clip.w));
+        const float y1 = std::min(dst.y + dst.h, static_cast<float>(clip.y + clip.h));
+        dst = {x0, y0, x1 - x0, y1 - y0};
+    }
     if (dst.w <= 0 || dst.h <= 0)
         return;
     SDL_RenderCopyExF(_renderer, handle, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
@@ -265,6 +299,26 @@ void SdlRenderer::Present() {
     ++_presents;
 }
 
+void SdlRenderer::PresentAreas(const std::vector<RectF>& areas) {
+    if (!_keepsOutput || !_window) {
+        Present();
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const RectF& area : areas) {
+        rects.push_back({static_cast<int>(area.x), static_cast<int>(area.y),
+                         static_cast<int>(area.w), static_cast<int>(area.h)});
+    }
+    // What SDL_RenderPresent does for this renderer, for the changed rectangles only.
+    SDL_RenderFlush(_renderer);
+    if (!rects.empty() && SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(),
+                                                       static_cast<int>(rects.size())) != 0) {
+        Log::Error(fmt::format("cannot show the window's changed area: {}", SDL_GetError()));
+    }
+    ++_presents;
+}
+
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::string_view name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr surface(IMG_Load_RW(source, 1));
@@ -283,7 +337,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::s
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return std::make_shared<SdlTexture>(texture, SizeI{surface->w, surface->h}, std::string(bytes),
-                                        IsOpaque(*surface));
+                                        IsOpaque(*surface), IsOneColour(*surface));
 }
 
 std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name,

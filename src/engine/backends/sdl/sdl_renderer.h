@@ -27,6 +27,8 @@ public:
     std::shared_ptr<Texture> CreateLayer(SizeI size) override;
     bool SetTarget(const Texture* layer) override;
     void Present() override;
+    bool KeepsOutput() const override { return _keepsOutput; }
+    void PresentAreas(const std::vector<RectF>& areas) override;
     uint64_t PresentCount() const override { return _presents; }
 
     std::shared_ptr<Texture> LoadTexture(std::string_view bytes, std::string_view name) override;
@@ -46,6 +48,7 @@ private:
     std::shared_ptr<SDL_Window> _window;
     SDL_Surface* _surface;
     uint64_t _presents = 0;
+    bool _keepsOutput = false;
 };
 
 // SDL_image and SDL_ttf, started once per process.

@@ -2,8 +2,13 @@
 
 namespace Engine::Sdl {
 
-SdlTexture::SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque)
-    : _texture(texture), _size(size), _sourceBytes(std::move(sourceBytes)), _opaque(opaque) {}
+SdlTexture::SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque,
+                       bool oneColour)
+    : _texture(texture),
+      _size(size),
+      _sourceBytes(std::move(sourceBytes)),
+      _opaque(opaque),
+      _oneColour(oneColour) {}
 
 SdlTexture::~SdlTexture() {
     SDL_DestroyTexture(_texture);

@@ -12,7 +12,8 @@ namespace Engine::Sdl {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque = false);
+    SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque = false,
+               bool oneColour = false);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -23,12 +24,14 @@ public:
     const std::string& SourceBytes() const { return _sourceBytes; }
     // Every pixel fully opaque: drawn at full opacity it covers what is below without blending.
     bool Opaque() const { return _opaque; }
+    bool OneColour() const override { return _oneColour; }
 
 private:
     SDL_Texture* _texture;
     SizeI _size;
     std::string _sourceBytes;
     bool _opaque;
+    bool _oneColour;
 };
 
 }  // namespace Engine::Sdl

@@ -3,17 +3,34 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/backends/sdl/x11_watch.h"
 #include "engine/log/log.h"
 #include "engine/platform/app_lifecycle.h"
 
 namespace Engine::Sdl {
 
 namespace {
+
+// The clipboard's text as the keyboard would type it: a paste of several lines is one line.
+std::string PastedText() {
+    char* clipboard = SDL_GetClipboardText();
+    std::string pasted;
+    for (const char* c = clipboard; c && *c; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x20)
+            pasted.push_back(*c);
+    }
+    SDL_free(clipboard);
+    return pasted;
+}
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -51,6 +68,28 @@ std::optional<InputState::Key> PagingKey(SDL_Scancode scancode, bool shift) {
 
 }  // namespace
 
+namespace {
+
+// SDL turns SIGTERM into a quit event, so the game closes as from its window's button and keeps
+// its window's placement; a closed terminal (SIGHUP) would kill it on the spot instead, and
+// SDL's own handler passes over SIGHUP: it is turned into SIGTERM.
+void TerminateOnHangUp(int) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+void QuitOnHangUp() {
+    struct sigaction terminate {};
+    if (::sigaction(SIGTERM, nullptr, &terminate) != 0 || terminate.sa_handler == SIG_DFL ||
+        terminate.sa_handler == SIG_IGN)
+        return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = TerminateOnHangUp;
+    ::sigemptyset(&hangUp.sa_mask);
+    ::sigaction(SIGHUP, &hangUp, nullptr);
+}
+
+}  // namespace
+
 VideoStart SdlWindow::StartVideo() {
     // A driver asked for by name (tests, benchmarks) is the caller's choice.
     const bool driverChosen = IsSet("SDL_VIDEODRIVER");
@@ -65,6 +104,7 @@ VideoStart SdlWindow::StartVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return VideoStart::NoDisplay;
     }
+    QuitOnHangUp();
     // Without pads the game is played as before.
     SdlGamepads::Start();
     return VideoStart::Started;
@@ -96,7 +136,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, SizeI size)
         Log::Error("cannot start the video: there is no display");
     if (started != VideoStart::Started)
         return nullptr;
-    return Open(WindowOptions{title, {size.w, size.h, std::nullopt, std::nullopt}, ""});
+    return Open(WindowOptions{title, {size.w, size.h, std::nullopt, std::nullopt}, "", {}});
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
@@ -125,6 +165,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Log::Info(fmt::format("renderer: {}", info.name));
+    X11Watch::Watch(raw, options.onDisplayLost);
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window));
     opened->SetIcon(options.iconPng);
     opened->_renderer = std::make_shared<SdlRenderer>(renderer, window, nullptr);
@@ -219,7 +260,11 @@ bool SdlWindow::PumpEvents(int timeoutMs, InputState& input, TextInputState& tex
         while (SDL_PollEvent(&event))
             Feed(event, input, text);
     }
-    return !_closed;
+    return !_closed && !Destroyed();
+}
+
+bool SdlWindow::Destroyed() const {
+    return X11Watch::WindowDestroyed();
 }
 
 void SdlWindow::FollowTextInput(const TextInputState& text) {
@@ -246,6 +291,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
     switch (event.type) {
         case SDL_QUIT:
             _closed = true;
+            break;
+        case SDL_SYSWMEVENT:
+            X11Watch::Look(*event.syswm.msg);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             Platform::AppLifecycle::PauseChanged().Emit(true);
@@ -319,6 +367,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
                         event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                        text.composition.empty()) {
                 text.submitted = true;
+            } else if (_textInputOn && event.key.keysym.sym == SDLK_v &&
+                       (event.key.keysym.mod & KMOD_CTRL) && text.composition.empty()) {
+                text.typed += PastedText();
             } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_SPACE) {
                 // Typed as text.
             } else if (const auto key = PagingKey(event.key.keysym.scancode,

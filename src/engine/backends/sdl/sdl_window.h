@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct WindowOptions {
     Platform::WindowPlacement placement;
     // A PNG picture for the window's icon; empty: none.
     std::string iconPng;
+    // Runs when the display is lost, just before the process ends (see X11Watch).
+    std::function<void()> onDisplayLost;
 };
 
 class SdlWindow {
@@ -52,11 +55,14 @@ public:
     const std::shared_ptr<SdlRenderer>& Renderer() const { return _renderer; }
 
     // Waits up to `timeoutMs` for the first event (0: does not wait, -1: until one comes), then
-    // feeds every pending
-    // event. False once the window was asked to close.
+    // feeds every pending event. False once the window was asked to close or was destroyed by
+    // another program.
     bool PumpEvents(int timeoutMs, InputState& input, TextInputState& text);
     // The window was exposed or resized since the last call: the next frame must be drawn.
     bool TakeNeedsRedraw() { return std::exchange(_needsRedraw, false); }
+
+    // The window was destroyed by another program rather than asked to close.
+    bool Destroyed() const;
 
     void ToggleFullscreen();
     bool IsFullscreen() const;

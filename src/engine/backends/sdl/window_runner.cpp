@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/frame_pacing.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
@@ -38,9 +40,36 @@ int WindowRunner::WaitMilliseconds(const WindowRunOptions& options, uint64_t fra
     return static_cast<int>(std::ceil(std::max(0.0, *next - now) * 1000.0));
 }
 
+// What the frames since the last tap cost, for the benchmark's table of screens left open.
+struct WindowRunner::SinceTap {
+    uint64_t ticks = 0;
+    uint64_t frames = 0;
+    uint64_t presents = 0;
+    uint64_t pixels = 0;
+};
+
+WindowRunner::SinceTap WindowRunner::Now() const {
+    const CanvasRenderer* canvas = _ui.Canvas();
+    return {SDL_GetTicks64(), _frames, canvas ? canvas->PresentCount() : 0,
+            canvas ? canvas->PixelsDrawn() : 0};
+}
+
+void WindowRunner::LogSinceTap(const SinceTap& tap) const {
+    const SinceTap now = Now();
+    const double seconds = SecondsBetween(tap.ticks, now.ticks);
+    const uint64_t presents = now.presents - tap.presents;
+    Log::Info(
+        fmt::format("Window: since the last tap {:.1f} s, {} frames, {} presented, {} "
+                    "pixels drawn a presented frame",
+                    seconds, now.frames - tap.frames, presents,
+                    presents ? (now.pixels - tap.pixels) / presents : 0));
+}
+
 void WindowRunner::Run(const WindowRunOptions& options) {
     const uint64_t start = SDL_GetTicks64();
     uint64_t frameStart = start;
+    SinceTap tap = Now();
+    const auto stop = [&] { LogSinceTap(tap); };
     for (;;) {
         InputState& input = Input::Current();
         // A held pointer may be dragging: keep frames coming so the drag follows the finger.
@@ -48,7 +77,9 @@ void WindowRunner::Run(const WindowRunOptions& options) {
         const int waitMs =
             _frames == 0 ? 0 : WaitMilliseconds(options, frameStart, keepGoing, start);
         if (!_window.PumpEvents(waitMs, input, TextInput::Current()))
-            return;
+            return stop();
+        if (input.PointerWentUp())
+            tap = Now();
         if (_window.TakeNeedsRedraw() && _ui.Canvas())
             _ui.Canvas()->Invalidate();
         frameStart = SDL_GetTicks64();
@@ -57,7 +88,7 @@ void WindowRunner::Run(const WindowRunOptions& options) {
         if (_ui.LastFramePresented() && _window.Renderer()->PresentCount() == 1)
             Log::Info("Window: first frame shown");
         if (options.runSeconds > 0 && SecondsBetween(start, SDL_GetTicks64()) >= options.runSeconds)
-            return;
+            return stop();
     }
 }
 

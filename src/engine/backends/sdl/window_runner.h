@@ -26,6 +26,9 @@ public:
     uint64_t Frames() const { return _frames; }
 
 private:
+    struct SinceTap;
+    SinceTap Now() const;
+    void LogSinceTap(const SinceTap& tap) const;
     // Milliseconds to wait for an event before the next frame; -1: until an event.
     int WaitMilliseconds(const WindowRunOptions& options, uint64_t frameStartTicks, bool keepGoing,
                          uint64_t startTicks) const;

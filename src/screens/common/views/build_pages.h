@@ -1,6 +1,7 @@
 #pragma once
 // A list screen's load step: builds its pages under the pages root and reports success once
-// every cell has its picture. A list reports nothing but success.
+// every cell has its picture. A list reports nothing but success; an empty one shows its
+// `emptyNotice` so that a blank page does not read as a broken one.
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,10 @@ namespace Kiln::Controllers::Main {
 template <class Page>
 Engine::Task<> BuildPages(std::vector<std::shared_ptr<const typename Page::Record>> records,
                           typename Page::Event detailEvent, typename Page::Event clickEvent,
-                          Engine::Weak<Engine::SceneObject> pagesRoot, Completion completion) {
+                          Engine::Weak<Engine::SceneObject> pagesRoot,
+                          Engine::Weak<Engine::SceneObject> emptyNotice, Completion completion) {
+    if (auto* notice = emptyNotice.Get())
+        notice->SetActive(records.empty());
     // Made first and then awaited: no temporary of the call outlives it across the wait.
     auto build =
         Page::Create(std::move(records), std::move(detailEvent), std::move(clickEvent), pagesRoot);

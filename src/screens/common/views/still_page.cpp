@@ -1,18 +1,15 @@
 #include "screens/common/views/still_page.h"
 
-#include <optional>
-
 #include <fmt/format.h>
 
-#include "engine/assets/resource_load.h"
-#include "engine/di/container.h"
 #include "engine/log/log.h"
+#include "screens/common/views/cached_layout.h"
 
 namespace Kiln::Views {
 
 namespace {
-std::optional<Engine::Layout>& CachedLayout() {
-    static std::optional<Engine::Layout> layout;
+CachedLayout& PageLayout() {
+    static CachedLayout layout{std::string(StillPage::PrefabPath)};
     return layout;
 }
 }  // namespace
@@ -38,17 +35,12 @@ Engine::Task<std::vector<Engine::Weak<StillPage>>> StillPage::Create(
 Engine::Task<Engine::Weak<StillPage>> StillPage::Create(Engine::SceneObject& parent,
                                                         std::string story) {
     Engine::Weak<Engine::SceneObject> owner = &parent;
-    if (!CachedLayout())
-        CachedLayout() =
-            co_await Engine::Resources::LoadAsync<Engine::Layout>(std::string(PrefabPath));
-    if (!CachedLayout() || !owner) {
+    const bool loaded = co_await PageLayout().EnsureLoaded();
+    if (!loaded || !owner) {
         Engine::Log::Error("StillPage: cannot load " + std::string(PrefabPath));
         co_return nullptr;
     }
-    Engine::InstantiateOptions options;
-    options.parent = owner.Get();
-    Engine::SceneObject& object = Engine::Container::App().Instantiate(*CachedLayout(), options);
-    Engine::Weak<StillPage> page = object.GetComponent<StillPage>();
+    Engine::Weak<StillPage> page = PageLayout().Instantiate(*owner)->GetComponent<StillPage>();
     if (page)
         page->SetStory(std::move(story));
     co_return page;

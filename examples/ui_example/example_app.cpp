@@ -1,0 +1,76 @@
+#include "example_app.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
+#include "engine/core/world.h"
+#include "engine/di/container.h"
+#include "example_classes.h"
+#include "framework/controller_loader.h"
+#include "roster.h"
+
+namespace UIExample {
+
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+// In the build tree: build/examples/ui_example/kiln-ui-example beside build/assets. Installed:
+// <prefix>/bin/kiln-ui-example and the game's pack in <prefix>/share/kiln.
+bool MountGameAssets(const std::optional<std::filesystem::path>& given, std::string& error) {
+    if (given) {
+        if (Engine::Resources::MountFolder(*given))
+            return true;
+        error = "cannot read the game's assets in " + given->string();
+        return false;
+    }
+    const auto built = ExecutableFolder().parent_path().parent_path() / "assets";
+    if (std::filesystem::exists(built / "Theme.json"))
+        return Engine::Resources::MountFolder(built);
+    const auto pack = ExecutableFolder().parent_path() / "share" / "kiln" / "kiln.pack";
+    if (Engine::Resources::MountPack(pack))
+        return true;
+    error = fmt::format("cannot find the game's assets ({} or {}); --assets DIR names them",
+                        built.string(), pack.string());
+    return false;
+}
+
+}  // namespace
+
+std::filesystem::path ExampleApp::DefaultExampleAssets() {
+    const auto built = ExecutableFolder() / "assets";
+    if (std::filesystem::exists(built))
+        return built;
+    return ExecutableFolder().parent_path() / "share" / "kiln-ui-example" / "assets";
+}
+
+bool ExampleApp::Mount(const std::optional<std::filesystem::path>& gameAssets,
+                       const std::filesystem::path& exampleAssets, std::string& error) {
+    if (!MountGameAssets(gameAssets, error))
+        return false;
+    if (!Engine::Resources::MountFolder(exampleAssets)) {
+        error = "cannot read the example's assets in " + exampleAssets.string();
+        return false;
+    }
+    return true;
+}
+
+void ExampleApp::Start() {
+    RegisterExampleClasses();
+    auto& container = Engine::Container::App();
+    container.Bind<ControllerLoader>(Engine::Creation::OnFirstRequest);
+    container.Start();
+    Engine::World::Current().Scenes().LoadSceneAsync(SceneName, Engine::LoadSceneMode::Single);
+}
+
+void ExampleApp::Stop() {
+    Engine::Container::App().Clear();
+    Engine::World::Current().Reset();
+    Roster::Current().Reset();
+}
+
+}  // namespace UIExample
