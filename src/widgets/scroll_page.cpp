@@ -390,6 +390,14 @@ bool ScrollPage::TakesKey(Engine::InputState::Key key) {
     return key == Key::PageUp || key == Key::PageDown;
 }
 
+bool ScrollPage::TurnsWith(Engine::InputState::Key key) {
+    using Key = Engine::InputState::Key;
+    if (key == Key::PageUp || key == Key::PageDown)
+        return true;
+    return IsHorizontal() ? key == Key::Left || key == Key::Right
+                          : key == Key::Up || key == Key::Down;
+}
+
 void ScrollPage::LateUpdate() {
     if (!_isInitialized || !_slipping)
         return;

@@ -81,6 +81,7 @@ public:
     void OnEndDrag(Engine::PointerEventData& event) override;
     // The keys that turn it from where it is: with the focus on it they are its own.
     bool TakesKey(Engine::InputState::Key key) override;
+    bool TurnsWith(Engine::InputState::Key key) override;
 
 protected:
     void OnCreated() override;

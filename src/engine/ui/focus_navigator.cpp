@@ -227,18 +227,24 @@ bool FocusNavigator::KeptAtFocus(const std::vector<Target>& targets, Key key) co
     });
 }
 
-void FocusNavigator::FocusKeeperOfPressedKey(const std::vector<Target>& targets,
-                                             const InputState& input) {
+bool FocusNavigator::OnlyPagingKeys(const std::vector<Target>& targets,
+                                    const InputState& input) const {
+    bool any = false;
     for (Key key : kMovingKeys) {
         if (!input.KeyWentDown(key))
             continue;
-        for (const auto& target : targets) {
-            if (KeeperOf(target.object, key)) {
-                _focused = target.object;
-                return;
+        any = true;
+        const bool turns = std::any_of(targets.begin(), targets.end(), [&](const Target& t) {
+            for (ArrowKeyHandler* keeper : t.object->GetComponents<ArrowKeyHandler>()) {
+                if (keeper->TurnsWith(key))
+                    return true;
             }
-        }
+            return false;
+        });
+        if (!turns)
+            return false;
     }
+    return any;
 }
 
 void FocusNavigator::Move(const std::vector<Target>& targets, Key key) {
@@ -308,8 +314,9 @@ void FocusNavigator::Process(World& world, InputState& input) {
         return;
     const auto targets = Reachable(world);
     const bool wasShown = _ringShown;
-    if (!wasShown)
-        FocusKeeperOfPressedKey(targets, input);
+    // Before the ring shows, the arrows of a pager on the screen turn it, as without a focus.
+    if (!wasShown && !pressing && OnlyPagingKeys(targets, input))
+        return;
     Settle(targets);
     if (!_focused)
         return;

@@ -49,8 +49,8 @@ private:
     // Keeps the focus on something reachable: the old focus given back, else the first control.
     void Settle(const std::vector<Target>& targets);
     static size_t FirstFocus(const std::vector<Target>& targets);
-    // Before the ring shows, a paging key goes to the pager it turns, as it did without a focus.
-    void FocusKeeperOfPressedKey(const std::vector<Target>& targets, const InputState& input);
+    // Every moving key pressed is one a reachable pager turns with.
+    bool OnlyPagingKeys(const std::vector<Target>& targets, const InputState& input) const;
     bool KeptAtFocus(const std::vector<Target>& targets, InputState::Key key) const;
     void Move(const std::vector<Target>& targets, InputState::Key key);
     void Press(SceneObject& object, const RectF& rect);
