@@ -33,23 +33,11 @@ void BroadcastParameter::EndTime(Engine::DateTime value) {
 }
 
 nlohmann::ordered_json BroadcastParameter::ToJson() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["_isWating"] = _isWating;
-    json["_startTime"] = JsonFields::Write(_startTime);
-    json["_endTime"] = JsonFields::Write(_endTime);
-    json["_character"] = _character;
-    json["_item"] = _item;
-    return json;
+    return JsonFields::WriteAll(*this, Fields());
 }
 
 std::vector<std::string> BroadcastParameter::FromJson(const nlohmann::json& object) {
-    JsonFields::Members members(object);
-    members.Read("_isWating", _isWating)
-        .Read("_startTime", _startTime)
-        .Read("_endTime", _endTime)
-        .Read("_character", _character)
-        .Read("_item", _item);
-    return members.TakeUnread();
+    return JsonFields::ReadAll(object, *this, Fields());
 }
 
 }  // namespace Kiln::SaveData

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/json_fields.h"
+
 #include "engine/time/date_time.h"
 
 namespace Kiln::SaveData {
@@ -34,6 +36,16 @@ public:
     std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
+    // Each stored member once, in the document's order.
+    static constexpr auto Fields() {
+        using JsonFields::Member;
+        return std::tuple(Member("_isWating", &BroadcastParameter::_isWating),
+                          Member("_startTime", &BroadcastParameter::_startTime),
+                          Member("_endTime", &BroadcastParameter::_endTime),
+                          Member("_character", &BroadcastParameter::_character),
+                          Member("_item", &BroadcastParameter::_item));
+    }
+
     bool _isWating = false;
     std::optional<std::string> _startTime;
     std::optional<std::string> _endTime;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,5 +46,43 @@ nlohmann::ordered_json Write(const std::optional<std::string>& value);
 
 // The object member `key`, or none when absent; `ok` turns false when it is not an object.
 const Json* ReadObject(const Json& object, const char* key, bool& ok);
+
+// One stored member: its key in the document and the member it is read into and written from.
+template <class Record, class Value>
+struct Field {
+    const char* key;
+    Value Record::*member;
+};
+
+template <class Record, class Value>
+constexpr Field<Record, Value> Member(const char* key, Value Record::*member) {
+    return {key, member};
+}
+
+template <class Value>
+nlohmann::ordered_json Write(const Value& value) {
+    return value;
+}
+
+// A record's fields, each named once, in the order the document lists them.
+template <class Record, class... Values>
+nlohmann::ordered_json WriteAll(const Record& record,
+                                const std::tuple<Field<Record, Values>...>& fields) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    std::apply(
+        [&](const auto&... field) { ((json[field.key] = Write(record.*field.member)), ...); },
+        fields);
+    return json;
+}
+
+// Every member in table order; the keys of those that could not be read.
+template <class Record, class... Values>
+std::vector<std::string> ReadAll(const Json& object, Record& record,
+                                 const std::tuple<Field<Record, Values>...>& fields) {
+    Members members(object);
+    std::apply([&](const auto&... field) { (members.Read(field.key, record.*field.member), ...); },
+               fields);
+    return members.TakeUnread();
+}
 
 }  // namespace Kiln::SaveData::JsonFields

@@ -62,39 +62,11 @@ size_t PlayerParameter::DropControlCharactersFromName() {
 }
 
 nlohmann::ordered_json PlayerParameter::ToJson() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["_name"] = _name;
-    json["_level"] = _level;
-    json["_totalExperiencePoint"] = _totalExperiencePoint;
-    json["_coin"] = _coin;
-    json["_digests"] = _digests;
-    json["_items"] = _items;
-    json["_characters"] = _characters;
-    json["_isTutorialDone"] = _isTutorialDone;
-    json["_tutorialIndex"] = _tutorialIndex;
-    json["_bonusResetTime"] = JsonFields::Write(_bonusResetTime);
-    json["_broadcastedCharacters"] = _broadcastedCharacters;
-    json["_broadcastedItems"] = _broadcastedItems;
-    json["_isOpenedDiary"] = _isOpenedDiary;
-    return json;
+    return JsonFields::WriteAll(*this, Fields());
 }
 
 std::vector<std::string> PlayerParameter::FromJson(const nlohmann::json& object) {
-    JsonFields::Members members(object);
-    members.Read("_name", _name)
-        .Read("_level", _level)
-        .Read("_totalExperiencePoint", _totalExperiencePoint)
-        .Read("_coin", _coin)
-        .Read("_digests", _digests)
-        .Read("_items", _items)
-        .Read("_characters", _characters)
-        .Read("_isTutorialDone", _isTutorialDone)
-        .Read("_tutorialIndex", _tutorialIndex)
-        .Read("_bonusResetTime", _bonusResetTime)
-        .Read("_broadcastedCharacters", _broadcastedCharacters)
-        .Read("_broadcastedItems", _broadcastedItems)
-        .Read("_isOpenedDiary", _isOpenedDiary);
-    return members.TakeUnread();
+    return JsonFields::ReadAll(object, *this, Fields());
 }
 
 }  // namespace Kiln::SaveData

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/json_fields.h"
+
 namespace Kiln::SaveData {
 
 class PlayerParameter {
@@ -77,6 +79,24 @@ public:
     std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
+    // Each stored member once, in the document's order.
+    static constexpr auto Fields() {
+        using JsonFields::Member;
+        return std::tuple(
+            Member("_name", &PlayerParameter::_name), Member("_level", &PlayerParameter::_level),
+            Member("_totalExperiencePoint", &PlayerParameter::_totalExperiencePoint),
+            Member("_coin", &PlayerParameter::_coin),
+            Member("_digests", &PlayerParameter::_digests),
+            Member("_items", &PlayerParameter::_items),
+            Member("_characters", &PlayerParameter::_characters),
+            Member("_isTutorialDone", &PlayerParameter::_isTutorialDone),
+            Member("_tutorialIndex", &PlayerParameter::_tutorialIndex),
+            Member("_bonusResetTime", &PlayerParameter::_bonusResetTime),
+            Member("_broadcastedCharacters", &PlayerParameter::_broadcastedCharacters),
+            Member("_broadcastedItems", &PlayerParameter::_broadcastedItems),
+            Member("_isOpenedDiary", &PlayerParameter::_isOpenedDiary));
+    }
+
     std::string _name = "zudチャンネル";
     int _level = 1;
     int64_t _totalExperiencePoint = 0;

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/json_fields.h"
+
 namespace Kiln::SaveData {
 
 class Setting {
@@ -22,6 +24,14 @@ public:
     std::vector<std::string> FromJson(const nlohmann::json& object);
 
 private:
+    // Each stored member once, in the document's order.
+    static constexpr auto Fields() {
+        using JsonFields::Member;
+        return std::tuple(Member("_canNotification", &Setting::_canNotification),
+                          Member("_canSoundFX", &Setting::_canSoundFX),
+                          Member("_canMusic", &Setting::_canMusic));
+    }
+
     bool _canNotification = true;
     bool _canSoundFX = true;
     bool _canMusic = true;
