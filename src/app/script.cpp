@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -7,6 +8,9 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/backends/sdl/virtual_gamepad.h"
 
 namespace Kiln::App {
 
@@ -28,6 +32,7 @@ enum class Arguments {
     DragMove,     // X1 Y1 X2 Y2 SECONDS
     WheelSteps,   // a whole number, either sign
     KeyName,      // one of KeyNames()
+    PadButton,    // one of the virtual gamepad's button names
     PagerCounts,  // CURRENT TOTAL, whole numbers
 };
 
@@ -61,6 +66,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"drag", {Kind::Drag, Arguments::DragMove}},
         {"wheel", {Kind::Wheel, Arguments::WheelSteps}},
         {"key", {Kind::Key, Arguments::KeyName}},
+        {"pad", {Kind::Pad, Arguments::PadButton}},
         {"expect-pager", {Kind::ExpectPager, Arguments::PagerCounts}},
         {"expect-focus", {Kind::ExpectFocus, Arguments::Word}},
         {"expect-no-log", {Kind::ExpectNoLog, Arguments::Rest}},
@@ -140,6 +146,13 @@ std::string ReadPagerArguments(Arguments arguments, std::string_view rest, Scrip
                        "Shift+Tab, Backspace or "
                        "Escape";
             return rest.empty() ? "" : "takes one key";
+        case Arguments::PadButton: {
+            step.text = NextWord(rest);
+            const auto& names = Engine::Sdl::VirtualGamepad::ButtonNames();
+            if (std::find(names.begin(), names.end(), step.text) == names.end())
+                return fmt::format("needs a button: {}", fmt::join(names, ", "));
+            return rest.empty() ? "" : "takes one button";
+        }
         case Arguments::PagerCounts:
             if (!ReadNumbers(rest, 2, true, step) || step.numbers[0] < 1 || step.numbers[1] < 0)
                 return "needs the current page (from 1) and the total";

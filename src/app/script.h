@@ -36,6 +36,7 @@ struct ScriptStep {
         Drag,                      // drag X1 Y1 X2 Y2 SECONDS
         Wheel,                     // wheel STEPS
         Key,                       // key NAME
+        Pad,                       // pad BUTTON
         ExpectPager,               // expect-pager CURRENT TOTAL
         ExpectFocus,               // expect-focus HANDLER or NAME
         ExpectNoLog,               // expect-no-log TEXT

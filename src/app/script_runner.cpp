@@ -150,6 +150,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return ExpectPager(step);
         case Kind::ExpectFocus:
             return ExpectFocus(step);
+        case Kind::Pad:
+            return Pad(step);
         case Kind::ExpectNoLog:
             return {!_log.Contains(step.text), ""};
         case Kind::Type:
@@ -294,6 +296,16 @@ ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
     }
     _frames.RunFrames(kSettleFrames);
     return {true, ""};
+}
+
+ScriptRunner::Outcome ScriptRunner::Pad(const ScriptStep& step) {
+    if (!_pad)
+        _pad = Engine::Sdl::VirtualGamepad::Attach();
+    if (!_pad)
+        return {false, "no virtual gamepad"};
+    const bool pressed = _pad->Press(step.text, Engine::Input::Current());
+    _frames.RunFrames(kSettleFrames);
+    return {pressed, ""};
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectFocus(const ScriptStep& step) {

@@ -3,12 +3,14 @@
 // and a closing "N passed, M failed".
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "app/game_session.h"
 #include "app/script.h"
+#include "engine/backends/sdl/virtual_gamepad.h"
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
 #include "engine/ui/canvas_renderer.h"
@@ -42,6 +44,7 @@ private:
     Outcome Key(const ScriptStep& step);
     Outcome ExpectPager(const ScriptStep& step);
     Outcome ExpectFocus(const ScriptStep& step);
+    Outcome Pad(const ScriptStep& step);
     Outcome Type(const ScriptStep& step);
     Outcome CheckScreen(const ScriptStep& step);
     Outcome OpenPage(const ScriptStep& step);
@@ -57,6 +60,8 @@ private:
     size_t _logLinesChecked = 0;
     // The screen-list entries that were open at a check-screen.
     std::set<std::string, std::less<>> _checkedScreens;
+    // Attached at the first pad step.
+    std::unique_ptr<Engine::Sdl::VirtualGamepad> _pad;
 };
 
 }  // namespace Kiln::App

@@ -378,7 +378,19 @@ void ScrollPage::Update() {
         MovePage(Page() + steps, false, false);
 }
 
-bool ScrollPage::TakesKey(Engine::InputState::Key key) const {
+// At the first or last page an arrow leads out of the pager instead.
+bool ScrollPage::TakesKey(Engine::InputState::Key key) {
+    using Key = Engine::InputState::Key;
+    const Key back = IsHorizontal() ? Key::Left : Key::Up;
+    const Key on = IsHorizontal() ? Key::Right : Key::Down;
+    if (key == back)
+        return Page() > 0;
+    if (key == on)
+        return Page() + 1 < PageSize();
+    return key == Key::PageUp || key == Key::PageDown;
+}
+
+bool ScrollPage::TurnsWith(Engine::InputState::Key key) {
     using Key = Engine::InputState::Key;
     if (key == Key::PageUp || key == Key::PageDown)
         return true;

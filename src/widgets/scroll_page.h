@@ -79,8 +79,9 @@ public:
     void OnBeginDrag(Engine::PointerEventData& event) override;
     void OnDrag(Engine::PointerEventData& event) override;
     void OnEndDrag(Engine::PointerEventData& event) override;
-    // The keys that turn it: with the focus on it they are its own.
-    bool TakesKey(Engine::InputState::Key key) const override;
+    // The keys that turn it from where it is: with the focus on it they are its own.
+    bool TakesKey(Engine::InputState::Key key) override;
+    bool TurnsWith(Engine::InputState::Key key) override;
 
 protected:
     void OnCreated() override;

@@ -196,10 +196,13 @@ std::vector<pid_t> DesktopNotifications::Waiters(int id) const {
         if (::stat(entry.path().c_str(), &owner) != 0 || owner.st_uid != ::geteuid())
             continue;
         const auto arguments = CommandLineOf(name);
+        const auto pid = static_cast<pid_t>(std::stol(name));
+        // The shell's subshells (each `$(date)`) carry its command line too; the waiter is the
+        // one that leads their process group.
         if (arguments.size() == expected.size() + 6 &&
             std::equal(expected.begin(), expected.end(), arguments.begin()) &&
-            arguments.back() == record)
-            found.push_back(static_cast<pid_t>(std::stol(name)));
+            arguments.back() == record && ::getpgid(pid) == pid)
+            found.push_back(pid);
     }
     return found;
 }

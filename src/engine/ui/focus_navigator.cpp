@@ -6,6 +6,7 @@
 
 #include "engine/render/canvas_viewport.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/menu_shortcut.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/selection_handlers.h"
@@ -205,7 +206,9 @@ size_t FocusNavigator::FirstFocus(const std::vector<Target>& targets) {
     // A page read on by tapping it anywhere (a story) takes Return first, as a tap would.
     const float canvas = CanvasViewport::ReferenceWidth * CanvasViewport::ReferenceHeight;
     for (size_t i = targets.size(); i-- > 0;) {
-        if (targets[i].rect.w * targets[i].rect.h >= canvas / 2)
+        const auto& target = targets[i];
+        if (target.rect.w * target.rect.h >= canvas / 2 &&
+            !target.object->GetComponents<PointerClickHandler>().empty())
             return i;
     }
     std::vector<RectF> rects;
@@ -224,18 +227,24 @@ bool FocusNavigator::KeptAtFocus(const std::vector<Target>& targets, Key key) co
     });
 }
 
-void FocusNavigator::FocusKeeperOfPressedKey(const std::vector<Target>& targets,
-                                             const InputState& input) {
+bool FocusNavigator::OnlyPagingKeys(const std::vector<Target>& targets,
+                                    const InputState& input) const {
+    bool any = false;
     for (Key key : kMovingKeys) {
         if (!input.KeyWentDown(key))
             continue;
-        for (const auto& target : targets) {
-            if (KeeperOf(target.object, key)) {
-                _focused = target.object;
-                return;
+        any = true;
+        const bool turns = std::any_of(targets.begin(), targets.end(), [&](const Target& t) {
+            for (ArrowKeyHandler* keeper : t.object->GetComponents<ArrowKeyHandler>()) {
+                if (keeper->TurnsWith(key))
+                    return true;
             }
-        }
+            return false;
+        });
+        if (!turns)
+            return false;
     }
+    return any;
 }
 
 void FocusNavigator::Move(const std::vector<Target>& targets, Key key) {
@@ -247,6 +256,20 @@ void FocusNavigator::Move(const std::vector<Target>& targets, Key key) {
             from = i;
     }
     if (const auto direction = DirectionOf(key)) {
+        // From a pager an arrow goes in among its controls first.
+        std::vector<size_t> inside;
+        std::vector<RectF> insideRects;
+        const bool pager = !_focused->GetComponents<ArrowKeyHandler>().empty();
+        for (size_t i = 0; pager && i < targets.size(); ++i) {
+            if (Inside(*targets[i].object, *_focused)) {
+                inside.push_back(i);
+                insideRects.push_back(rects[i]);
+            }
+        }
+        if (!inside.empty()) {
+            _focused = targets[inside[FocusGeometry::ReadingOrder(insideRects).front()]].object;
+            return;
+        }
         if (const auto next = FocusGeometry::Nearest(rects, from, *direction))
             _focused = targets[*next].object;
         return;
@@ -256,6 +279,13 @@ void FocusNavigator::Move(const std::vector<Target>& targets, Key key) {
         static_cast<size_t>(std::find(order.begin(), order.end(), from) - order.begin());
     const size_t step = key == Key::Tab ? 1 : order.size() - 1;
     _focused = targets[order[(at + step) % order.size()]].object;
+}
+
+void FocusNavigator::PressMenu(World& world) {
+    for (const auto& target : Reachable(world)) {
+        if (target.object->GetComponent<MenuShortcut>())
+            Press(*target.object, target.rect);
+    }
 }
 
 void FocusNavigator::Press(SceneObject& object, const RectF& rect) {
@@ -275,6 +305,8 @@ void FocusNavigator::Press(SceneObject& object, const RectF& rect) {
 void FocusNavigator::Process(World& world, InputState& input) {
     if (input.PointerMovedThisFrame())
         _ringShown = false;
+    if (input.KeyWentDown(Key::Menu))
+        PressMenu(world);
     const bool pressing = input.KeyWentDown(Key::Return) || input.KeyWentDown(Key::Space);
     const bool moving = std::any_of(std::begin(kMovingKeys), std::end(kMovingKeys),
                                     [&](Key key) { return input.KeyWentDown(key); });
@@ -282,8 +314,9 @@ void FocusNavigator::Process(World& world, InputState& input) {
         return;
     const auto targets = Reachable(world);
     const bool wasShown = _ringShown;
-    if (!wasShown)
-        FocusKeeperOfPressedKey(targets, input);
+    // Before the ring shows, the arrows of a pager on the screen turn it, as without a focus.
+    if (!wasShown && !pressing && OnlyPagingKeys(targets, input))
+        return;
     Settle(targets);
     if (!_focused)
         return;

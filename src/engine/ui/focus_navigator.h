@@ -5,7 +5,8 @@
 // Shift+Tab in reading order, pressed with Return or Space. The ring shows from the first key and
 // hides when the pointer moves. A focus that falls out of reach (a dialog opened over it) is
 // kept, and given back once it can be reached again (the dialog closed). While the focus is on or
-// inside something that keeps arrow keys (a pager), those keys are left to it.
+// inside something that keeps arrow keys (a pager), those keys are left to it. The Menu key
+// (a gamepad's Start) presses the reachable control marked MenuShortcut.
 
 #include <optional>
 #include <vector>
@@ -48,11 +49,13 @@ private:
     // Keeps the focus on something reachable: the old focus given back, else the first control.
     void Settle(const std::vector<Target>& targets);
     static size_t FirstFocus(const std::vector<Target>& targets);
-    // Before the ring shows, a paging key goes to the pager it turns, as it did without a focus.
-    void FocusKeeperOfPressedKey(const std::vector<Target>& targets, const InputState& input);
+    // Every moving key pressed is one a reachable pager turns with.
+    bool OnlyPagingKeys(const std::vector<Target>& targets, const InputState& input) const;
     bool KeptAtFocus(const std::vector<Target>& targets, InputState::Key key) const;
     void Move(const std::vector<Target>& targets, InputState::Key key);
     void Press(SceneObject& object, const RectF& rect);
+    // A gamepad's Start: the reachable control marked as the menu's.
+    void PressMenu(World& world);
 
     Weak<SceneObject> _focused;
     // Focuses put aside while out of reach, latest last.

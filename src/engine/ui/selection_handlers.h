@@ -20,7 +20,10 @@ public:
 class ArrowKeyHandler {
 public:
     virtual ~ArrowKeyHandler() = default;
-    virtual bool TakesKey(InputState::Key key) const = 0;
+    // The key turns it from where it is now.
+    virtual bool TakesKey(InputState::Key key) = 0;
+    // The key turns it where it can still turn that way.
+    virtual bool TurnsWith(InputState::Key key) = 0;
 };
 
 }  // namespace Engine

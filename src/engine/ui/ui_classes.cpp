@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/menu_shortcut.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -38,6 +39,7 @@ void RegisterUiClasses() {
         RegisterClass<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup");
         RegisterClass<GridLayoutGroup>("Engine.UI.GridLayoutGroup");
         RegisterClass<FocusRing>("Engine.UI.FocusRing");
+        RegisterClass<MenuShortcut>("Engine.UI.MenuShortcut");
         return true;
     }();
     (void)registered;

@@ -105,6 +105,8 @@ VideoStart SdlWindow::StartVideo() {
         return VideoStart::NoDisplay;
     }
     QuitOnHangUp();
+    // Without pads the game is played as before.
+    SdlGamepads::Start();
     return VideoStart::Started;
 }
 
@@ -289,6 +291,8 @@ void SdlWindow::FollowTextInput(const TextInputState& text) {
 }
 
 void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& text) {
+    if (_gamepads.Feed(event, input))
+        return;
     switch (event.type) {
         case SDL_QUIT:
             _closed = true;

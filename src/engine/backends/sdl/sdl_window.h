@@ -2,7 +2,7 @@
 // The game's window: resizable, high-DPI aware, with SDL's hardware renderer (the software one
 // when there is no other). Translates SDL's events for the engine: mouse and first finger as the
 // primary pointer in canvas units, Escape and the Android back button as the back key, text and
-// IME composition for input fields. F11 switches full screen on and off.
+// IME composition for input fields, gamepads (SdlGamepads). F11 switches full screen on and off.
 
 #include <SDL.h>
 
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/sdl_gamepads.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/window_placement.h"
@@ -80,6 +81,7 @@ private:
 
     std::shared_ptr<SDL_Window> _window;
     std::shared_ptr<SdlRenderer> _renderer;
+    SdlGamepads _gamepads;
     // The windowed place, content and frame, kept while full screen hides it.
     std::optional<Platform::WindowRect> _beforeFullscreen;
     std::optional<Platform::WindowRect> _framedBeforeFullscreen;
