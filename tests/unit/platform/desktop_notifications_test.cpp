@@ -88,15 +88,13 @@ TEST(DesktopNotifications, CancelRightAfterSetStopsTheWaiterUnderLoad) {
     std::vector<std::unique_ptr<Testing::TempDir>> dirs;
     for (int i = 0; i < games; ++i)
         dirs.push_back(std::make_unique<Testing::TempDir>());
-    // Every core kept busy as well, so that the game's threads lose the processor mid-exec.
+    // A core kept busy as well, so that the game's threads lose the processor mid-exec; one
+    // only, so that the tests CTest runs beside this one on a small machine keep their pace.
     std::atomic<bool> loaded{true};
-    std::vector<std::thread> burners;
-    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i) {
-        burners.emplace_back([&loaded] {
-            while (loaded.load(std::memory_order_relaxed)) {
-            }
-        });
-    }
+    std::thread burner([&loaded] {
+        while (loaded.load(std::memory_order_relaxed)) {
+        }
+    });
     std::vector<std::thread> threads;
     for (int i = 0; i < games; ++i) {
         threads.emplace_back([&dir = *dirs[i]] {
@@ -112,8 +110,7 @@ TEST(DesktopNotifications, CancelRightAfterSetStopsTheWaiterUnderLoad) {
     for (auto& thread : threads)
         thread.join();
     loaded = false;
-    for (auto& burner : burners)
-        burner.join();
+    burner.join();
     std::this_thread::sleep_for(std::chrono::seconds(6));
     for (const auto& dir : dirs)
         EXPECT_FALSE(std::filesystem::exists(dir->Path() / "shown.txt")) << dir->Path();

@@ -130,6 +130,17 @@ protected:
     Engine::TextStyle style;
 };
 
+// Unoptimised and with every access checked, the sanitizer build would take minutes over every
+// width; the plain build checks them all, that one a spread of them.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KILN_TEST_WIDTH_STEP 13
+#endif
+#endif
+#ifndef KILN_TEST_WIDTH_STEP
+#define KILN_TEST_WIDTH_STEP 1
+#endif
+
 TEST_F(ContentWrap, EveryShippedTextWrapsBetweenPhrasesByTheRulesAtEveryWidth) {
     const std::vector<std::string> texts = ShippedTexts();
     ASSERT_GT(texts.size(), 50u);
@@ -139,7 +150,7 @@ TEST_F(ContentWrap, EveryShippedTextWrapsBetweenPhrasesByTheRulesAtEveryWidth) {
         for (char32_t c : text)
             advances.push_back(Engine::IsLineFeed(c) ? 0 : font->Advance(c, style));
         const std::vector<LineBreak> breaks = Engine::FindLineBreaks(text, phrases);
-        for (int width = 240; width <= 720; ++width) {
+        for (int width = 240; width <= 720; width += KILN_TEST_WIDTH_STEP) {
             const auto lines =
                 Engine::WrapLines(text, advances, static_cast<float>(width), phrases);
             std::u32string joined;
