@@ -21,6 +21,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import x11_close  # noqa: E402
+from window_tour import leak_options  # noqa: E402
 
 SKIP = 77
 SCREEN = (3840, 2160)
@@ -122,7 +123,7 @@ def main():
     manager = None
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                HOME=str(work), XDG_CONFIG_HOME=str(work / "config"),
-               XDG_STATE_HOME=str(work / "state"))
+               XDG_STATE_HOME=str(work / "state"), LSAN_OPTIONS=leak_options())
     try:
         x, y, width, height = open_and_close(kiln, assets, work, env)
         if (width, height) != FIRST_SIZE:
