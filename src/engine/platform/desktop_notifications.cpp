@@ -40,6 +40,9 @@ constexpr const char* kWaitThenNotify =
     "  sleep \"$left\"\n"
     "  recorded || exit 0\n"
     "done\n"
+    // A start slow enough to find the time already up never looked at the record: look now, and
+    // once more a second on for a record the game may still be writing.
+    "recorded || { sleep 1; recorded; } || exit 0\n"
     "exec \"$4\" --app-name=\"$5\" -- \"$2\" \"$3\"\n";
 
 // What the notifier needs of the game's environment (its session bus, display and language),
