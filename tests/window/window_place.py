@@ -21,7 +21,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import x11_close  # noqa: E402
-from window_tour import leak_options  # noqa: E402
+from window_tour import leak_options, start_xvfb  # noqa: E402
 
 SKIP = 77
 SCREEN = (3840, 2160)
@@ -35,20 +35,6 @@ EXIT_TIMEOUT = 10.0
 def fail(message):
     print(f"FAIL: {message}", flush=True)
     sys.exit(1)
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                               f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        fail("Xvfb did not say which display it took")
-    return server, f":{number}"
 
 
 def xdotool(env, *args):
@@ -119,7 +105,7 @@ def main():
             return SKIP
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
-    server, display = start_xvfb()
+    server, display = start_xvfb(f"{SCREEN[0]}x{SCREEN[1]}x24")
     manager = None
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                HOME=str(work), XDG_CONFIG_HOME=str(work / "config"),

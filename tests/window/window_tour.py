@@ -127,9 +127,9 @@ class HeadlessTour:
         self.run.wait()
 
 
-def start_xvfb():
+def start_xvfb(screen=SCREEN):
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
                                "-nolisten", "tcp"], pass_fds=[write_end],
                               stderr=subprocess.DEVNULL)
     os.close(write_end)
