@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the picture fuzzer's seeds (corpus/pictures): a small picture, one at the largest side
-a picture may have, and the header of a 30000 x 30000 one that must be refused undecoded."""
+"""make_picture_seeds.py FOLDER: writes the picture fuzzer's seeds into FOLDER (the build's): a
+small picture, one at the largest side a picture may have, and the header of a 30000 x 30000 one
+that must be refused undecoded."""
 import struct
+import sys
 import zlib
 from pathlib import Path
 
@@ -18,8 +20,8 @@ def png(width, height, rows):
 
 
 def main():
-    folder = Path(__file__).resolve().parent / "corpus" / "pictures"
-    folder.mkdir(exist_ok=True)
+    folder = Path(sys.argv[1])
+    folder.mkdir(parents=True, exist_ok=True)
     seeds = {
         "small_2x2.png": png(2, 2, (b"\0" + b"\xff\x80\x00\xff" * 2) * 2),
         "largest_side_4096x1.png": png(4096, 1, b"\0" * (1 + 4096 * 4)),
