@@ -8,14 +8,7 @@ sudo=""
 if [[ "$(id -u)" != 0 ]]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/debian-packages.txt")
-missing=()
-for pkg in "${wanted[@]}"; do
-  status="$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)"
-  [[ "$status" == "installed" ]] || missing+=("$pkg")
-done
 sources_line=/etc/apt/sources.list.d/kiln-web-sources.sources
-updated=0
 if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   # The same archive and suites as the binary packages, for their sources.
   binary="$(grep -rls '^Types: deb$' /etc/apt/sources.list.d/ | head -n1)"
@@ -25,10 +18,5 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sourc
     grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $sudo tee "$sources_line" >/dev/null
   fi
   $sudo apt-get update -qq
-  updated=1
 fi
-if ((${#missing[@]})); then
-  echo "web setup: installing ${missing[*]}"
-  ((updated)) || $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$here/../setup.sh" "$here/debian-packages.txt"
