@@ -21,7 +21,7 @@ std::string MixerError() {
 }
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int bufferFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error("no audio output, the game stays silent: " + std::string(SDL_GetError()));
         return nullptr;
@@ -29,7 +29,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         Log::Error("SDL_mixer cannot decode OGG Vorbis: " + MixerError());
     }
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, OutputChannels, BufferFrames) != 0) {
+    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, OutputChannels, bufferFrames) != 0) {
         Log::Error("cannot open the audio output, the game stays silent: " + MixerError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -22,7 +22,7 @@ public:
     static constexpr int BufferFrames = 1024;
 
     // None, with an error line, when there is no audio output (the game then stays silent).
-    static std::unique_ptr<SdlAudioDevice> Open();
+    static std::unique_ptr<SdlAudioDevice> Open(int bufferFrames = BufferFrames);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

@@ -22,9 +22,33 @@ namespace {
 
 // The mixer's output: stereo, 16 bits a sample.
 constexpr int BytesPerFrame = 4;
+// SDL's disk output writes through stdio, whose buffer for a pipe is one page: a mixer buffer of
+// one page would sometimes stay in it, so the mixer could run one buffer further ahead. A buffer
+// of two pages always leaves stdio whole.
+constexpr int BufferFrames = 2 * 4096 / BytesPerFrame;
 
-void SDLCALL CountMixedBuffer(void* recorder, Uint8*, int bytes) {
-    static_cast<SoundFileRecorder*>(recorder)->BufferMixed(bytes);
+// SDL writes silence without mixing while the device is still paused at its opening, and how
+// many such buffers come first depends on the machine. Each mixed buffer goes to the pipe with
+// the lowest bit of its first sample set, which the silence never has, so the game can tell the
+// mixed buffers in the pipe; the file gets the buffer as mixed.
+void MarkMixed(Uint8* stream, int bytes) {
+    if (bytes < int(sizeof(Sint16)))
+        return;
+    Sint16 first;
+    std::memcpy(&first, stream, sizeof first);
+    first = Sint16(first | 1);
+    std::memcpy(stream, &first, sizeof first);
+}
+
+bool IsMixed(const std::vector<char>& buffer) {
+    Sint16 first;
+    std::memcpy(&first, buffer.data(), sizeof first);
+    return (first & 1) != 0;
+}
+
+void SDLCALL CountMixedBuffer(void* recorder, Uint8* stream, int bytes) {
+    static_cast<SoundFileRecorder*>(recorder)->BufferMixed(stream, bytes);
+    MarkMixed(stream, bytes);
 }
 
 std::string ErrnoText() {
@@ -44,9 +68,8 @@ std::unique_ptr<SoundFileRecorder> SoundFileRecorder::Open(const std::filesystem
         Log::Error("cannot record the sound: no pipe: " + ErrnoText());
         return nullptr;
     }
-    // The smallest pipe holds one page, which is one mixer buffer of 1024 stereo 16-bit frames.
-    const int pipeBytes = fcntl(ends[1], F_SETPIPE_SZ, 4096);
-    const int bufferBytes = SdlAudioDevice::BufferFrames * BytesPerFrame;
+    const int bufferBytes = BufferFrames * BytesPerFrame;
+    const int pipeBytes = fcntl(ends[1], F_SETPIPE_SZ, bufferBytes);
     if (pipeBytes < bufferBytes || pipeBytes % bufferBytes != 0) {
         Log::Error("cannot record the sound: the pipe holds " + std::to_string(pipeBytes) +
                    " bytes, not whole mixer buffers");
@@ -64,7 +87,7 @@ std::unique_ptr<SoundFileRecorder> SoundFileRecorder::Open(const std::filesystem
         pipeBytes / bufferBytes + 1));
     // Set before the mixer opens, so that its very first buffer is counted.
     Mix_SetPostMix(CountMixedBuffer, recorder.get());
-    auto device = SdlAudioDevice::Open();
+    auto device = SdlAudioDevice::Open(BufferFrames);
     close(ends[1]);
     if (!device) {
         Mix_SetPostMix(nullptr, nullptr);
@@ -91,11 +114,13 @@ SoundFileRecorder::~SoundFileRecorder() {
     close(_pipeRead);
 }
 
-void SoundFileRecorder::BufferMixed(int bytes) {
+void SoundFileRecorder::BufferMixed(const Uint8* stream, int bytes) {
     {
         std::lock_guard lock(_mutex);
         ++_mixed;
         _otherBufferSize = _otherBufferSize || bytes != _bufferBytes;
+        _unwritten.emplace_back(reinterpret_cast<const char*>(stream),
+                                reinterpret_cast<const char*>(stream) + bytes);
     }
     _mixedChanged.notify_all();
 }
@@ -114,7 +139,21 @@ bool SoundFileRecorder::TakeBuffer() {
         }
         got += size_t(n);
     }
-    _file.write(buffer.data(), std::streamsize(buffer.size()));
+    if (!IsMixed(buffer)) {
+        if (_taken > 0) {
+            Log::Error("the mixer stopped mixing: the sound cannot keep in step with the game");
+            return false;
+        }
+        // Written before the first mix; not part of the recording.
+        return true;
+    }
+    std::vector<char> mixed;
+    {
+        std::lock_guard lock(_mutex);
+        mixed = std::move(_unwritten.front());
+        _unwritten.pop_front();
+    }
+    _file.write(mixed.data(), std::streamsize(mixed.size()));
     ++_taken;
     return true;
 }
@@ -125,7 +164,9 @@ void SoundFileRecorder::MixUntil(double seconds) {
     // The buffers that begin at or before `seconds` are mixed before the game moves on.
     const auto due = int64_t(std::floor(seconds * _bytesPerSecond / _bufferBytes)) + 1;
     while (true) {
-        {
+        // Until the first mixed buffer is taken, silence written at the device's opening may
+        // fill the pipe and the mixer's count says nothing about where it waits.
+        if (_taken > 0) {
             // The mixer, once it has mixed the buffers ahead of those taken, waits on the
             // full pipe; until then it is still at work and the game must not command it.
             std::unique_lock lock(_mutex);

@@ -6,11 +6,13 @@
 // same script gives the same samples however fast or loaded the machine is.
 
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Engine::Sdl {
 
@@ -31,8 +33,8 @@ public:
     // line, when the file could not be written whole.
     bool Finish(double seconds);
 
-    // The mixer thread's count of mixed buffers (called from that thread).
-    void BufferMixed(int bytes);
+    // The mixer thread's count and copy of each mixed buffer (called from that thread).
+    void BufferMixed(const uint8_t* stream, int bytes);
 
 private:
     SoundFileRecorder(int pipeRead, std::ofstream file, std::filesystem::path path, int bufferBytes,
@@ -56,6 +58,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _mixedChanged;
     int64_t _mixed = 0;
+    // Mixed buffers not yet taken from the pipe, oldest first.
+    std::deque<std::vector<char>> _unwritten;
     bool _otherBufferSize = false;
 };
 
