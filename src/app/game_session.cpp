@@ -136,8 +136,7 @@ void GameSession::Start() {
 void GameSession::Stop() {
     if (!_running)
         return;
-    Engine::Container::App().Clear();
-    World().Reset();
+    _context->DestroyObjects();
     SaveData::GameData::DropInstance();
     _running = false;
     Engine::Log::Info("Kiln stopped");

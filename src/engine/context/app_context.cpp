@@ -183,11 +183,15 @@ AppContext::AppContext() : _before(current) {
     animation = std::make_unique<AnimationSystem>();
 }
 
+void AppContext::DestroyObjects() {
+    container->Clear();
+    world->Reset();
+}
+
 AppContext::~AppContext() {
     AppContext* const outer = current;
     current = this;
-    container->Clear();
-    world->Reset();
+    DestroyObjects();
     while (!_services.empty())
         _services.pop_back();
     animation.reset();

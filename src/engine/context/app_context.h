@@ -55,6 +55,9 @@ public:
 
     static AppContext& Current();
 
+    // Destroys every scene object, the container's managers first; the services stay.
+    void DestroyObjects();
+
     // In the order built; torn down in the reverse order, after the world has been emptied and
     // the game's services are gone. The platform services and the renderer are installed by the
     // program (or made as desktop defaults on first use); the rest is made here.
