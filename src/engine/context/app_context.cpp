@@ -16,6 +16,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/ad_service.h"
 #include "engine/platform/ad_service_desktop.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/platform/notification_plugin.h"
 #include "engine/platform/system_bar.h"
 #include "engine/platform/twitter_share.h"
@@ -27,6 +28,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/focus_navigator.h"
+#include "engine/ui/screen_capture.h"
 #include "engine/ui/text_input.h"
 
 namespace Engine {
@@ -138,6 +140,10 @@ void Platform::Ads::Install(std::shared_ptr<AdService> service) {
     AppContext::Current().ads = std::move(service);
 }
 
+Signal<bool>& Platform::AppLifecycle::PauseChanged() {
+    return *AppContext::Current().pauseChanged;
+}
+
 Container& Container::App() {
     return *AppContext::Current().container;
 }
@@ -158,6 +164,10 @@ AnimationSystem& AnimationSystem::Current() {
     return *AppContext::Current().animation;
 }
 
+ScreenCapture::Queue& ScreenCapture::CurrentQueue() {
+    return *AppContext::Current().captures;
+}
+
 AppContext& AppContext::Current() {
     // Never destroyed: a process ended by exit() must not tear scenes down from its exit
     // handlers, after the services they reach are gone.
@@ -176,11 +186,13 @@ AppContext::AppContext() : _before(current) {
     audio = std::make_unique<SilentAudioDevice>();
     mounts = std::make_unique<Resources::MountTable>();
     layouts = std::make_unique<LayoutCache::Table>();
+    pauseChanged = std::make_unique<Signal<bool>>();
     container = std::make_unique<Container>();
     world = std::make_unique<World>();
     events = std::make_unique<EventSystem>();
     focus = std::make_unique<FocusNavigator>();
     animation = std::make_unique<AnimationSystem>();
+    captures = std::make_unique<ScreenCapture::Queue>();
 }
 
 void AppContext::DestroyObjects() {
@@ -194,11 +206,13 @@ AppContext::~AppContext() {
     DestroyObjects();
     while (!_services.empty())
         _services.pop_back();
+    captures.reset();
     animation.reset();
     focus.reset();
     events.reset();
     world.reset();
     container.reset();
+    pauseChanged.reset();
     ads.reset();
     systemBar.reset();
     share.reset();

@@ -33,8 +33,13 @@ class Renderer;
 class Scheduler;
 class World;
 struct TextInputState;
+template <class... Args>
+class Signal;
 namespace Resources {
 class MountTable;
+}
+namespace ScreenCapture {
+struct Queue;
 }
 namespace LayoutCache {
 struct Table;
@@ -76,12 +81,14 @@ public:
     std::shared_ptr<Platform::SystemBar> systemBar;
     // Its sponsor break holds pictures and sounds: gone before the renderer and the device.
     std::shared_ptr<Platform::AdService> ads;
+    std::unique_ptr<Signal<bool>> pauseChanged;
     // The container's managers are scene objects: emptied before the world is.
     std::unique_ptr<Container> container;
     std::unique_ptr<World> world;
     std::unique_ptr<EventSystem> events;
     std::unique_ptr<FocusNavigator> focus;
     std::unique_ptr<AnimationSystem> animation;
+    std::unique_ptr<ScreenCapture::Queue> captures;
 
     // A service of the layers above the engine, made on first use and destroyed with the
     // context, the last made first, before any of the engine's.
