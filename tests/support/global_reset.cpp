@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/di/container.h"
 #include "engine/input/input_state.h"
+#include "engine/layout/layout_cache.h"
 #include "engine/log/log.h"
 #include "engine/platform/ad_service.h"
 #include "engine/platform/notification_plugin.h"
@@ -25,6 +26,8 @@ void ResetGlobals() {
     Engine::FocusNavigator::Current().Reset();
     Engine::Input::Current().Reset();
     Engine::Resources::UnmountAll();
+    // Kept layouts hold textures of the renderer that goes next.
+    Engine::LayoutCache::Invalidate();
     Engine::Graphics::Install(nullptr);
     Engine::Platform::Ads::Install(nullptr);
     Engine::Platform::Share::Install(nullptr);

@@ -6,8 +6,10 @@
 #include "app/game_probe.h"
 #include "engine/assets/resources.h"
 #include "engine/backends/sdl/offscreen.h"
+#include "engine/core/world.h"
 #include "engine/di/container.h"
 #include "engine/input/input_state.h"
+#include "engine/layout/layout_instantiator.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
@@ -82,6 +84,7 @@ ScreenTest::ScreenTest(std::string testLayouts)
     container.Bind<Kiln::Master::MasterManagerComponent>();
     container.Bind<Kiln::Services::PushNotificationManagerComponent>();
     container.Bind<ControllerLoader>();
+    Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&container));
 
     StartApp();
 

@@ -1,7 +1,7 @@
 #include "screens/details/character_icon.h"
 
-#include "engine/assets/resource_load.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_resource.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
 

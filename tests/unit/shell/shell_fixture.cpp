@@ -48,8 +48,9 @@ ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
 }
 
 ShellTest::~ShellTest() {
-    ResetGlobals();
+    // The systems' drawn textures go while their renderer lives.
     ui.reset();
+    ResetGlobals();
 }
 
 void ShellTest::StartGame() {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/resource_load.h"
 #include "engine/async/awaitables.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 namespace Kiln::Views {
