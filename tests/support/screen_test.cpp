@@ -1,5 +1,6 @@
 #include "support/screen_test.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "engine/di/container.h"
 #include "engine/input/input_state.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/platform/notification_plugin.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
@@ -27,6 +29,7 @@
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
 #include "screens/game_classes.h"
+#include "screens/shell/manager_installer.h"
 #include "support/global_reset.h"
 
 namespace Testing {
@@ -80,10 +83,11 @@ ScreenTest::ScreenTest(std::string testLayouts)
     Kiln::Controllers::Main::RegisterGameClasses();
 
     auto& container = Engine::Container::App();
-    container.Bind<Kiln::Master::ResourceManagerComponent>();
-    container.Bind<Kiln::Master::MasterManagerComponent>();
-    container.Bind<Kiln::Services::PushNotificationManagerComponent>();
-    container.Bind<ControllerLoader>();
+    // The game always has a notification service; this one records.
+    Engine::Platform::Notifications::Install(
+        std::make_shared<Engine::Platform::RecordingNotificationPlugin>());
+    // The game's managers, so that a screen meets the services it meets in play.
+    Kiln::Installers::ManagerInstaller::InstallBindings(container);
     Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&container));
 
     StartApp();
@@ -144,8 +148,25 @@ void ScreenTest::StartBroadcast(int character, double secondsLeft, double length
 ScreenTest::~ScreenTest() {
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "draw list missed"))
         << "a change to what is drawn reached no canvas";
+    CheckLoggedProblems();
     ResetGlobals();
     ui.reset();
+}
+
+void ScreenTest::CheckLoggedProblems() const {
+    const auto expected = [this](const Engine::LogLine& line) {
+        return std::ranges::any_of(_expectedLines, [&line](const Engine::LogLine& wanted) {
+            return wanted.level == line.level && line.text.find(wanted.text) != std::string::npos;
+        });
+    };
+    for (const auto& line : log.Lines()) {
+        if (line.level != Engine::LogLevel::Info && !expected(line))
+            ADD_FAILURE() << "unexpected "
+                          << (line.level == Engine::LogLevel::Error ? "error" : "warning")
+                          << " line: " << line.text;
+    }
+    for (const auto& wanted : _expectedLines)
+        EXPECT_TRUE(log.Contains(wanted.level, wanted.text)) << "never logged: " << wanted.text;
 }
 
 Kiln::Master::MasterManagerComponent& ScreenTest::Master() {
