@@ -18,7 +18,7 @@ bool IsVideoReady() {
 }  // namespace
 
 Game::BroadcastSession* AdvertisementConfirm::Session() const {
-    auto* page = Broadcast::Live();
+    auto* page = _page.Get();
     return page ? &page->Session() : nullptr;
 }
 

@@ -22,6 +22,7 @@ void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
         .Field("_adsButton", &Broadcast::_adsButton)
         .Field("_character", &Broadcast::_character)
         .Field("_item", &Broadcast::_item)
+        .Field("_remainingTime", &Broadcast::_remainingTime)
         .Inject("_pushManager", &Broadcast::_pushManager)
         .Inject("_resource", &Broadcast::_resource)
         .Handler("OnClickCancel", &Broadcast::OnClickCancel)
@@ -31,18 +32,11 @@ void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
         .PrefabPath("Prefabs/Main/BroadcastController");
 }
 
-Broadcast* Broadcast::Live() {
-    for (Broadcast* page : Engine::World::Current().FindAll<Broadcast>()) {
-        if (!page->IsDestroying())
-            return page;
-    }
-    return nullptr;
-}
-
 void Broadcast::OnCreated() {
     SetTicks(Engine::Ticks::Update);
     _timeUp =
         _session.timeUp.Connect([] { ModalViewController::ShowModal<FinishBroadcastDialog>(); });
+    _clockRanOut = _remainingTime->timeUp.Connect([this] { _session.ReportTimeUp(); });
 }
 
 void Broadcast::OnLoad(Completion completion) {
@@ -78,7 +72,9 @@ void Broadcast::OnClickCancel() {
 }
 
 void Broadcast::OnClickAdvertisement() {
-    ModalViewController::ShowModal<AdvertisementConfirm>();
+    Engine::Weak<Broadcast> page = this;
+    ModalViewController::ShowModal<AdvertisementConfirm>(
+        nullptr, nullptr, nullptr, [page](AdvertisementConfirm* dialog) { dialog->Over(page); });
 }
 
 void Broadcast::OnClickHome() {

@@ -11,12 +11,10 @@
 #include "engine/time/clock.h"
 #include "framework/modal_view_controller.h"
 #include "game/broadcast_rules.h"
-#include "screens/broadcast/broadcast.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views {
 
-using Kiln::Controllers::Main::Broadcast;
 using Kiln::Game::BroadcastRules;
 
 std::string RemainingTime::Text(double remainingSeconds) {
@@ -79,10 +77,8 @@ void RemainingTime::Update() {
         if (label)
             label->text = Text(remaining);
     } else {
-        if (!IsAnyDialogOpen()) {
-            if (auto* page = Broadcast::Live())
-                page->Session().ReportTimeUp();
-        }
+        if (!IsAnyDialogOpen())
+            timeUp.Emit();
         if (label)
             label->text = Text(0);
     }

@@ -1,10 +1,8 @@
 #include "screens/shop/shop_item_bought.h"
 
-#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/shop/shop_item_confirm.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -35,10 +33,7 @@ Engine::Task<> ShopItemBought::SetIcon(Completion completion) {
 
 void ShopItemBought::Dismiss() {
     ModalViewController::Dismiss();
-    for (auto* confirm : Engine::World::Current().FindAll<ShopItemConfirm>()) {
-        if (!confirm->IsDestroying())
-            confirm->Dismiss();
-    }
+    dismissed.Emit();
 }
 
 }  // namespace Kiln::Controllers::Main

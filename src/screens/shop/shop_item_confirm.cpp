@@ -78,7 +78,16 @@ void ShopItemConfirm::OnPressBuy() {
         Kiln::Services::GameSound::PlayEffect(PurchaseSound);
     auto parameters = ParameterDictionary::New();
     parameters->Set(ShopItemBought::ParameterKey::ItemForm, _itemForm);
-    ModalViewController::ShowModal<ShopItemBought>(this, nullptr, parameters);
+    Engine::Weak<ShopItemConfirm> self = this;
+    ModalViewController::ShowModal<ShopItemBought>(
+        this, nullptr, parameters, [self](ShopItemBought* bought) {
+            // Held by this dialog: the connection goes with it.
+            if (auto* confirm = self.Get())
+                confirm->_boughtDismissed = bought->dismissed.Connect([confirm] {
+                    if (!confirm->IsDestroying())
+                        confirm->Dismiss();
+                });
+        });
 }
 
 }  // namespace Kiln::Controllers::Main
