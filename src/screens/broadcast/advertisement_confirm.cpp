@@ -80,8 +80,7 @@ void AdvertisementConfirm::Dismiss() {
 }
 
 void AdvertisementConfirm::ShowWatchInteractable() {
-    if (auto* watch = _watchAdvertisement.Get())
-        watch->SetInteractable(!LoadingAdvertisement());
+    _watchAdvertisement->SetInteractable(!LoadingAdvertisement());
 }
 
 }  // namespace Kiln::Controllers::Main

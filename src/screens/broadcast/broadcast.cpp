@@ -48,23 +48,19 @@ Engine::Task<> Broadcast::Load(Completion completion) {
     // A picture that is missing leaves its image empty; the page opens all the same.
     auto character =
         co_await PictureLoader::LoadAsync(ImageHelper::CharacterDetailPath(broadcast.Character()));
-    if (auto* image = _character.Get())
-        image->sprite = std::move(character);
+    _character->sprite = std::move(character);
     auto item = co_await PictureLoader::LoadAsync(IconHelper::ItemPath(broadcast.Item()));
-    if (auto* image = _item.Get())
-        image->sprite = std::move(item);
+    _item->sprite = std::move(item);
     Base::OnLoad(std::move(completion));
 }
 
 void Broadcast::OnWillAppear() {
-    if (auto* button = _adsButton.Get())
-        button->Owner().SetActive(false);
+    _adsButton->Owner().SetActive(false);
 }
 
 void Broadcast::Update() {
-    if (auto* button = _adsButton.Get())
-        button->Owner().SetActive(
-            Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
+    _adsButton->Owner().SetActive(
+        Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
 }
 
 void Broadcast::OnClickCancel() {

@@ -35,13 +35,11 @@ Engine::Task<> CharacterIcon::Set(
         Kiln::Utility::IconHelper::CharacterPath(_form->id));
     if (!self)
         co_return;
-    if (auto* icon = _icon.Get())
-        icon->sprite = sprite;
+    _icon->sprite = sprite;
 }
 
 void CharacterIcon::SetFrameActive(bool active) {
-    if (auto* frame = _frame.Get())
-        frame->SetActive(active);
+    _frame->SetActive(active);
 }
 
 void CharacterIcon::OnPress() {

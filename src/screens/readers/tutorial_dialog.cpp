@@ -58,11 +58,9 @@ void TutorialDialog::OnWillAppear() {
 }
 
 void TutorialDialog::SetDescription(const TutorialForm& form) {
-    if (auto* label = _description.Get()) {
-        label->text =
-            DescriptionText(form.Description.value_or(""),
-                            Kiln::SaveData::GameData::Instance().PlayerParameter().Name());
-    }
+    auto& label = *_description;
+    label.text = DescriptionText(form.Description.value_or(""),
+                                 Kiln::SaveData::GameData::Instance().PlayerParameter().Name());
 }
 
 void TutorialDialog::ShowPage(int page) {

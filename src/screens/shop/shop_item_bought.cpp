@@ -26,8 +26,7 @@ void ShopItemBought::OnLoad(Completion completion) {
 Engine::Task<> ShopItemBought::SetIcon(Completion completion) {
     const auto sprite = co_await Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::IconHelper::ItemPath(_itemForm->id));
-    if (auto* icon = _icon.Get())
-        icon->sprite = sprite;
+    _icon->sprite = sprite;
     completion(true);
 }
 
