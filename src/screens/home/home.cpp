@@ -84,6 +84,9 @@ void Home::OnWillDisappear() {
 }
 
 void Home::Update() {
+    // The tutorial ends in a dialog over this page, which only marks the save.
+    if (_tutorialMask->ActiveSelf())
+        RemoveMask();
     const double appTime = Engine::Time::Current().AppTime();
     // The label changes once a second: an idle window sleeps until then.
     Engine::Scheduler::Current().WakeAt(std::max(appTime, _labelTime + 1));

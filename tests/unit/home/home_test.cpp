@@ -122,9 +122,11 @@ TEST_F(HomePageTest, TheTutorialMaskGoesOnlyOnceTheTutorialIsDone) {
     ASSERT_TRUE(home);
     home->RemoveMask();
     EXPECT_TRUE(MaskOf(*home)->ActiveSelf());
+    runner.RunFrames(1);
+    EXPECT_TRUE(MaskOf(*home)->ActiveSelf()) << "the tutorial is still on";
     Player().IsTutorialDone(true);
-    home->RemoveMask();
-    EXPECT_FALSE(MaskOf(*home)->ActiveSelf());
+    runner.RunFrames(1);
+    EXPECT_FALSE(MaskOf(*home)->ActiveSelf()) << "gone in the next frame the tutorial is done";
 }
 
 TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
