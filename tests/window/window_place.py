@@ -21,7 +21,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import x11_close  # noqa: E402
-from window_tour import leak_options, start_xvfb  # noqa: E402
+from window_tour import find_window, leak_options, start_xvfb  # noqa: E402
 
 SKIP = 77
 SCREEN = (3840, 2160)
@@ -82,10 +82,7 @@ def open_and_close(kiln, assets, work, env):
     game = subprocess.Popen([kiln, "--data-dir", work / "data", "--assets", assets], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        found = xdotool(env, "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()
-        if not found:
-            fail("the game's window did not appear")
-        window = int(found[0])
+        window = find_window(env, game.pid)
         place = settled_geometry(env, window)
         x11_close.request_close(env["DISPLAY"], window)
         _, errors = game.communicate(timeout=EXIT_TIMEOUT)
