@@ -178,12 +178,14 @@ float Text::LineWidth(std::string_view line) {
     const auto family = Fonts::Load(font.Get());
     if (!family)
         return 0;
+    // Measured at the size it was last drawn: glyph advances do not scale evenly.
+    const float scale = _shaped && _shape.pixelScale > 0 ? _shape.pixelScale : 1;
     TextStyle style;
-    style.size = fontSize;
+    style.size = fontSize * scale;
     style.bold = bold;
     style.italic = italic;
     const RichRun run{std::string(line), {}};
-    return LayoutText(std::span(&run, 1), style, {}, *family).width;
+    return LayoutText(std::span(&run, 1), style, {}, *family).width / scale;
 }
 
 }  // namespace Engine

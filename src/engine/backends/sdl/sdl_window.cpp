@@ -314,10 +314,15 @@ bool SdlWindow::Destroyed() const {
 }
 
 void SdlWindow::FollowTextInput(const TextInputState& text) {
-    if (text.wanted && !_textInputOn)
+    // Logged: whether the keyboard goes to a field is the first thing to know of a lost text.
+    if (text.wanted && !_textInputOn) {
         SDL_StartTextInput();
-    if (!text.wanted && _textInputOn)
+        Log::Info("Window: text input on");
+    }
+    if (!text.wanted && _textInputOn) {
         SDL_StopTextInput();
+        Log::Info("Window: text input off");
+    }
     _textInputOn = text.wanted;
     if (!text.wanted)
         return;
