@@ -63,6 +63,7 @@ void InputField::Show() {
     Text* label = textComponent.Get();
     if (label)
         label->text = shown.text;
+    _shownScale = label ? label->DrawnScale() : 0;
     if (Graphic* hint = placeholder.Get())
         hint->SetEnabled(shown.text.empty());
     // The field's text runs from its left edge, so the caret stands at the width before it.
@@ -156,6 +157,9 @@ void InputField::Update() {
         return;
     TextInputState& input = TextInput::Current();
     TakeEntries(input);
+    // Placed before the text was first drawn, or drawn at another size since: placed anew.
+    if (const Text* label = textComponent.Get(); label && label->DrawnScale() != _shownScale)
+        Show();
     Blink();
     if (input.submitted) {
         input.submitted = false;

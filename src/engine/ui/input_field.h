@@ -73,6 +73,7 @@ private:
     std::string _text;
     std::string _shownComposition;
     int _shownCompositionCaret = -1;
+    float _shownScale = 0;  // the text's drawn scale the caret was placed at
     bool _focused = false;
     bool _caretOn = false;
     double _blinkStart = 0;

@@ -179,7 +179,7 @@ float Text::LineWidth(std::string_view line) {
     if (!family)
         return 0;
     // Measured at the size it was last drawn: glyph advances do not scale evenly.
-    const float scale = _shaped && _shape.pixelScale > 0 ? _shape.pixelScale : 1;
+    const float scale = DrawnScale() > 0 ? DrawnScale() : 1;
     TextStyle style;
     style.size = fontSize * scale;
     style.bold = bold;
