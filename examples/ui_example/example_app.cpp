@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/context/app_context.h"
 #include "engine/core/world.h"
 #include "engine/di/container.h"
 #include "example_classes.h"
@@ -68,8 +69,7 @@ void ExampleApp::Start() {
 }
 
 void ExampleApp::Stop() {
-    Engine::Container::App().Clear();
-    Engine::World::Current().Reset();
+    Engine::AppContext::Current().DestroyObjects();
     Roster::Current().Reset();
 }
 

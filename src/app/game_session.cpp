@@ -114,11 +114,9 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
     return session;
 }
 
+// The context then tears down the rest in its order.
 GameSession::~GameSession() {
     Stop();
-    // Its clip holds the sponsor break's pictures, which must go while their renderer lives.
-    Engine::Platform::Ads::Install(nullptr);
-    Engine::Resources::UnmountAll();
 }
 
 void GameSession::Start() {
@@ -138,8 +136,7 @@ void GameSession::Start() {
 void GameSession::Stop() {
     if (!_running)
         return;
-    Engine::Container::App().Clear();
-    World().Reset();
+    _context->DestroyObjects();
     SaveData::GameData::DropInstance();
     _running = false;
     Engine::Log::Info("Kiln stopped");

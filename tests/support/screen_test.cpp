@@ -25,7 +25,6 @@
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
 #include "screens/game_classes.h"
-#include "support/global_reset.h"
 
 namespace Testing {
 
@@ -68,7 +67,6 @@ void TapAt(Engine::HeadlessRunner& runner, Engine::Vector2 canvasPoint) {
 
 ScreenTest::ScreenTest(std::string testLayouts)
     : ui(std::make_unique<Engine::UiSystems>(Engine::World::Current(), nullptr, true)) {
-    ResetGlobals();
     EXPECT_TRUE(Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR))
         << "the assets folder is built";
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("content/layouts")));
@@ -141,7 +139,7 @@ void ScreenTest::StartBroadcast(int character, double secondsLeft, double length
 ScreenTest::~ScreenTest() {
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "draw list missed"))
         << "a change to what is drawn reached no canvas";
-    ResetGlobals();
+    context.DestroyObjects();
     ui.reset();
 }
 

@@ -32,6 +32,7 @@
 #include "screens/common/master/master_manager_component.h"
 #include "screens/screen_list.h"
 #include "state/game_data.h"
+#include "support/test_context.h"
 
 namespace Testing {
 
@@ -194,6 +195,7 @@ protected:
     // instantiated, since pictures loaded earlier have no pixels.
     Engine::CanvasRenderer& UseRenderer(Engine::SizeI size);
 
+    TestContext context;
     Engine::HeadlessRunner runner;
     Engine::LogCapture log;
     // The UI without a renderer; a test that draws replaces it (see UseRenderer). Both check

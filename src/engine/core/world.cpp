@@ -25,14 +25,6 @@ void Guarded(const char* name, Step&& step) {
 }
 }  // namespace
 
-World& World::Current() {
-    // Never destroyed: the game empties it in written order (Reset) before main returns, and a
-    // process ended by exit() must not tear scenes down from its exit handlers, after the
-    // services they reach are gone.
-    static World* const world = new World();
-    return *world;
-}
-
 World::World() : _scenes(std::make_unique<SceneManager>()) {
     // Scene objects get their managers the way layout instances do.
     _scenes->SetSceneBuilder(LayoutSceneBuilder(&Container::App()));
