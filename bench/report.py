@@ -102,7 +102,8 @@ class Report:
         return path
 
     def game(self, data, environment=None):
-        return bench_game.Child(self.pin + [str(self.kiln), "--data-dir", str(data)],
+        return bench_game.Child(self.pin + [str(self.kiln), "--data-dir", str(data)] +
+                                bench_game.WINDOW_ARGUMENTS,
                                 environment or self.environment)
 
     def floor(self, mode, environment=None):
