@@ -16,6 +16,7 @@
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/log/log.h"
 #include "engine/render/utf8.h"
+#include "engine/render/whole_pixels.h"
 
 namespace Engine::Sdl {
 
@@ -23,25 +24,13 @@ namespace {
 
 // Larger than any output the game draws to; textures that large fail on most renderers anyway.
 constexpr float kMaxTextSide = 8192;
-// How close to a picture's own size, in output pixels, a copy counts as unscaled.
-constexpr float kSameSize = 0.01f;
 
-// Drawing lands on whole output pixels. The software renderer (headless runs, screenshots) cuts
-// positions to whole pixels while opengl (the window) blends between them: without this a
-// picture's edges sit a pixel apart in the two, and opengl blurs text, which is made at the
-// output's pixel size and so keeps its own size here.
-SDL_FRect OnWholePixels(const RectF& dest, const std::optional<SDL_Rect>& source) {
-    const float left = std::round(dest.x);
-    const float top = std::round(dest.y);
-    if (source && std::abs(dest.w - static_cast<float>(source->w)) < kSameSize &&
-        std::abs(dest.h - static_cast<float>(source->h)) < kSameSize) {
-        return {left, top, static_cast<float>(source->w), static_cast<float>(source->h)};
-    }
-    return {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+SDL_FRect AsSdl(const RectF& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
 }
 
 Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return ColourByte(value);
 }
 
 struct SurfaceDeleter {
@@ -229,11 +218,10 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
     SDL_Texture* handle = sdlTexture.Handle();
     if (!handle || dest.IsEmpty() || tint.a <= 0)
         return;
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)),
-                       static_cast<int>(std::lround(source.y)),
-                       std::max(1, static_cast<int>(std::lround(source.w))),
-                       std::max(1, static_cast<int>(std::lround(source.h)))};
-    SDL_FRect dst = OnWholePixels(dest, src);
+    const RectF rounded = RoundedSource(source);
+    const SDL_Rect src{static_cast<int>(rounded.x), static_cast<int>(rounded.y),
+                       static_cast<int>(rounded.w), static_cast<int>(rounded.h)};
+    SDL_FRect dst = AsSdl(OnWholePixels(dest, rounded));
     const auto& colour = sdlTexture.Colour();
     const bool tinted = Channel(tint.r) < 255 || Channel(tint.g) < 255 || Channel(tint.b) < 255 ||
                         Channel(tint.a) < 255;
@@ -254,6 +242,18 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
     SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(handle, Channel(tint.a));
+    // A one-colour picture looks the same at any size, so a clipped one is drawn smaller instead:
+    // the software renderer cuts the source to the clip's share, which for a picture of a few
+    // pixels stretched over the screen rounds to nothing.
+    if (colour && rotation == 0 && SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(_renderer, &clip);
+        const float x0 = std::max(dst.x, static_cast<float>(clip.x));
+        const float y0 = std::max(dst.y, static_cast<float>(clip.y));
+        const float x1 = std::min(dst.x + dst.w, static_cast<float>(clip.x + clip.w));
+        const float y1 = std::min(dst.y + dst.h, static_cast<float>(clip.y + clip.h));
+        dst = {x0, y0, x1 - x0, y1 - y0};
+    }
     if (dst.w <= 0 || dst.h <= 0)
         return;
     SDL_RenderCopyExF(_renderer, handle, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
@@ -264,7 +264,7 @@ void SdlRenderer::Fill(const RectF& dest, Color color) {
         return;
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
-    const SDL_FRect rect = OnWholePixels(dest, std::nullopt);
+    const SDL_FRect rect = AsSdl(OnWholePixels(dest, std::nullopt));
     // Less than half a pixel covers none; the software renderer would still fill one.
     if (rect.w <= 0 || rect.h <= 0)
         return;
