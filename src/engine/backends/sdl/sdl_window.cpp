@@ -20,6 +20,30 @@ namespace Engine::Sdl {
 
 namespace {
 
+// The name of the GL rasteriser behind an opengl renderer; empty for any other renderer.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// Mesa's llvmpipe and softpipe, or another GL that draws on the CPU: there SDL's software
+// renderer is cheaper, since it draws and shows only what changed while GL draws the whole
+// window every frame (the broadcast screen left open: about a tenth of the CPU).
+bool DrawsOnTheCpu(const std::string& glRenderer) {
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (glRenderer.find(software) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // The clipboard's text as the keyboard would type it: a paste of several lines is one line.
 std::string PastedText() {
     char* clipboard = SDL_GetClipboardText();
@@ -201,6 +225,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     }
     std::shared_ptr<SDL_Window> window(raw, SDL_DestroyWindow);
     SDL_Renderer* renderer = SDL_CreateRenderer(raw, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer named in SDL_RENDER_DRIVER is kept as asked.
+    if (const std::string gl = renderer ? GlRendererName(renderer) : std::string();
+        DrawsOnTheCpu(gl) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        Log::Info(
+            fmt::format("the window's GL, {}, draws on the CPU: SDL's software renderer "
+                        "draws less",
+                        gl));
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     if (!renderer)
         renderer = SDL_CreateRenderer(raw, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
