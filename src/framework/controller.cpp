@@ -64,14 +64,13 @@ void Controller::OnDidLoadResources() {
     Unfreeze();
 }
 
-void Controller::PresentViewController(ControllerClass type, bool canEscape, Parameters parameters,
-                                       ControllerCallback completion) {
+void Controller::PresentViewController(ControllerClass type, PresentOptions options) {
     Navigator* nav = navigator();
     if (!nav) {
         Engine::Log::Error("cannot present view controller (no navigator).");
         return;
     }
-    nav->PresentNewViewController(type, canEscape, std::move(parameters), std::move(completion));
+    nav->PresentNewViewController(type, std::move(options));
 }
 
 void Controller::Dismiss() {

@@ -17,9 +17,8 @@
 #include "engine/reflect/class_builder.h"
 #include "framework/callbacks.h"
 #include "framework/controller_class.h"
+#include "framework/navigator.h"
 #include "framework/parameter_dictionary.h"
-
-class Navigator;
 
 class Controller : public Engine::Component {
 public:
@@ -70,22 +69,13 @@ public:
     virtual void OnWillLoadResources();
     virtual void OnDidLoadResources();
 
-    // Opens a page of class `T` through the navigator; `completion` gets it viewed as a `T`.
+    // Opens a page of class `T` through the navigator.
     template <class T>
-    void PresentViewController(bool canEscape = true, Parameters parameters = nullptr,
-                               std::function<void(T*)> completion = nullptr) {
-        ControllerCallback created;
-        if (completion) {
-            created = [completion = std::move(completion)](Controller* controller) {
-                completion(dynamic_cast<T*>(controller));
-            };
-        }
-        PresentViewController(ControllerClass::Of<T>(), canEscape, std::move(parameters),
-                              std::move(created));
+    void PresentViewController(PresentOptions options = {}) {
+        PresentViewController(ControllerClass::Of<T>(), std::move(options));
     }
     // Hands everything to the parent's navigator; without one, logs an error and does nothing.
-    virtual void PresentViewController(ControllerClass type, bool canEscape, Parameters parameters,
-                                       ControllerCallback completion);
+    void PresentViewController(ControllerClass type, PresentOptions options = {});
     // Asks AskClose, then goes back one page in the parent's navigator.
     virtual void Dismiss();
 

@@ -4,14 +4,13 @@ Controller* LivingNavigator::currentPage() const {
     return pages.empty() ? nullptr : pages.back().Get();
 }
 
-void LivingNavigator::PresentNewViewController(ControllerClass type, bool, Parameters parameters,
-                                               ControllerCallback completion) {
+void LivingNavigator::PresentNewViewController(ControllerClass type, PresentOptions options) {
     if (Controller* top = currentPage())
         top->Freeze();
     OwnerWillLoadResources();
     LoadPage(
-        type, std::move(parameters),
-        [this, completion = std::move(completion)](Controller& child) {
+        type, std::move(options.parameters),
+        [this, completion = std::move(options.completion)](Controller& child) {
             Controller* parent = currentPage();
             child.ParentController(owner.Get());
             pages.push_back(&child);

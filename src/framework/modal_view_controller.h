@@ -19,14 +19,14 @@ struct ModalOptions {
     Controller* parent = nullptr;
     // None: the parent's own object.
     Engine::SceneObject* parentObject = nullptr;
-    Parameters parameters;
+    Parameters parameters = nullptr;
     // After the dialog has loaded and before it appears.
-    std::function<void(ModalViewController*)> onLoad;
+    std::function<void(ModalViewController*)> onLoad = nullptr;
     // When it has closed; with none when the layout's controller is not of the class asked
     // for.
-    std::function<void(ModalViewController*)> onComplete;
+    std::function<void(ModalViewController*)> onComplete = nullptr;
     // When it failed to load.
-    ErrorCallback onError;
+    ErrorCallback onError = nullptr;
 };
 
 class ModalViewController : public Controller {
@@ -37,19 +37,12 @@ public:
     using DialogCallback = std::function<void(ModalViewController*)>;
     using Options = ModalOptions;
 
-    // Opens a `T` over `parent`, created under `parentObject`; see Options.
+    // Opens a `T`; see Options.
     template <class T>
-    static void ShowModal(Controller* parent = nullptr, Engine::SceneObject* parentObject = nullptr,
-                          Parameters controllerParameter = nullptr,
-                          std::function<void(T*)> onLoad = nullptr,
-                          std::function<void(T*)> onComplete = nullptr,
-                          ErrorCallback onError = nullptr) {
+    static void ShowModal(Options options = {}) {
         static_assert(std::is_base_of_v<ModalViewController, T>);
-        ShowModal(
-            ControllerClass::Of<T>(),
-            Options{parent, parentObject, std::move(controllerParameter), Typed(std::move(onLoad)),
-                    Typed(std::move(onComplete)), std::move(onError)},
-            [](Controller& loaded) { return dynamic_cast<T*>(&loaded) != nullptr; });
+        ShowModal(ControllerClass::Of<T>(), std::move(options),
+                  [](Controller& loaded) { return dynamic_cast<T*>(&loaded) != nullptr; });
     }
     // The dialog registered under that qualified name. One this build does not have logs a
     // warning and then fails to load the usual way (onError runs, the opener is usable again).
@@ -78,14 +71,6 @@ protected:
     Engine::Weak<Engine::SceneObject> _background;
 
 private:
-    template <class T>
-    static DialogCallback Typed(std::function<void(T*)> callback) {
-        if (!callback)
-            return nullptr;
-        return [callback = std::move(callback)](ModalViewController* dialog) {
-            callback(dynamic_cast<T*>(dialog));
-        };
-    }
     void Appear();
     void Close();
 

@@ -1,16 +1,13 @@
 #include "framework/replacing_navigator.h"
 
-void ReplacingNavigator::PresentNewViewController(ControllerClass type, bool canEscape,
-                                                  Parameters parameters,
-                                                  ControllerCallback completion) {
+void ReplacingNavigator::PresentNewViewController(ControllerClass type, PresentOptions options) {
     if (Controller* current = currentPage.Get())
         current->Freeze();
     OwnerWillLoadResources();
     LoadPage(
-        type, std::move(parameters),
-        [this, canEscape, completion = std::move(completion)](Controller& child) {
-            PresentLoadedViewController(child, canEscape, completion);
-        },
+        type, std::move(options.parameters),
+        [this, canEscape = options.canEscape, completion = std::move(options.completion)](
+            Controller& child) { PresentLoadedViewController(child, canEscape, completion); },
         [this] { FailLoading(); });
 }
 

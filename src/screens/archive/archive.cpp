@@ -4,9 +4,10 @@
 #include "framework/modal_view_controller.h"
 #include "master/digest_form.h"
 #include "master/main_form.h"
-#include "screens/archive/still.h"
 #include "screens/common/master/database_records.h"
 #include "screens/common/views/build_pages.h"
+#include "screens/open_screen.h"
+#include "screens/screen_ids.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -166,10 +167,11 @@ void Archive::OnPressDigest(DigestStillPanel& panel) {
 void Archive::OpenStill(std::shared_ptr<const Form> form, bool isMain) {
     if (!form)
         return;
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(Still::ParameterKey::Form, std::move(form));
-    parameters->Set(Still::ParameterKey::IsMain, isMain ? "true" : "false");
-    ModalViewController::ShowModal<Still>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::Still, {.form = std::move(form), .isMain = isMain});
+}
+
+Parameters Screens::ArchiveArguments::ToParameters() const {
+    return Screens::RecordParameters(Archive::ParameterKey::CharacterForm, character);
 }
 
 }  // namespace Kiln::Controllers::Main

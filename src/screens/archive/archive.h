@@ -18,15 +18,16 @@
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/details/character_icon.h"
-#include "screens/screen_list.h"
 #include "widgets/scroll_page.h"
 
 namespace Kiln::Controllers::Main {
 
 class Archive final : public Base {
 public:
-    // Shared with the character detail, which names the archive through the screen list.
-    using ParameterKey = Screens::ArchiveKey;
+    struct ParameterKey {
+        // A CharacterForm record: the character the archive is filtered on.
+        static constexpr std::string_view CharacterForm = "CharacterForm";
+    };
 
     static void Bind(Engine::ClassBuilder<Archive>& c);
 

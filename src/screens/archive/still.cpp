@@ -16,6 +16,7 @@
 #include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/still_share.h"
 #include "screens/common/views/still_page.h"
+#include "screens/screen_ids.h"
 #include "widgets/scroll_page.h"
 
 namespace Kiln::Controllers::Main {
@@ -170,6 +171,12 @@ void Still::OnClickShare() {
     }
     const auto* title = _title.Get();
     Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text.Get() : "", *image);
+}
+
+Parameters Screens::StillArguments::ToParameters() const {
+    auto parameters = Screens::RecordParameters(Still::ParameterKey::Form, form);
+    parameters->Set(Still::ParameterKey::IsMain, isMain ? "true" : "false");
+    return parameters;
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -20,7 +20,6 @@
 #include "master/main_form.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
-#include "screens/screen_list.h"
 #include "services/twitter_share_manager.h"
 
 namespace Kiln::Utility::UI {
@@ -31,8 +30,12 @@ namespace Kiln::Controllers::Main {
 
 class Still final : public ModalViewController, public Engine::PointerClickHandler {
 public:
-    // Shared with the openers that name the viewer through the screen list.
-    using ParameterKey = Screens::StillKey;
+    struct ParameterKey {
+        // A Form record (a MainForm or a DigestForm, stored as the base): what the viewer shows.
+        static constexpr std::string_view Form = "Form";
+        // "true" for a chapter's still, "false" for a digest.
+        static constexpr std::string_view IsMain = "IsMain";
+    };
     static constexpr std::string_view ChangePageSound = "click_change_page";
 
     static void Bind(Engine::ClassBuilder<Still>& c);

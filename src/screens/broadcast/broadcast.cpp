@@ -3,12 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/platform/ad_service.h"
 #include "framework/modal_view_controller.h"
-#include "screens/broadcast/advertisement_confirm.h"
-#include "screens/broadcast/cancel_broadcast_dialog.h"
-#include "screens/broadcast/finish_broadcast_dialog.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -41,8 +38,7 @@ Broadcast* Broadcast::Live() {
 
 void Broadcast::OnCreated() {
     SetTicks(Engine::Ticks::Update);
-    _timeUp =
-        _session.timeUp.Connect([] { ModalViewController::ShowModal<FinishBroadcastDialog>(); });
+    _timeUp = _session.timeUp.Connect([] { Screens::Open(Screens::FinishBroadcastDialog); });
 }
 
 void Broadcast::OnLoad(Completion completion) {
@@ -74,19 +70,19 @@ void Broadcast::Update() {
 }
 
 void Broadcast::OnClickCancel() {
-    ModalViewController::ShowModal<CancelBroadcastDialog>();
+    Screens::Open(Screens::CancelBroadcastDialog);
 }
 
 void Broadcast::OnClickAdvertisement() {
-    ModalViewController::ShowModal<AdvertisementConfirm>();
+    Screens::Open(Screens::AdvertisementConfirm);
 }
 
 void Broadcast::OnClickHome() {
-    PresentViewController(Screens::ClassOf(Screens::Home), true, nullptr, nullptr);
+    Screens::Open(Screens::Home);
 }
 
 void Broadcast::OnClickShop() {
-    PresentViewController(Screens::ClassOf(Screens::Shop), true, nullptr, nullptr);
+    Screens::Open(Screens::Shop);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -7,12 +7,10 @@
 #include "framework/modal_view_controller.h"
 #include "master/character_form.h"
 #include "master/item_form.h"
-#include "screens/broadcast/rankup_effect.h"
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/readers/main_story.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "screens/shell/header.h"
 #include "state/game_data.h"
 
@@ -152,7 +150,7 @@ Engine::Task<> BroadcastResult::WaitForEntry() {
         digest->SetInteractable(true);
     if (_reward && _reward->IsLevelUp() && !_reward->MainForms().empty()) {
         _reward->IsRankUp(true);
-        ModalViewController::ShowModal<RankupEffect>();
+        Screens::Open(Screens::RankupEffect);
     }
 }
 
@@ -175,13 +173,11 @@ void BroadcastResult::OnClickOK() {
     if (_reward && _reward->IsRankUp()) {
         const auto chapter = NewestChapter(_reward->MainForms());
         if (chapter && chapter->Title) {
-            auto parameters = ParameterDictionary::New();
-            parameters->Set(MainStory::ParameterKey::MainForm, chapter);
-            PresentViewController(Screens::ClassOf(Screens::MainStory), false, parameters, nullptr);
+            Screens::Open(Screens::MainStory, {.chapter = chapter}, {.canEscape = false});
             return;
         }
     }
-    PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
+    Screens::Open(Screens::Home, {}, {.canEscape = false});
 }
 
 void BroadcastResult::OnClickDigest() {
@@ -189,11 +185,7 @@ void BroadcastResult::OnClickDigest() {
         badge->SetActive(false);
     if (!_reward || !_reward->DigestForm())
         return;
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(Screens::StillKey::Form,
-                    std::shared_ptr<const Entities::Forms::Form>(_reward->DigestForm()));
-    parameters->Set(Screens::StillKey::IsMain, "false");
-    Screens::ShowDialog(Screens::Still, parameters);
+    Screens::Open(Screens::Still, {.form = _reward->DigestForm(), .isMain = false});
 }
 
 }  // namespace Kiln::Controllers::Main

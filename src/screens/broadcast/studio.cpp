@@ -4,10 +4,9 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/log/log.h"
-#include "screens/broadcast/broadcast.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -117,19 +116,19 @@ void Studio::Dismiss() {
 }
 
 void Studio::OnClickCharacter() {
-    PresentViewController(Screens::ClassOf(Screens::SelectCharacter), true, nullptr, nullptr);
+    Screens::Open(Screens::SelectCharacter);
 }
 
 void Studio::OnClickItem() {
-    PresentViewController(Screens::ClassOf(Screens::SelectItem), true, nullptr, nullptr);
+    Screens::Open(Screens::SelectItem);
 }
 
 void Studio::OnClickHome() {
-    PresentViewController(Screens::ClassOf(Screens::Home), true, nullptr, nullptr);
+    Screens::Open(Screens::Home);
 }
 
 void Studio::OnClickShop() {
-    PresentViewController(Screens::ClassOf(Screens::Shop), true, nullptr, nullptr);
+    Screens::Open(Screens::Shop);
 }
 
 void Studio::OnClickStart() {
@@ -167,7 +166,7 @@ Engine::Task<> Studio::Start() {
         co_return;
     }
     Game::BroadcastRules::Start(Kiln::SaveData::GameData::Instance(), waitTime, *push);
-    PresentViewController<Broadcast>(false);
+    Screens::Open(Screens::Broadcast, {}, {.canEscape = false});
     _starting = false;
 }
 

@@ -13,9 +13,9 @@
 #include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/still_share.h"
 #include "screens/common/views/still_page.h"
-#include "screens/home/home.h"
 #include "screens/readers/main_story_start_animation.h"
 #include "screens/readers/reader_sounds.h"
+#include "screens/screen_ids.h"
 #include "state/game_data.h"
 #include "widgets/scroll_page.h"
 
@@ -75,9 +75,7 @@ Engine::Task<> MainStory::Load(Completion completion) {
 }
 
 void MainStory::OnWillAppear() {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(MainStoryStartAnimation::ParameterKey::MainForm, _mainForm);
-    ModalViewController::ShowModal<MainStoryStartAnimation>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::MainStoryStartAnimation, {.chapter = _mainForm});
     if (auto* pages = _pages.Get())
         pages->Resize();
     Base::OnWillAppear();
@@ -90,9 +88,7 @@ void MainStory::OnPointerClick(Engine::PointerEventData&) {
 }
 
 void MainStory::OnClickNext() {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(Home::ParameterKey::MainForm, _mainForm);
-    PresentViewController<Home>(false, parameters);
+    Screens::Open(Screens::Home, {.chapter = _mainForm}, {.canEscape = false});
 }
 
 void MainStory::OnClickShare() {
@@ -105,6 +101,10 @@ void MainStory::OnClickShare() {
     }
     Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text.Get() : std::string(),
                                                *image);
+}
+
+Parameters Screens::MainStoryArguments::ToParameters() const {
+    return Screens::RecordParameters(MainStory::ParameterKey::MainForm, chapter);
 }
 
 }  // namespace Kiln::Controllers::Main

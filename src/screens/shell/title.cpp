@@ -5,7 +5,7 @@
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "screens/shell/master_data_preload.h"
 #include "screens/shell/navigation.h"
 
@@ -54,7 +54,7 @@ void Title::Update() {
         return;
     if (auto* fx = _fxAttacher.Get())
         fx->Play();
-    PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
+    Screens::Open(Screens::Home, {}, {.canEscape = false});
 }
 
 void Title::OnDidDisappear() {

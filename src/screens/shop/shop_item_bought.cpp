@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
+#include "screens/screen_ids.h"
 #include "screens/shop/shop_item_confirm.h"
 
 namespace Kiln::Controllers::Main {
@@ -39,6 +40,10 @@ void ShopItemBought::Dismiss() {
         if (!confirm->IsDestroying())
             confirm->Dismiss();
     }
+}
+
+Parameters Screens::ShopItemBoughtArguments::ToParameters() const {
+    return Screens::RecordParameters(ShopItemBought::ParameterKey::ItemForm, form);
 }
 
 }  // namespace Kiln::Controllers::Main

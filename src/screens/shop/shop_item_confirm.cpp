@@ -9,7 +9,8 @@
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/shop/shop_item_bought.h"
+#include "screens/open_screen.h"
+#include "screens/screen_ids.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -76,9 +77,11 @@ void ShopItemConfirm::OnPressBuy() {
     _bought = Game::Purchase(Kiln::SaveData::GameData::Instance(), *_itemForm);
     if (_bought)
         Kiln::Services::GameSound::PlayEffect(PurchaseSound);
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(ShopItemBought::ParameterKey::ItemForm, _itemForm);
-    ModalViewController::ShowModal<ShopItemBought>(this, nullptr, parameters);
+    Screens::Open(Screens::ShopItemBought, {.form = _itemForm}, {.over = this});
+}
+
+Parameters Screens::ShopItemConfirmArguments::ToParameters() const {
+    return Screens::RecordParameters(ShopItemConfirm::ParameterKey::ItemForm, form);
 }
 
 }  // namespace Kiln::Controllers::Main

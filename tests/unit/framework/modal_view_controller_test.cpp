@@ -31,13 +31,18 @@ protected:
     T* Open(Controller* parent, Parameters parameters = nullptr) {
         T* opened = nullptr;
         ModalViewController::ShowModal<T>(
-            parent, nullptr, std::move(parameters),
-            [&](T* dialog) {
-                opened = dialog;
-                Note("onLoad");
-            },
-            [this](T* dialog) { Note(dialog ? "onComplete" : "onComplete(none)"); },
-            [this] { Note("onError"); });
+            {.parent = parent,
+             .parameters = std::move(parameters),
+             .onLoad =
+                 [&](ModalViewController* dialog) {
+                     opened = dynamic_cast<T*>(dialog);
+                     Note("onLoad");
+                 },
+             .onComplete =
+                 [this](ModalViewController* dialog) {
+                     Note(dynamic_cast<T*>(dialog) ? "onComplete" : "onComplete(none)");
+                 },
+             .onError = [this] { Note("onError"); }});
         return opened;
     }
     size_t Captured() { return BackKeyService::Instance()->capturingControllers.size(); }
@@ -143,7 +148,8 @@ TEST_F(ModalTest, ADialogPresentsThroughTheShellButNotThroughAPage) {
     EXPECT_TRUE(
         log.Contains(Engine::LogLevel::Error, "cannot present view controller (no navigator)."));
     PageB* presented = nullptr;
-    overShell->PresentViewController<PageB>(true, nullptr, [&](PageB* p) { presented = p; });
+    overShell->PresentViewController<PageB>(
+        {.completion = [&](Controller* p) { presented = dynamic_cast<PageB*>(p); }});
     ASSERT_NE(presented, nullptr);
     EXPECT_EQ(presented->ParentController(), &host);
     EXPECT_TRUE(overShell->Owner().ActiveInHierarchy()) << "the dialog stays until dismissed";
