@@ -13,7 +13,7 @@
 #include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/still_share.h"
 #include "screens/common/views/still_page.h"
-#include "screens/readers/main_story_start_animation.h"
+#include "screens/open_screen.h"
 #include "screens/readers/reader_sounds.h"
 #include "screens/screen_ids.h"
 #include "state/game_data.h"
