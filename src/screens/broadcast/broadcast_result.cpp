@@ -24,7 +24,6 @@ using Kiln::Utility::IconHelper;
 using Kiln::Utility::PictureLoader;
 
 namespace {
-constexpr double kAnimationPollSeconds = 0.01;
 
 void SetText(const Engine::Weak<Engine::Text>& label, std::string text) {
     if (auto* shown = label.Get())
@@ -141,9 +140,7 @@ void BroadcastResult::OnDidAppear() {
 }
 
 Engine::Task<> BroadcastResult::WaitForEntry() {
-    auto played =
-        Engine::WaitUntil([this] { return HasResultAnimationPlayed(); }, kAnimationPollSeconds);
-    co_await played;
+    co_await Engine::UntilPlayedThrough(_resultAnimation, ResultAnimationState);
     if (auto* ok = _okButton.Get())
         ok->SetInteractable(true);
     if (auto* digest = _digestButton.Get())
@@ -152,13 +149,6 @@ Engine::Task<> BroadcastResult::WaitForEntry() {
         _reward->IsRankUp(true);
         Screens::Open(Screens::RankupEffect);
     }
-}
-
-bool BroadcastResult::HasResultAnimationPlayed() const {
-    const auto* animation = _resultAnimation.Get();
-    if (!animation)
-        return true;
-    return animation->GetCurrentAnimatorStateInfo(0).HasPlayedThrough(ResultAnimationState);
 }
 
 void BroadcastResult::OnDidDisappear() {

@@ -50,7 +50,6 @@ public:
 private:
     Engine::Task<> Load(Completion completion);
     Engine::Task<> WaitForEntry();
-    bool HasResultAnimationPlayed() const;
 
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;

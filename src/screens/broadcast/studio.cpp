@@ -18,8 +18,6 @@ using Kiln::Utility::ImageHelper;
 using Kiln::Utility::PictureLoader;
 
 namespace {
-// The animation is looked at once and then after each pause of this many seconds.
-constexpr double kStartAnimationPollSeconds = 0.01;
 
 void ShowChoice(Engine::Image* placeholder, Engine::Image* image, Engine::Text* label,
                 std::shared_ptr<const Engine::Sprite> sprite,
@@ -156,9 +154,7 @@ Engine::Task<> Studio::Start() {
                                        broadcast.Character(), broadcast.Item(), _defaultWaitTime);
     if (auto* effect = _startBroadcastEffect.Get()) {
         effect->Owner().SetActive(true);
-        auto played = Engine::WaitUntil([this] { return HasStartAnimationPlayed(); },
-                                        kStartAnimationPollSeconds);
-        co_await played;
+        co_await Engine::UntilPlayedThrough(_startBroadcastEffect, StartAnimationState);
     }
     auto* push = _pushManager.Get();
     if (!push) {
@@ -168,13 +164,6 @@ Engine::Task<> Studio::Start() {
     Game::BroadcastRules::Start(Kiln::SaveData::GameData::Instance(), waitTime, *push);
     Screens::Open(Screens::Broadcast, {}, {.canEscape = false});
     _starting = false;
-}
-
-bool Studio::HasStartAnimationPlayed() const {
-    const auto* effect = _startBroadcastEffect.Get();
-    if (!effect)
-        return true;
-    return effect->GetCurrentAnimatorStateInfo(0).HasPlayedThrough(StartAnimationState);
 }
 
 }  // namespace Kiln::Controllers::Main

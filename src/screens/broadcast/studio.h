@@ -44,7 +44,6 @@ public:
 private:
     Engine::Task<> Load(Completion completion);
     Engine::Task<> Start();
-    bool HasStartAnimationPlayed() const;
 
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
