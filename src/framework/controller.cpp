@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/async/pending.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "framework/navigator.h"
@@ -40,6 +41,19 @@ std::optional<std::string> Controller::scenePath() const {
 
 Navigator* Controller::AsNavigator() {
     return dynamic_cast<Navigator*>(this);
+}
+
+Engine::Task<bool> Controller::Load() {
+    Engine::Pending<bool> answer;
+    OnLoad([answer](bool loaded) mutable {
+        if (answer.IsDone()) {
+            Engine::Log::Error("controller reported its load twice; the second answer is ignored");
+            return;
+        }
+        answer.Complete(loaded);
+    });
+    const bool loaded = co_await answer;
+    co_return loaded;
 }
 
 void Controller::OnLoad(Completion completion) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/task.h"
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
@@ -49,7 +50,11 @@ public:
     // This controller when its class is a navigator, else none.
     virtual Navigator* AsNavigator();
 
-    // Must call `completion` exactly once, true when loaded. The base succeeds at once.
+    // Loads what the screen needs, once, while inactive with its parameters assigned; true when
+    // loaded. Runs as a routine of this controller. The base asks OnLoad.
+    virtual Engine::Task<bool> Load();
+    // The same for a controller that answers by callback: must call `completion` exactly once.
+    // The base succeeds at once.
     virtual void OnLoad(Completion completion);
     virtual void OnWillAppear() {}
     virtual void OnDidAppear() {}

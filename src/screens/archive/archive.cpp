@@ -38,19 +38,14 @@ void Archive::Bind(Engine::ClassBuilder<Archive>& c) {
         .PrefabPath("Prefabs/Main/ArchiveController");
 }
 
-void Archive::OnLoad(Completion completion) {
+Engine::Task<bool> Archive::Load() {
     _preselected = ControllerParameter()->GetShared<CharacterForm>(ParameterKey::CharacterForm);
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Archive::Load(Completion completion) {
     auto* resources = _resourceManager.Get();
     auto* master = _masterManager.Get();
     const auto database = resources ? resources->LoadDatabase() : std::nullopt;
     if (!database || !master) {
         Engine::Log::Error("Archive: no master data to list the stills");
-        completion(false);
-        co_return;
+        co_return false;
     }
     const auto& player = Kiln::SaveData::GameData::Instance().PlayerParameter();
     auto chapters = Game::ArchiveLists::ReachedChapters(
@@ -70,7 +65,7 @@ Engine::Task<> Archive::Load(Completion completion) {
 
     auto icons = MakeCharacterIcons();
     co_await icons;
-    completion(true);
+    co_return true;
 }
 
 Engine::Task<> Archive::MakeCharacterIcons() {

@@ -31,7 +31,7 @@ public:
 
     static void Bind(Engine::ClassBuilder<Archive>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnDidAppear() override;
     void OnPressCharacterButton(Kiln::Views::CharacterIcon& icon);
     void OnPressAllButton();
@@ -45,7 +45,6 @@ public:
     const Kiln::Views::CharacterIcon* ActiveIcon() const { return _activeIcon.Get(); }
 
 private:
-    Engine::Task<> Load(Completion completion);
     Engine::Task<> MakeCharacterIcons();
     // Refills the digest pages with `forms` and brings the list back to its first page.
     Engine::Task<> SetDigestStill(Game::ArchiveLists::Digests forms);

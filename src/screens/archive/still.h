@@ -40,7 +40,7 @@ public:
 
     static void Bind(Engine::ClassBuilder<Still>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
     void OnPointerClick(Engine::PointerEventData& event) override;
     void OnClickShare();
@@ -49,8 +49,6 @@ public:
     const std::string& CharacterName() const { return _characterName; }
 
 private:
-    Engine::Task<> Load(std::shared_ptr<const Kiln::Entities::Forms::Form> form,
-                        Completion completion);
     void ShowTitle(const Kiln::Entities::Forms::MainForm& chapter);
     void ShowSubTitle(const Kiln::Entities::Forms::DigestForm& digest);
     // Page number to text; the digest's character name on the way.

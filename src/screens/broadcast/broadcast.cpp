@@ -41,11 +41,7 @@ void Broadcast::OnCreated() {
     _timeUp = _session.timeUp.Connect([] { Screens::Open(Screens::FinishBroadcastDialog); });
 }
 
-void Broadcast::OnLoad(Completion completion) {
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Broadcast::Load(Completion completion) {
+Engine::Task<bool> Broadcast::Load() {
     const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
     // A picture that is missing leaves its image empty; the page opens all the same.
     auto character =
@@ -55,7 +51,7 @@ Engine::Task<> Broadcast::Load(Completion completion) {
     auto item = co_await PictureLoader::LoadAsync(IconHelper::ItemPath(broadcast.Item()));
     if (auto* image = _item.Get())
         image->sprite = std::move(item);
-    Base::OnLoad(std::move(completion));
+    co_return true;
 }
 
 void Broadcast::OnWillAppear() {

@@ -27,7 +27,7 @@ public:
     // The broadcast page alive in the app, if any.
     static Broadcast* Live();
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
 
     void OnClickCancel();
@@ -43,8 +43,6 @@ protected:
     void Update() override;
 
 private:
-    Engine::Task<> Load(Completion completion);
-
     Engine::Weak<Engine::Button> _adsButton;
     Engine::Weak<Engine::Image> _character;
     Engine::Weak<Engine::Image> _item;

@@ -64,27 +64,21 @@ std::shared_ptr<const MainForm> BroadcastResult::NewestChapter(
     return newest;
 }
 
-void BroadcastResult::OnLoad(Completion completion) {
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> BroadcastResult::Load(Completion completion) {
+Engine::Task<bool> BroadcastResult::Load() {
     const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
     // Only a running broadcast has a result: a second result screen (a finished video and the
     // finish dialog at once, say) must not collect it again.
     if (!broadcast.IsWaiting()) {
         Engine::Log::Warning(
             "BroadcastResult: no broadcast is running; there is nothing to collect");
-        completion(false);
-        co_return;
+        co_return false;
     }
     auto* resources = _resourceManager.Get();
     auto* master = _masterManager.Get();
     _database = resources ? resources->LoadDatabase() : std::nullopt;
     if (!_database || !master) {
         Engine::Log::Error("BroadcastResult: the master database cannot be read");
-        completion(false);
-        co_return;
+        co_return false;
     }
     const int character = broadcast.Character();
     const int item = broadcast.Item();
@@ -97,7 +91,7 @@ Engine::Task<> BroadcastResult::Load(Completion completion) {
     _reward.emplace(Kiln::SaveData::GameData::Instance(),
                     Game::BroadcastCatalog::FromCache(*master, *_database));
     _reward->Prepare();
-    completion(_characterIcon && _itemIcon);
+    co_return _characterIcon&& _itemIcon;
 }
 
 void BroadcastResult::OnWillAppear() {

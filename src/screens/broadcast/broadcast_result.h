@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<const Entities::Forms::MainForm> NewestChapter(
         const std::vector<std::shared_ptr<const Entities::Forms::MainForm>>& chapters);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
     void OnDidAppear() override;
     void OnDidDisappear() override;
@@ -48,7 +48,6 @@ public:
     void OnClickDigest();
 
 private:
-    Engine::Task<> Load(Completion completion);
     Engine::Task<> WaitForEntry();
 
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;

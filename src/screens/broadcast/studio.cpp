@@ -56,11 +56,7 @@ void Studio::Bind(Engine::ClassBuilder<Studio>& c) {
         .PrefabPath("Prefabs/Main/StudioController");
 }
 
-void Studio::OnLoad(Completion completion) {
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Studio::Load(Completion completion) {
+Engine::Task<bool> Studio::Load() {
     const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
     auto* master = _masterManager.Get();
     bool characterDone = broadcast.Character() == 0;
@@ -85,7 +81,7 @@ Engine::Task<> Studio::Load(Completion completion) {
             fmt::format("Studio: the chosen character {} or item {} cannot be shown",
                         broadcast.Character(), broadcast.Item()));
     }
-    completion(characterDone && itemDone);
+    co_return characterDone&& itemDone;
 }
 
 void Studio::OnWillAppear() {

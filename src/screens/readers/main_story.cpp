@@ -38,17 +38,12 @@ void MainStory::Bind(Engine::ClassBuilder<MainStory>& c) {
         .PrefabPath("Prefabs/Main/MainStoryController");
 }
 
-void MainStory::OnLoad(Completion completion) {
+Engine::Task<bool> MainStory::Load() {
     _mainForm = ControllerParameter()->GetShared<MainForm>(ParameterKey::MainForm);
     if (!_mainForm) {
         Engine::Log::Error("MainStory: opened without a chapter");
-        completion(false);
-        return;
+        co_return false;
     }
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> MainStory::Load(Completion completion) {
     if (auto* title = _title.Get())
         title->text = _mainForm->Title.value_or("");
     const auto still = co_await Kiln::Utility::PictureLoader::LoadAsync(
@@ -71,7 +66,7 @@ Engine::Task<> MainStory::Load(Completion completion) {
             fmt::format("MainStory: chapter {} has no story pages", _mainForm->id));
     if (auto* root = _pagesRoot.Get())
         co_await Kiln::Views::StillPage::Create(std::move(stories), *root);
-    completion(true);
+    co_return true;
 }
 
 void MainStory::OnWillAppear() {
