@@ -149,10 +149,13 @@ Engine::Task<> Report(Engine::Task<Controller*> load, ControllerCallback onCompl
 }
 }  // namespace
 
+void ControllerLoader::Run(Engine::Task<> routine) {
+    StartRoutine(std::move(routine), Engine::WhileDisabled::Run);
+}
+
 void ControllerLoader::Answer(Engine::Task<Controller*> load, ControllerCallback onComplete,
                               ErrorCallback onError) {
-    StartRoutine(Report(std::move(load), std::move(onComplete), std::move(onError)),
-                 Engine::WhileDisabled::Run);
+    Run(Report(std::move(load), std::move(onComplete), std::move(onError)));
 }
 
 void ControllerLoader::LoadSubController(ControllerClass type, Engine::SceneObject* parent,

@@ -87,6 +87,9 @@ public:
 
     static constexpr int SlowLoadSeconds = 5;
 
+    // Runs a routine of the framework's own for a caller that takes callbacks.
+    void Run(Engine::Task<> routine);
+
     // The container that made it, the app's: layouts are instantiated through it so that the
     // new objects' injected fields are filled.
     Engine::Container* _container = &Engine::Container::App();
