@@ -21,4 +21,7 @@ public:
 
     // The current page on top.
     std::vector<Engine::Weak<Controller>> pages;
+
+private:
+    Engine::Task<> Present(ControllerClass type, PresentOptions options);
 };

@@ -27,5 +27,7 @@ public:
     Engine::Weak<Controller> currentPage;
 
 private:
+    Engine::Task<> Present(ControllerClass type, PresentOptions options);
+    Engine::Task<> GoBack(Intent entry);
     void ReturnTo(Controller& previous);
 };
