@@ -44,7 +44,7 @@ void Navigation::OnCreated() {
     OnApplicationPause(false);
 }
 
-Engine::Task<bool> Navigation::Load() {
+void Navigation::OnLoad(Completion completion) {
     nav = std::make_unique<ReplacingNavigator>(*this, Owner());
     Engine::Weak<Navigation> self = this;
     nav->onFailure = [self] {
@@ -52,37 +52,54 @@ Engine::Task<bool> Navigation::Load() {
             self->OnFailure();
     };
     Controller* placeholder = FindPlaceholderPage();
-    ControllerLoader* loader = ControllerLoader::Instance();
 
     const Parameters& parameters = ControllerParameter();
-    const auto name = parameters->GetString(ParameterKey::InitialControllerName);
-    if (const auto type = name ? FindInitialPage(*name) : std::nullopt) {
-        Parameters pageParameters =
-            parameters->GetDictionary(ParameterKey::InitialControllerParameter);
-        if (placeholder)
-            placeholder->Owner().Destroy();
-        OnWillLoadResources();
-        if (!loader)
-            co_return false;
-        Controller* page = co_await loader->Load(*type, &Owner(), std::move(pageParameters));
-        if (!page)
-            co_return false;
-        nav->PresentLoadedViewController(*page, true, nullptr);
-        co_return true;
+    if (const auto name = parameters ? parameters->GetString(ParameterKey::InitialControllerName)
+                                     : std::nullopt) {
+        if (const auto type = FindInitialPage(*name)) {
+            Parameters pageParameters =
+                parameters->GetDictionary(ParameterKey::InitialControllerParameter);
+            if (placeholder)
+                placeholder->Owner().Destroy();
+            OnWillLoadResources();
+            ControllerLoader* loader = ControllerLoader::Instance();
+            if (!loader) {
+                CallIfSet(completion, false);
+                return;
+            }
+            loader->LoadSubController(
+                Intent{*type, std::move(pageParameters)}, &Owner(),
+                [self, completion](Controller* page) {
+                    if (!self || !page)
+                        return CallIfSet(completion, false);
+                    self->PresentFirstPage(*page, completion);
+                },
+                [completion] { CallIfSet(completion, false); });
+            return;
+        }
     }
 
-    if (!placeholder)
-        co_return true;
-    OnWillLoadResources();
-    Controller* page = nullptr;
-    if (loader)
-        page = co_await loader->Activate(*placeholder, nullptr);
-    if (!page) {
-        nav->FailLoading();
-        co_return false;
+    if (!placeholder) {
+        CallIfSet(completion, true);
+        return;
     }
-    nav->PresentLoadedViewController(*page, true, nullptr);
-    co_return true;
+    OnWillLoadResources();
+    ControllerLoader* loader = ControllerLoader::Instance();
+    auto failed = [self, completion] {
+        if (self && self->nav)
+            self->nav->FailLoading();
+        CallIfSet(completion, false);
+    };
+    if (!loader)
+        return failed();
+    loader->ActivateController(
+        *placeholder, nullptr,
+        [self, completion](Controller* page) {
+            if (!self || !page)
+                return CallIfSet(completion, false);
+            self->PresentFirstPage(*page, completion);
+        },
+        failed);
 }
 
 Controller* Navigation::FindPlaceholderPage() {
@@ -91,6 +108,11 @@ Controller* Navigation::FindPlaceholderPage() {
             return controller;
     }
     return nullptr;
+}
+
+void Navigation::PresentFirstPage(Controller& page, const Completion& completion) {
+    nav->PresentLoadedViewController(page, true, nullptr);
+    CallIfSet(completion, true);
 }
 
 void Navigation::OnEscapeKey() {

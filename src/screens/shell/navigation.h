@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view AdGameId = "4827193";
 
     Navigator* AsNavigator() override { return nav.get(); }
-    Engine::Task<bool> Load() override;
+    void OnLoad(Completion completion) override;
     void OnEscapeKey() override;
     void Freeze() override;
     void Unfreeze() override;
@@ -52,6 +52,7 @@ protected:
 
 private:
     Controller* FindPlaceholderPage();
+    void PresentFirstPage(Controller& page, const Completion& completion);
 
     Engine::Connection _pauseChanged;
 };
