@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/ad_service.h"
 #include "framework/modal_view_controller.h"
+#include "screens/broadcast/advertisement_confirm.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
 #include "screens/open_screen.h"
@@ -19,6 +20,7 @@ void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
         .Field("_adsButton", &Broadcast::_adsButton)
         .Field("_character", &Broadcast::_character)
         .Field("_item", &Broadcast::_item)
+        .Field("_remainingTime", &Broadcast::_remainingTime)
         .Inject("_pushManager", &Broadcast::_pushManager)
         .Inject("_resource", &Broadcast::_resource)
         .Handler("OnClickCancel", &Broadcast::OnClickCancel)
@@ -28,17 +30,10 @@ void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
         .PrefabPath("Prefabs/Main/BroadcastController");
 }
 
-Broadcast* Broadcast::Live() {
-    for (Broadcast* page : Engine::World::Current().FindAll<Broadcast>()) {
-        if (!page->IsDestroying())
-            return page;
-    }
-    return nullptr;
-}
-
 void Broadcast::OnCreated() {
     SetTicks(Engine::Ticks::Update);
     _timeUp = _session.timeUp.Connect([] { Screens::Open(Screens::FinishBroadcastDialog); });
+    _clockRanOut = _remainingTime->timeUp.Connect([this] { _session.ReportTimeUp(); });
 }
 
 Engine::Task<bool> Broadcast::Load() {
@@ -46,23 +41,19 @@ Engine::Task<bool> Broadcast::Load() {
     // A picture that is missing leaves its image empty; the page opens all the same.
     auto character =
         co_await PictureLoader::LoadAsync(ImageHelper::CharacterDetailPath(broadcast.Character()));
-    if (auto* image = _character.Get())
-        image->sprite = std::move(character);
+    _character->sprite = std::move(character);
     auto item = co_await PictureLoader::LoadAsync(IconHelper::ItemPath(broadcast.Item()));
-    if (auto* image = _item.Get())
-        image->sprite = std::move(item);
+    _item->sprite = std::move(item);
     co_return true;
 }
 
 void Broadcast::OnWillAppear() {
-    if (auto* button = _adsButton.Get())
-        button->Owner().SetActive(false);
+    _adsButton->Owner().SetActive(false);
 }
 
 void Broadcast::Update() {
-    if (auto* button = _adsButton.Get())
-        button->Owner().SetActive(
-            Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
+    _adsButton->Owner().SetActive(
+        Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
 }
 
 void Broadcast::OnClickCancel() {
@@ -70,7 +61,12 @@ void Broadcast::OnClickCancel() {
 }
 
 void Broadcast::OnClickAdvertisement() {
-    Screens::Open(Screens::AdvertisementConfirm);
+    Engine::Weak<Broadcast> page = this;
+    Screens::Open(Screens::AdvertisementConfirm, {},
+                  {.onLoad = [page](ModalViewController* dialog) {
+                      if (auto* confirm = dynamic_cast<AdvertisementConfirm*>(dialog))
+                          confirm->Over(page);
+                  }});
 }
 
 void Broadcast::OnClickHome() {

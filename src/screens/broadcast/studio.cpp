@@ -97,10 +97,8 @@ void Studio::OnWillAppear() {
                _itemForm->Name);
     if (!hasCharacter)
         return;
-    if (auto* standBy = _defaultButton.Get())
-        standBy->SetActive(false);
-    if (auto* start = _startButton.Get())
-        start->SetActive(true);
+    _defaultButton->SetActive(false);
+    _startButton->SetActive(true);
 }
 
 void Studio::Dismiss() {
@@ -148,10 +146,9 @@ Engine::Task<> Studio::Start() {
     const int waitTime =
         Game::BroadcastRules::WaitTime(Game::BroadcastCatalog::FromCache(*master, *database),
                                        broadcast.Character(), broadcast.Item(), _defaultWaitTime);
-    if (auto* effect = _startBroadcastEffect.Get()) {
-        effect->Owner().SetActive(true);
-        co_await Engine::UntilPlayedThrough(_startBroadcastEffect, StartAnimationState);
-    }
+    auto& effect = *_startBroadcastEffect;
+    effect.Owner().SetActive(true);
+    co_await Engine::UntilPlayedThrough(_startBroadcastEffect, StartAnimationState);
     auto* push = _pushManager.Get();
     if (!push) {
         _starting = false;

@@ -44,12 +44,10 @@ Engine::Task<bool> MainStory::Load() {
         Engine::Log::Error("MainStory: opened without a chapter");
         co_return false;
     }
-    if (auto* title = _title.Get())
-        title->text = _mainForm->Title.value_or("");
+    _title->text = _mainForm->Title.value_or("");
     const auto still = co_await Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::ImageHelper::MainPath(_mainForm->id));
-    if (auto* image = _image.Get())
-        image->sprite = still;
+    _image->sprite = still;
     auto* resources = _resourceManager.Get();
     auto* master = _masterManager.Get();
     const auto database = resources ? resources->LoadDatabase() : std::nullopt;
@@ -64,15 +62,14 @@ Engine::Task<bool> MainStory::Load() {
     if (stories.empty())
         Engine::Log::Warning(
             fmt::format("MainStory: chapter {} has no story pages", _mainForm->id));
-    if (auto* root = _pagesRoot.Get())
-        co_await Kiln::Views::StillPage::Create(std::move(stories), *root);
+    auto& root = *_pagesRoot;
+    co_await Kiln::Views::StillPage::Create(std::move(stories), root);
     co_return true;
 }
 
 void MainStory::OnWillAppear() {
     Screens::Open(Screens::MainStoryStartAnimation, {.chapter = _mainForm});
-    if (auto* pages = _pages.Get())
-        pages->Resize();
+    _pages->Resize();
     Base::OnWillAppear();
 }
 

@@ -46,8 +46,7 @@ void Title::Update() {
     auto* shell = dynamic_cast<Navigation*>(ParentController());
     if (shell && shell->IsLoadingPage())
         return;
-    if (auto* fx = _fxAttacher.Get())
-        fx->Play();
+    _fxAttacher->Play();
     Screens::Open(Screens::Home, {}, {.canEscape = false});
 }
 

@@ -11,6 +11,7 @@
 #include "screens/common/utility/picture_paths.h"
 #include "screens/open_screen.h"
 #include "screens/screen_ids.h"
+#include "screens/shop/shop_item_bought.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -42,10 +43,8 @@ void ShopItemConfirm::OnLoad(Completion completion) {
 Engine::Task<> ShopItemConfirm::SetItem(Completion completion) {
     const auto sprite = co_await Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::IconHelper::ItemPath(_itemForm->id));
-    if (auto* icon = _icon.Get())
-        icon->sprite = sprite;
-    if (auto* price = _price.Get())
-        price->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_itemForm->Price);
+    _icon->sprite = sprite;
+    _price->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_itemForm->Price);
     SwitchBuyable(
         Game::CanAfford(Kiln::SaveData::GameData::Instance().PlayerParameter(), *_itemForm));
     completion(true);
@@ -60,15 +59,12 @@ void ShopItemConfirm::Unfreeze() {
 }
 
 void ShopItemConfirm::SwitchBuyable(bool buyable) {
-    if (auto* cantBuy = _cantBuy.Get())
-        cantBuy->SetActive(!buyable);
-    if (auto* decide = _decideBtn.Get())
-        decide->SetActive(buyable);
-    if (auto* name = _name.Get()) {
-        name->text = buyable && _itemForm
-                         ? fmt::format(fmt::runtime(Question), _itemForm->Name.value_or(""))
-                         : "";
-    }
+    _cantBuy->SetActive(!buyable);
+    _decideBtn->SetActive(buyable);
+    auto& name = *_name;
+    name.text = buyable && _itemForm
+                    ? fmt::format(fmt::runtime(Question), _itemForm->Name.value_or(""))
+                    : "";
 }
 
 void ShopItemConfirm::OnPressBuy() {
@@ -77,7 +73,17 @@ void ShopItemConfirm::OnPressBuy() {
     _bought = Game::Purchase(Kiln::SaveData::GameData::Instance(), *_itemForm);
     if (_bought)
         Kiln::Services::GameSound::PlayEffect(PurchaseSound);
-    Screens::Open(Screens::ShopItemBought, {.form = _itemForm}, {.over = this});
+    Engine::Weak<ShopItemConfirm> self = this;
+    Screens::Open(Screens::ShopItemBought, {.form = _itemForm},
+                  {.over = this, .onLoad = [self](ModalViewController* dialog) {
+                       auto* bought = dynamic_cast<ShopItemBought*>(dialog);
+                       // Held by this dialog: the connection goes with it.
+                       if (auto* confirm = self.Get(); confirm && bought)
+                           confirm->_boughtDismissed = bought->dismissed.Connect([confirm] {
+                               if (!confirm->IsDestroying())
+                                   confirm->Dismiss();
+                           });
+                   }});
 }
 
 Parameters Screens::ShopItemConfirmArguments::ToParameters() const {
