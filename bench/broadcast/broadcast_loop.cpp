@@ -96,7 +96,7 @@ bool ReachHome(Engine::HeadlessRunner& runner) {
     if (!RunUntil(
             runner, [&] { return title() && title()->IsLoaded(); }, frames, 60 * 30))
         return false;
-    title()->PresentViewController(ControllerClass::Of<Home>(), false, nullptr, nullptr);
+    title()->PresentViewController(ControllerClass::Of<Home>(), {.canEscape = false});
     return RunUntil(
         runner, [] { return Live<Home>() && CurrentPage().ends_with(".Home"); }, frames, 60 * 10);
 }
@@ -137,8 +137,8 @@ bool FirstBroadcast(LoopFigures& figures) {
         return false;
     figures.workMs = MsSince(start);
 
-    Live<BroadcastResult>()->PresentViewController(ControllerClass::Of<Home>(), false, nullptr,
-                                                   nullptr);
+    Live<BroadcastResult>()->PresentViewController(ControllerClass::Of<Home>(),
+                                                   {.canEscape = false});
     frames = 0;
     if (!RunUntil(
             runner, [] { return CurrentPage().ends_with(".Home"); }, frames, 600))

@@ -31,8 +31,9 @@ void CardList::OnPressCard(RowCell& cell) {
         return;
     const Card& card = cards[cell.Index()];
     ModalViewController::ShowModal<MessageDialog>(
-        this, nullptr,
-        MessageDialog::With(card.name, fmt::format("コスト {}\n{}", card.cost, card.text)));
+        {.parent = this,
+         .parameters =
+             MessageDialog::With(card.name, fmt::format("コスト {}\n{}", card.cost, card.text))});
 }
 
 }  // namespace UIExample

@@ -56,7 +56,7 @@ void ExampleShell::OpenTab(size_t index) {
         return;
     const ControllerClass page =
         index == 0 ? ControllerClass::Of<CardList>() : ControllerClass::Of<UnitList>();
-    _nav->PresentNewViewController(page, false, nullptr, nullptr);
+    _nav->PresentNewViewController(page, {.canEscape = false});
 }
 
 void ExampleShell::OnEscapeKey() {
@@ -85,11 +85,12 @@ void ExampleShell::HideBlackCoverView() {
 
 void ExampleShell::OnClickAbout() {
     ModalViewController::ShowModal<MessageDialog>(
-        this, nullptr,
-        MessageDialog::With("この見本について",
-                            "カードとユニットで画面の部品を見せる小さな見本です。\n"
-                            "タブ、ページ送り、長押し、ダイアログ、読み込み中の覆いを\n"
-                            "ひととおり触ってみてください。"));
+        {.parent = this,
+         .parameters =
+             MessageDialog::With("この見本について",
+                                 "カードとユニットで画面の部品を見せる小さな見本です。\n"
+                                 "タブ、ページ送り、長押し、ダイアログ、読み込み中の覆いを\n"
+                                 "ひととおり触ってみてください。")});
 }
 
 }  // namespace UIExample

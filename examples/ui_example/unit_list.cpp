@@ -33,7 +33,7 @@ Engine::Task<> UnitList::Build(Completion completion) {
 }
 
 void UnitList::OnPressUnit(RowCell& cell) {
-    PresentViewController<UnitEdit>(true, UnitEdit::With(cell.Index()));
+    PresentViewController<UnitEdit>({.parameters = UnitEdit::With(cell.Index())});
 }
 
 void UnitList::OnLongPressUnit(RowCell& cell) {
@@ -46,8 +46,8 @@ void UnitList::OnLongPressUnit(RowCell& cell) {
         if (card < cards.size())
             names += cards[card].name + "\n";
     }
-    ModalViewController::ShowModal<MessageDialog>(this, nullptr,
-                                                  MessageDialog::With(unit->name, names));
+    ModalViewController::ShowModal<MessageDialog>(
+        {.parent = this, .parameters = MessageDialog::With(unit->name, names)});
 }
 
 }  // namespace UIExample

@@ -19,7 +19,8 @@
 #include "engine/render/canvas_viewport.h"
 #include "engine/ui/focus_navigator.h"
 #include "engine/ui/text_input.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
+#include "screens/screen_registry.h"
 #include "screens/shell/navigation.h"
 #include "sound/music_manager.h"
 #include "state/game_data.h"
@@ -361,10 +362,10 @@ ScriptRunner::Outcome ScriptRunner::CheckScreen(const ScriptStep& step) {
     }
     _logLinesChecked = lines.size();
     std::vector<std::string> open;
-    for (const Screens::Entry* entry : Screens::All()) {
-        if (entry->built && Screens::IsActive(*entry)) {
-            _checkedScreens.emplace(entry->name);
-            open.emplace_back(entry->name);
+    for (const Screens::Registered& screen : Screens::All()) {
+        if (Screens::IsActive({screen.name})) {
+            _checkedScreens.emplace(screen.name);
+            open.emplace_back(screen.name);
         }
     }
     const auto findings = ScreenCheck::Findings(world, errors);
@@ -376,22 +377,22 @@ ScriptRunner::Outcome ScriptRunner::CheckScreen(const ScriptStep& step) {
 
 // For pages no button of the game leads to (the debug pages): opened as a button would.
 ScriptRunner::Outcome ScriptRunner::OpenPage(const ScriptStep& step) {
-    const Screens::Entry* entry = Screens::Find(step.text);
-    if (!entry)
+    const Screens::Registered* screen = Screens::Find(step.text);
+    if (!screen)
         return {false, "no screen " + step.text + " in the screen list"};
     auto* shell = _session.World().FindAny<Controllers::Main::Navigation>();
     if (!shell || !shell->nav)
         return {false, "no shell"};
-    shell->nav->PresentNewViewController(Screens::ClassOf(*entry), true, nullptr, nullptr);
+    shell->nav->PresentNewViewController(Screens::ClassOf({screen->name}), {});
     _frames.RunFrames(kSettleFrames);
     return {true, ""};
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectEveryScreenChecked() const {
     std::vector<std::string> missing;
-    for (const Screens::Entry* entry : Screens::All()) {
-        if (entry->built && !_checkedScreens.contains(entry->name))
-            missing.emplace_back(entry->name);
+    for (const Screens::Registered& screen : Screens::All()) {
+        if (!_checkedScreens.contains(screen.name))
+            missing.emplace_back(screen.name);
     }
     return {missing.empty(), "not checked: " + Join(missing)};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/async/pending.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "framework/navigator.h"
@@ -42,6 +43,19 @@ Navigator* Controller::AsNavigator() {
     return dynamic_cast<Navigator*>(this);
 }
 
+Engine::Task<bool> Controller::Load() {
+    Engine::Pending<bool> answer;
+    OnLoad([answer](bool loaded) mutable {
+        if (answer.IsDone()) {
+            Engine::Log::Error("controller reported its load twice; the second answer is ignored");
+            return;
+        }
+        answer.Complete(loaded);
+    });
+    const bool loaded = co_await answer;
+    co_return loaded;
+}
+
 void Controller::OnLoad(Completion completion) {
     CallIfSet(completion, true);
 }
@@ -64,14 +78,13 @@ void Controller::OnDidLoadResources() {
     Unfreeze();
 }
 
-void Controller::PresentViewController(ControllerClass type, bool canEscape, Parameters parameters,
-                                       ControllerCallback completion) {
+void Controller::PresentViewController(ControllerClass type, PresentOptions options) {
     Navigator* nav = navigator();
     if (!nav) {
         Engine::Log::Error("cannot present view controller (no navigator).");
         return;
     }
-    nav->PresentNewViewController(type, canEscape, std::move(parameters), std::move(completion));
+    nav->PresentNewViewController(type, std::move(options));
 }
 
 void Controller::Dismiss() {

@@ -12,14 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/task.h"
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "framework/callbacks.h"
 #include "framework/controller_class.h"
+#include "framework/navigator.h"
 #include "framework/parameter_dictionary.h"
-
-class Navigator;
 
 class Controller : public Engine::Component {
 public:
@@ -50,7 +50,11 @@ public:
     // This controller when its class is a navigator, else none.
     virtual Navigator* AsNavigator();
 
-    // Must call `completion` exactly once, true when loaded. The base succeeds at once.
+    // Loads what the screen needs, once, while inactive with its parameters assigned; true when
+    // loaded. Runs as a routine of this controller. The base asks OnLoad.
+    virtual Engine::Task<bool> Load();
+    // The same for a controller that answers by callback: must call `completion` exactly once.
+    // The base succeeds at once.
     virtual void OnLoad(Completion completion);
     virtual void OnWillAppear() {}
     virtual void OnDidAppear() {}
@@ -70,22 +74,13 @@ public:
     virtual void OnWillLoadResources();
     virtual void OnDidLoadResources();
 
-    // Opens a page of class `T` through the navigator; `completion` gets it viewed as a `T`.
+    // Opens a page of class `T` through the navigator.
     template <class T>
-    void PresentViewController(bool canEscape = true, Parameters parameters = nullptr,
-                               std::function<void(T*)> completion = nullptr) {
-        ControllerCallback created;
-        if (completion) {
-            created = [completion = std::move(completion)](Controller* controller) {
-                completion(dynamic_cast<T*>(controller));
-            };
-        }
-        PresentViewController(ControllerClass::Of<T>(), canEscape, std::move(parameters),
-                              std::move(created));
+    void PresentViewController(PresentOptions options = {}) {
+        PresentViewController(ControllerClass::Of<T>(), std::move(options));
     }
     // Hands everything to the parent's navigator; without one, logs an error and does nothing.
-    virtual void PresentViewController(ControllerClass type, bool canEscape, Parameters parameters,
-                                       ControllerCallback completion);
+    void PresentViewController(ControllerClass type, PresentOptions options = {});
     // Asks AskClose, then goes back one page in the parent's navigator.
     virtual void Dismiss();
 

@@ -56,18 +56,107 @@ void ControllerLoader::OnCreated() {
     });
 }
 
-void ControllerLoader::LoadSubController(ControllerClass type, Engine::SceneObject* parent,
-                                         Parameters parameters, ControllerCallback onComplete,
-                                         ErrorCallback onError) {
+Engine::Task<Controller*> ControllerLoader::Load(ControllerClass type, Engine::SceneObject* parent,
+                                                 Parameters parameters) {
     const auto path = type.PrefabPath();
     if (!path) {
         Engine::Log::Error("cannot instantiate controller (unknown source): " +
                            std::string(type.FullName()));
-        CallIfSet(onError);
-        return;
+        co_return nullptr;
     }
-    LoadLocalPrefabController(*path, parent, std::move(parameters), std::move(onComplete),
-                              std::move(onError));
+    Controller* loaded = co_await LoadPrefab(*path, parent, std::move(parameters));
+    co_return loaded;
+}
+
+Engine::Task<Controller*> ControllerLoader::LoadPrefab(std::string path,
+                                                       Engine::SceneObject* parent,
+                                                       Parameters parameters) {
+    auto layout = Engine::Resources::Load<Engine::Layout>(path);
+    if (!layout) {
+        Engine::Log::Error("cannot load controller prefab: " + path);
+        co_return nullptr;
+    }
+    Engine::InstantiateOptions options;
+    options.parent = parent;
+    options.inactive = true;
+    Engine::SceneObject& root = _container->Instantiate(*layout, options);
+    Controller* controller = root.GetComponent<Controller>();
+    if (!controller) {
+        Engine::Log::Error("cannot get component ViewController.");
+        co_return nullptr;
+    }
+    Controller* loaded = co_await Activate(*controller, std::move(parameters));
+    co_return loaded;
+}
+
+Engine::Task<Controller*> ControllerLoader::Activate(Controller& controller,
+                                                     Parameters parameters) {
+    if (!parameters)
+        parameters = ParameterDictionary::New();
+    controller.ControllerParameter(std::move(parameters));
+    Engine::Weak<Controller> loading = &controller;
+    Engine::Pending<bool> answer;
+    // The object is inactive until it has loaded; its load routines must run all the same.
+    controller.Owner().SetInLoadStep(true);
+    controller.StartRoutine(AnswerLoad(controller, answer), Engine::WhileDisabled::Run);
+    Engine::RoutineId watch = 0;
+    if (!answer.IsDone())
+        watch = StartRoutine(WatchSlowLoad(answer, loading), Engine::WhileDisabled::Run);
+    const bool loaded = co_await answer;
+    if (watch)
+        StopRoutine(watch);
+    Controller* done = loading.Get();
+    if (done)
+        done->Owner().SetInLoadStep(false);
+    if (loaded && done && !done->Owner().IsDestroying()) {
+        done->Owner().SetActive(true);
+        co_return done;
+    }
+    if (done)
+        done->Owner().Destroy();
+    co_return nullptr;
+}
+
+// Owned by the controller: a controller destroyed while it loads never answers.
+Engine::Task<> ControllerLoader::AnswerLoad(Controller& controller, Engine::Pending<bool> answer) {
+    const bool loaded = co_await controller.Load();
+    answer.Complete(loaded);
+}
+
+Engine::Task<> ControllerLoader::WatchSlowLoad(Engine::Pending<bool> answer,
+                                               Engine::Weak<Controller> loading) {
+    co_await Engine::Delay(SlowLoadSeconds);
+    if (const Controller* controller = loading.Get(); controller && !answer.IsDone()) {
+        Engine::Log::Warning(fmt::format("controller {} has not answered its load after {} s",
+                                         controller->Class().FullName(), SlowLoadSeconds));
+    }
+}
+
+namespace {
+Engine::Task<> Report(Engine::Task<Controller*> load, ControllerCallback onComplete,
+                      ErrorCallback onError) {
+    Controller* loaded = co_await load;
+    if (loaded) {
+        CallIfSet(onComplete, loaded);
+    } else {
+        CallIfSet(onError);
+    }
+}
+}  // namespace
+
+void ControllerLoader::Run(Engine::Task<> routine) {
+    StartRoutine(std::move(routine), Engine::WhileDisabled::Run);
+}
+
+void ControllerLoader::Answer(Engine::Task<Controller*> load, ControllerCallback onComplete,
+                              ErrorCallback onError) {
+    Run(Report(std::move(load), std::move(onComplete), std::move(onError)));
+}
+
+void ControllerLoader::LoadSubController(ControllerClass type, Engine::SceneObject* parent,
+                                         Parameters parameters, ControllerCallback onComplete,
+                                         ErrorCallback onError) {
+    Answer(Load(type, parent, std::move(parameters)), std::move(onComplete), std::move(onError));
 }
 
 void ControllerLoader::LoadSubController(const Intent& intent, Engine::SceneObject* parent,
@@ -80,70 +169,13 @@ void ControllerLoader::LoadLocalPrefabController(std::string_view path, Engine::
                                                  Parameters parameters,
                                                  ControllerCallback onComplete,
                                                  ErrorCallback onError) {
-    auto layout = Engine::Resources::Load<Engine::Layout>(path);
-    if (!layout) {
-        Engine::Log::Error("cannot load controller prefab: " + std::string(path));
-        CallIfSet(onError);
-        return;
-    }
-    Engine::InstantiateOptions options;
-    options.parent = parent;
-    options.inactive = true;
-    Engine::SceneObject& root = _container->Instantiate(*layout, options);
-    Controller* controller = root.GetComponent<Controller>();
-    if (!controller) {
-        Engine::Log::Error("cannot get component ViewController.");
-        CallIfSet(onError);
-        return;
-    }
-    ActivateController(*controller, std::move(parameters), std::move(onComplete),
-                       std::move(onError));
+    Answer(LoadPrefab(std::string(path), parent, std::move(parameters)), std::move(onComplete),
+           std::move(onError));
 }
 
 void ControllerLoader::ActivateController(Controller& controller, Parameters parameters,
                                           ControllerCallback onComplete, ErrorCallback onError) {
-    if (!parameters)
-        parameters = ParameterDictionary::New();
-    controller.ControllerParameter(std::move(parameters));
-    auto answered = std::make_shared<bool>(false);
-    auto watch = std::make_shared<Engine::RoutineId>(0);
-    Engine::Weak<Controller> loading = &controller;
-    Engine::Weak<ControllerLoader> loader = this;
-    // The object is inactive until it has loaded; its load routines must run all the same.
-    controller.Owner().SetInLoadStep(true);
-    controller.OnLoad([answered, watch, loading, loader, onComplete = std::move(onComplete),
-                       onError = std::move(onError)](bool loaded) {
-        if (*answered) {
-            Engine::Log::Error("controller reported its load twice; the second answer is ignored");
-            return;
-        }
-        *answered = true;
-        if (ControllerLoader* self = loader.Get(); self && *watch)
-            self->StopRoutine(*watch);
-        Controller* done = loading.Get();
-        if (done)
-            done->Owner().SetInLoadStep(false);
-        if (loaded && done && !done->Owner().IsDestroying()) {
-            done->Owner().SetActive(true);
-            CallIfSet(onComplete, done);
-            return;
-        }
-        if (done)
-            done->Owner().Destroy();
-        CallIfSet(onError);
-    });
-    if (!*answered)
-        *watch = StartRoutine(WatchSlowLoad(answered, loading), Engine::WhileDisabled::Run);
-}
-
-// A controller destroyed while it loads is not waited for.
-Engine::Task<> ControllerLoader::WatchSlowLoad(std::shared_ptr<const bool> answered,
-                                               Engine::Weak<Controller> loading) {
-    co_await Engine::Delay(SlowLoadSeconds);
-    if (const Controller* controller = loading.Get(); controller && !*answered) {
-        Engine::Log::Warning(fmt::format("controller {} has not answered its load after {} s",
-                                         controller->Class().FullName(), SlowLoadSeconds));
-    }
+    Answer(Activate(controller, std::move(parameters)), std::move(onComplete), std::move(onError));
 }
 
 void ControllerLoader::LoadRootController(ControllerClass type, Parameters parameters,
@@ -196,22 +228,22 @@ Engine::Task<> ControllerLoader::SwitchScene(std::shared_ptr<Engine::SceneLoadOp
     }
     SetRootsActive(*newScene, false);
     Engine::Weak<Engine::Scene> created = newScene;
-    InitializeScene(
-        *newScene, std::move(parameters),
-        [created, oldScene, onComplete](Controller* root) {
-            if (Engine::Scene* scene = created.Get())
-                SetRootsActive(*scene, true);
-            CallIfSet(onComplete, root);
-            if (Engine::Scene* old = oldScene.Get()) {
-                UninitializeScene(*old);
-                Scenes().UnloadSceneAsync(*old);
-            }
-        },
-        [created, onError] {
-            if (Engine::Scene* scene = created.Get())
-                Scenes().UnloadSceneAsync(*scene);
-            CallIfSet(onError);
-        });
+    Controller* root = co_await Activate(*SceneRootController(*newScene), std::move(parameters));
+    if (!root) {
+        if (Engine::Scene* scene = created.Get())
+            Scenes().UnloadSceneAsync(*scene);
+        CallIfSet(onError);
+        co_return;
+    }
+    if (Engine::Scene* scene = created.Get())
+        SetRootsActive(*scene, true);
+    Engine::Weak<Controller> alive = root;
+    CallIfSet(onComplete, root);
+    if (Engine::Scene* old = oldScene.Get()) {
+        UninitializeScene(*old);
+        Scenes().UnloadSceneAsync(*old);
+    }
+    Appear(alive);
 }
 
 void ControllerLoader::LoadLocalSceneController(std::string sceneName, Parameters parameters,
@@ -264,12 +296,17 @@ void ControllerLoader::InitializeScene(Engine::Scene& scene, Parameters paramete
         [onComplete = std::move(onComplete)](Controller* activated) {
             Engine::Weak<Controller> alive = activated;
             CallIfSet(onComplete, activated);
-            if (alive)
-                alive->OnWillAppear();
-            if (alive)
-                alive->OnDidAppear();
+            Appear(alive);
         },
         std::move(onError));
+}
+
+// A root's parts of a page's life, which no navigator tells it.
+void ControllerLoader::Appear(const Engine::Weak<Controller>& root) {
+    if (root)
+        root->OnWillAppear();
+    if (root)
+        root->OnDidAppear();
 }
 
 void ControllerLoader::UninitializeScene(Engine::Scene& scene) {

@@ -4,12 +4,16 @@
 // creates controllers only through this loader. One for the whole run, made by the app's
 // dependency container on a scene object of its own.
 //
-// Every callback may be empty. onError runs at most once and never together with onComplete.
+// The loads are routines (Load, LoadPrefab, Activate: the controller, or none when it failed, with
+// the reason logged); the forms with callbacks run them as routines of the loader. Every callback
+// may be empty. onError runs at most once and never together with onComplete.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/async/pending.h"
+#include "engine/async/task.h"
 #include "engine/core/connection.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -26,6 +30,16 @@ public:
     static ControllerLoader* Instance();
 
     // A controller of `type` from its layout, under `parent`, loaded and active.
+    Engine::Task<Controller*> Load(ControllerClass type, Engine::SceneObject* parent,
+                                   Parameters parameters);
+    // From an explicit layout path.
+    Engine::Task<Controller*> LoadPrefab(std::string path, Engine::SceneObject* parent,
+                                         Parameters parameters);
+    // Runs the load step of a controller that already exists: on success its object is made
+    // active, on failure destroyed. While it loads, its tree's routines run though inactive, and
+    // a load unanswered after SlowLoadSeconds is named once in the log.
+    Engine::Task<Controller*> Activate(Controller& controller, Parameters parameters);
+
     void LoadSubController(ControllerClass type, Engine::SceneObject* parent, Parameters parameters,
                            ControllerCallback onComplete, ErrorCallback onError);
     void LoadSubController(const Intent& intent, Engine::SceneObject* parent,
@@ -36,13 +50,9 @@ public:
         LoadSubController(ControllerClass::Of<T>(), parent, std::move(parameters),
                           Typed(std::move(onComplete)), std::move(onError));
     }
-    // From an explicit layout path.
     void LoadLocalPrefabController(std::string_view path, Engine::SceneObject* parent,
                                    Parameters parameters, ControllerCallback onComplete,
                                    ErrorCallback onError);
-    // Runs the load step of a controller that already exists: on success its object is made
-    // active, on failure destroyed. While it loads, its tree's routines run though inactive, and
-    // a load unanswered after SlowLoadSeconds is named once in the log.
     void ActivateController(Controller& controller, Parameters parameters,
                             ControllerCallback onComplete, ErrorCallback onError);
 
@@ -75,6 +85,9 @@ public:
 
     static constexpr int SlowLoadSeconds = 5;
 
+    // Runs a routine of the framework's own for a caller that takes callbacks.
+    void Run(Engine::Task<> routine);
+
     // The container that made it, the app's: layouts are instantiated through it so that the
     // new objects' injected fields are filled.
     Engine::Container* _container = &Engine::Container::App();
@@ -92,9 +105,13 @@ private:
         };
     }
     static Controller* SceneRootController(Engine::Scene& scene);
+    static void Appear(const Engine::Weak<Controller>& root);
     static void ReportSceneWithoutController(const Engine::Scene& scene);
-    Engine::Task<> WatchSlowLoad(std::shared_ptr<const bool> answered,
-                                 Engine::Weak<Controller> loading);
+    // Runs a load for a caller that takes callbacks.
+    void Answer(Engine::Task<Controller*> load, ControllerCallback onComplete,
+                ErrorCallback onError);
+    static Engine::Task<> AnswerLoad(Controller& controller, Engine::Pending<bool> answer);
+    Engine::Task<> WatchSlowLoad(Engine::Pending<bool> answer, Engine::Weak<Controller> loading);
     Engine::Task<> SwitchScene(std::shared_ptr<Engine::SceneLoadOperation> operation,
                                Engine::Weak<Engine::Scene> oldScene, Parameters parameters,
                                ControllerCallback onComplete, ErrorCallback onError);

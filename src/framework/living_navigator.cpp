@@ -4,37 +4,41 @@ Controller* LivingNavigator::currentPage() const {
     return pages.empty() ? nullptr : pages.back().Get();
 }
 
-void LivingNavigator::PresentNewViewController(ControllerClass type, bool, Parameters parameters,
-                                               ControllerCallback completion) {
+void LivingNavigator::PresentNewViewController(ControllerClass type, PresentOptions options) {
+    Run(Present(type, std::move(options)));
+}
+
+Engine::Task<> LivingNavigator::Present(ControllerClass type, PresentOptions options) {
     if (Controller* top = currentPage())
         top->Freeze();
     OwnerWillLoadResources();
-    LoadPage(
-        type, std::move(parameters),
-        [this, completion = std::move(completion)](Controller& child) {
-            Controller* parent = currentPage();
-            child.ParentController(owner.Get());
-            pages.push_back(&child);
-            OwnerDidLoadResources();
-            child.HasPreviousPage(pages.size() > 1);
-            child.OnWillAppear();
-            if (parent) {
-                parent->OnWillDisappear();
-                fadeOut(*parent, true, Disappeared(*parent));
-            }
-            if (pages.size() > 1) {
-                fadeIn(child, true, Appeared(child));
-            } else {
-                fadeInImmediate(child);
-                child.OnDidAppear();
-                child.Unfreeze();
-            }
-            CallIfSet(completion, &child);
-        },
-        [this] {
-            OwnerDidLoadResources();
-            ReportFailure();
-        });
+    const auto alive = Alive();
+    Controller* child = co_await LoadPage(type, std::move(options.parameters));
+    if (!alive())
+        co_return;
+    if (!child) {
+        OwnerDidLoadResources();
+        ReportFailure();
+        co_return;
+    }
+    Controller* parent = currentPage();
+    child->ParentController(owner.Get());
+    pages.push_back(child);
+    OwnerDidLoadResources();
+    child->HasPreviousPage(pages.size() > 1);
+    child->OnWillAppear();
+    if (parent) {
+        parent->OnWillDisappear();
+        fadeOut(*parent, true, Disappeared(*parent));
+    }
+    if (pages.size() > 1) {
+        fadeIn(*child, true, Appeared(*child));
+    } else {
+        fadeInImmediate(*child);
+        child->OnDidAppear();
+        child->Unfreeze();
+    }
+    CallIfSet(options.completion, child);
 }
 
 void LivingNavigator::DismissCurrentViewController() {

@@ -11,8 +11,7 @@ public:
     using PageNavigator::PageNavigator;
 
     // `canEscape` is ignored: this navigator never forgets its history by itself.
-    void PresentNewViewController(ControllerClass type, bool canEscape, Parameters parameters,
-                                  ControllerCallback completion) override;
+    void PresentNewViewController(ControllerClass type, PresentOptions options) override;
     void DismissCurrentViewController() override;
     // Removes every page but the top one.
     void ClearTransitionHistory() override;
@@ -22,4 +21,7 @@ public:
 
     // The current page on top.
     std::vector<Engine::Weak<Controller>> pages;
+
+private:
+    Engine::Task<> Present(ControllerClass type, PresentOptions options);
 };

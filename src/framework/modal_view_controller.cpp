@@ -46,49 +46,83 @@ void ModalViewController::ShowModal(std::string_view qualifiedName, Options opti
               });
 }
 
-void ModalViewController::ShowModal(ControllerClass type, Options options,
-                                    std::function<bool(Controller&)> isRequested) {
-    Controller* parent = options.parent;
-    Engine::SceneObject* parentObject = options.parentObject;
-    if (!parent)
-        parent = Controller::GetRootController();
+Engine::Task<ModalResult> ModalViewController::ShowModal(ControllerClass type,
+                                                         ModalRequest request) {
+    Controller* parent = request.parent ? request.parent : Controller::GetRootController();
+    Engine::SceneObject* parentObject = request.parentObject;
     if (!parentObject && parent)
         parentObject = &parent->Owner();
     if (parent)
         parent->Freeze();
     Engine::Weak<Controller> opener = parent;
-
-    auto failed = [opener, onError = std::move(options.onError)] {
+    auto refuse = [&opener](ModalResult::Outcome outcome) {
         Engine::Log::Error(LoadError);
         if (opener)
             opener->Unfreeze();
-        CallIfSet(onError);
+        return ModalResult{outcome};
     };
+
     ControllerLoader* loader = ControllerLoader::Instance();
-    if (!loader) {
-        failed();
+    Controller* loaded = nullptr;
+    if (loader)
+        loaded = co_await loader->Load(type, parentObject, std::move(request.parameters));
+    if (!loaded)
+        co_return refuse(ModalResult::Outcome::NotLoaded);
+    auto* dialog = dynamic_cast<ModalViewController*>(loaded);
+    if (!dialog || (request.isRequested && !request.isRequested(*dialog)))
+        co_return refuse(ModalResult::Outcome::OtherClass);
+
+    BackKeyService::Instance()->Capture(*dialog);
+    dialog->_capturedBackKey = true;
+    dialog->ParentController(opener.Get());
+    Engine::Weak<ModalViewController> shown = dialog;
+    const Engine::Pending<bool> closed = dialog->_closed;
+    CallIfSet(request.onLoad, dialog);
+    if (shown)
+        shown->Appear();
+    if (!co_await closed)
+        co_return ModalResult{ModalResult::Outcome::Gone};
+    co_return ModalResult{ModalResult::Outcome::Closed, shown.Get()};
+}
+
+namespace {
+// The callbacks' side of a dialog's showing.
+Engine::Task<> Report(Engine::Task<ModalResult> showing, ModalOptions options) {
+    const ModalResult result = co_await showing;
+    switch (result.outcome) {
+        case ModalResult::Outcome::Closed:
+            CallIfSet(options.onComplete, result.dialog);
+            break;
+        case ModalResult::Outcome::NotLoaded:
+            CallIfSet(options.onError);
+            break;
+        case ModalResult::Outcome::OtherClass:
+            CallIfSet(options.onComplete, nullptr);
+            break;
+        case ModalResult::Outcome::Gone:
+            break;
+    }
+}
+}  // namespace
+
+void ModalViewController::ShowModal(ControllerClass type, Options options,
+                                    std::function<bool(Controller&)> isRequested) {
+    auto showing = ShowModal(type, {.parent = options.parent,
+                                    .parentObject = options.parentObject,
+                                    .parameters = std::move(options.parameters),
+                                    .onLoad = std::move(options.onLoad),
+                                    .isRequested = std::move(isRequested)});
+    auto report = Report(std::move(showing), std::move(options));
+    if (ControllerLoader* loader = ControllerLoader::Instance()) {
+        loader->Run(std::move(report));
         return;
     }
-    auto loaded = [opener, isRequested = std::move(isRequested), onLoad = std::move(options.onLoad),
-                   onComplete = std::move(options.onComplete)](Controller* controller) {
-        auto* dialog = dynamic_cast<ModalViewController*>(controller);
-        if (!dialog || (isRequested && !isRequested(*dialog))) {
-            Engine::Log::Error(LoadError);
-            if (opener)
-                opener->Unfreeze();
-            CallIfSet(onComplete, nullptr);
-            return;
-        }
-        BackKeyService::Instance()->Capture(*dialog);
-        dialog->_capturedBackKey = true;
-        dialog->ParentController(opener.Get());
-        Engine::Weak<ModalViewController> self = dialog;
-        dialog->onModalComplete = [self, onComplete] { CallIfSet(onComplete, self.Get()); };
-        CallIfSet(onLoad, dialog);
-        dialog->Appear();
-    };
-    loader->LoadSubController(type, parentObject, std::move(options.parameters), std::move(loaded),
-                              std::move(failed));
+    // Without a loader nothing waits: it fails at once.
+    report.Start();
+}
+
+void ModalViewController::OnDestroyed() {
+    _closed.Complete(false);
 }
 
 bool ModalViewController::DoesAnimation() const {
@@ -133,6 +167,7 @@ void ModalViewController::Close() {
     if (Controller* opener = ParentController())
         opener->Unfreeze();
     CallIfSet(onModalComplete);
+    _closed.Complete(true);
     OnDestroy();
     Owner().Destroy();
     // Only a dialog that took the back key gives it back: a hosted dialog (inside a wrapper)

@@ -5,14 +5,21 @@
 #include "framework/controller_class.h"
 #include "framework/parameter_dictionary.h"
 
+// How a page is presented; every member may stay as it is.
+struct PresentOptions {
+    // False forgets the history, so that the new page cannot go back.
+    bool canEscape = true;
+    Parameters parameters = nullptr;
+    // Receives the new page once it is current.
+    ControllerCallback completion = nullptr;
+};
+
 class Navigator {
 public:
     virtual ~Navigator() = default;
 
-    // Loads a page and makes it current; `canEscape` false forgets the history, so that the new
-    // page cannot go back. `completion` receives the new page.
-    virtual void PresentNewViewController(ControllerClass type, bool canEscape,
-                                          Parameters parameters, ControllerCallback completion) = 0;
+    // Loads a page and makes it current.
+    virtual void PresentNewViewController(ControllerClass type, PresentOptions options) = 0;
     // Goes back one page.
     virtual void DismissCurrentViewController() = 0;
     virtual void ClearTransitionHistory() = 0;

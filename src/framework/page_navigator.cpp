@@ -12,26 +12,27 @@ void PageNavigator::InsertHistoryBefore(ControllerClass, ControllerClass, Parame
     Engine::Log::Error("not implemented");
 }
 
-void PageNavigator::LoadPage(ControllerClass type, Parameters parameters,
-                             std::function<void(Controller&)> loaded,
-                             std::function<void()> failed) {
-    std::weak_ptr<char> life = _life;
-    auto onComplete = [life, loaded = std::move(loaded)](Controller* page) {
-        if (!life.expired() && page)
-            loaded(*page);
-    };
-    auto onError = [life, failed] {
-        if (!life.expired())
-            failed();
-    };
+Engine::Task<Controller*> PageNavigator::LoadPage(ControllerClass type, Parameters parameters) {
     ControllerLoader* loader = ControllerLoader::Instance();
     if (!loader) {
         Engine::Log::Error("cannot load page (no controller loader).");
-        onError();
+        co_return nullptr;
+    }
+    Controller* page = co_await loader->Load(type, pageParent.Get(), std::move(parameters));
+    co_return page;
+}
+
+void PageNavigator::Run(Engine::Task<> routine) {
+    if (ControllerLoader* loader = ControllerLoader::Instance()) {
+        loader->Run(std::move(routine));
         return;
     }
-    loader->LoadSubController(type, pageParent.Get(), std::move(parameters), std::move(onComplete),
-                              std::move(onError));
+    // Without a loader nothing waits: the load fails at once.
+    routine.Start();
+}
+
+std::function<bool()> PageNavigator::Alive() const {
+    return [life = std::weak_ptr<char>(_life)] { return !life.expired(); };
 }
 
 void PageNavigator::OwnerWillLoadResources() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/async/task.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/weak.h"
 #include "framework/controller.h"
@@ -36,10 +37,13 @@ public:
     std::function<void(Controller&)> fadeInImmediate = [](Controller&) {};
 
 protected:
-    // Loads a page under pageParent through the controller loader. Neither callback runs once
-    // this navigator is gone.
-    void LoadPage(ControllerClass type, Parameters parameters,
-                  std::function<void(Controller&)> loaded, std::function<void()> failed);
+    // A page loaded under pageParent through the controller loader; none when it failed (the
+    // reason logged). The caller looks at Alive() before it touches this navigator again.
+    Engine::Task<Controller*> LoadPage(ControllerClass type, Parameters parameters);
+    // Runs a routine of this navigator's as one of the controller loader's.
+    static void Run(Engine::Task<> routine);
+    // False once this navigator is gone.
+    std::function<bool()> Alive() const;
 
     void OwnerWillLoadResources();
     void OwnerDidLoadResources();

@@ -1,17 +1,22 @@
 #include "framework/replacing_navigator.h"
 
-void ReplacingNavigator::PresentNewViewController(ControllerClass type, bool canEscape,
-                                                  Parameters parameters,
-                                                  ControllerCallback completion) {
+void ReplacingNavigator::PresentNewViewController(ControllerClass type, PresentOptions options) {
+    Run(Present(type, std::move(options)));
+}
+
+Engine::Task<> ReplacingNavigator::Present(ControllerClass type, PresentOptions options) {
     if (Controller* current = currentPage.Get())
         current->Freeze();
     OwnerWillLoadResources();
-    LoadPage(
-        type, std::move(parameters),
-        [this, canEscape, completion = std::move(completion)](Controller& child) {
-            PresentLoadedViewController(child, canEscape, completion);
-        },
-        [this] { FailLoading(); });
+    const auto alive = Alive();
+    Controller* child = co_await LoadPage(type, std::move(options.parameters));
+    if (!alive())
+        co_return;
+    if (!child) {
+        FailLoading();
+        co_return;
+    }
+    PresentLoadedViewController(*child, options.canEscape, options.completion);
 }
 
 void ReplacingNavigator::PresentLoadedViewController(Controller& child, bool canEscape,
@@ -55,20 +60,25 @@ void ReplacingNavigator::DismissCurrentViewController() {
     OwnerWillLoadResources();
     Intent entry = std::move(pages.back());
     pages.pop_back();
-    LoadPage(
-        entry.ControllerType, entry.ControllerParameter,
-        [this, parameters = entry.ControllerParameter](Controller& previous) {
-            if (parameters)
-                previous.ControllerParameter(parameters);
-            ReturnTo(previous);
-        },
-        [this, entry] {
-            pages.push_back(entry);
-            if (Controller* stillCurrent = currentPage.Get())
-                stillCurrent->Unfreeze();
-            OwnerDidLoadResources();
-            ReportFailure();
-        });
+    Run(GoBack(std::move(entry)));
+}
+
+Engine::Task<> ReplacingNavigator::GoBack(Intent entry) {
+    const auto alive = Alive();
+    Controller* previous = co_await LoadPage(entry.ControllerType, entry.ControllerParameter);
+    if (!alive())
+        co_return;
+    if (!previous) {
+        pages.push_back(entry);
+        if (Controller* stillCurrent = currentPage.Get())
+            stillCurrent->Unfreeze();
+        OwnerDidLoadResources();
+        ReportFailure();
+        co_return;
+    }
+    if (entry.ControllerParameter)
+        previous->ControllerParameter(entry.ControllerParameter);
+    ReturnTo(*previous);
 }
 
 void ReplacingNavigator::ReturnTo(Controller& previous) {

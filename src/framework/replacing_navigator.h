@@ -11,8 +11,7 @@ class ReplacingNavigator final : public PageNavigator {
 public:
     using PageNavigator::PageNavigator;
 
-    void PresentNewViewController(ControllerClass type, bool canEscape, Parameters parameters,
-                                  ControllerCallback completion) override;
+    void PresentNewViewController(ControllerClass type, PresentOptions options) override;
     void DismissCurrentViewController() override;
     // Empties the history; the current page can no longer go back.
     void ClearTransitionHistory() override;
@@ -28,5 +27,7 @@ public:
     Engine::Weak<Controller> currentPage;
 
 private:
+    Engine::Task<> Present(ControllerClass type, PresentOptions options);
+    Engine::Task<> GoBack(Intent entry);
     void ReturnTo(Controller& previous);
 };

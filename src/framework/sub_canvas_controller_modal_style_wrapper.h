@@ -18,9 +18,11 @@ public:
                         std::function<void(T*)> onLoad = nullptr,
                         std::function<void(T*)> onComplete = nullptr) {
         ShowModal<SubCanvasControllerModalStyleWrapper>(
-            owner, nullptr,
-            WrapperParameters(ControllerClass::Of<T>(), std::move(parameters), depth),
-            Hosted<T>(std::move(onLoad)), Hosted<T>(std::move(onComplete)));
+            {.parent = owner,
+             .parameters =
+                 WrapperParameters(ControllerClass::Of<T>(), std::move(parameters), depth),
+             .onLoad = Hosted<T>(std::move(onLoad)),
+             .onComplete = Hosted<T>(std::move(onComplete))});
     }
 
     static void Bind(Engine::ClassBuilder<SubCanvasControllerModalStyleWrapper>& c);
@@ -30,11 +32,11 @@ protected:
 
 private:
     template <class T>
-    static std::function<void(SubCanvasControllerModalStyleWrapper*)> Hosted(
-        std::function<void(T*)> callback) {
+    static DialogCallback Hosted(std::function<void(T*)> callback) {
         if (!callback)
             return nullptr;
-        return [callback = std::move(callback)](SubCanvasControllerModalStyleWrapper* wrapper) {
+        return [callback = std::move(callback)](ModalViewController* dialog) {
+            auto* wrapper = dynamic_cast<SubCanvasControllerModalStyleWrapper*>(dialog);
             callback(wrapper ? dynamic_cast<T*>(wrapper->controller.Get()) : nullptr);
         };
     }

@@ -16,16 +16,17 @@ public:
     template <class T>
     static void Present(Controller& owner, Parameters parameters, float depth,
                         std::function<void(T*)> completion = nullptr) {
-        std::function<void(SubCanvasControllerNormalStyleWrapper*)> presented;
+        ControllerCallback presented;
         if (completion) {
-            presented = [completion = std::move(completion)](
-                            SubCanvasControllerNormalStyleWrapper* wrapper) {
+            presented = [completion = std::move(completion)](Controller* page) {
+                auto* wrapper = dynamic_cast<SubCanvasControllerNormalStyleWrapper*>(page);
                 completion(wrapper ? dynamic_cast<T*>(wrapper->controller.Get()) : nullptr);
             };
         }
         owner.PresentViewController<SubCanvasControllerNormalStyleWrapper>(
-            true, WrapperParameters(ControllerClass::Of<T>(), std::move(parameters), depth),
-            std::move(presented));
+            {.parameters =
+                 WrapperParameters(ControllerClass::Of<T>(), std::move(parameters), depth),
+             .completion = std::move(presented)});
     }
 
     static void Bind(Engine::ClassBuilder<SubCanvasControllerNormalStyleWrapper>& c);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails when a file under src/ includes from a layer above its own, from an engine folder above its
-place in the engine, or SDL outside its backend.
+place in the engine, or SDL outside its backend, or when screen groups include each other in a loop.
 
 Usage: check_layers.py SOURCE_ROOT. Prints one line per offending include: file, line, rule.
 """
@@ -95,7 +95,16 @@ def broken_rule(source, included):
     return None
 
 
-def violations(src):
+def screen_group(path):
+    """The screens/ group of a path ("home" for screens/home/home.h), None for common or none."""
+    parts = path.split("/")
+    if len(parts) < 3 or parts[0] != "screens" or parts[1] == "common":
+        return None
+    return parts[1]
+
+
+def includes(src):
+    """Every include under src as (source relative to src, line number, included path)."""
     for folder, _, files in os.walk(src):
         for name in sorted(files):
             if not name.endswith((".h", ".cpp")):
@@ -105,9 +114,46 @@ def violations(src):
             with open(path, encoding="utf-8") as text:
                 for number, line in enumerate(text, 1):
                     match = INCLUDE.match(line)
-                    rule = match and broken_rule(source, match.group(1))
-                    if rule:
-                        yield f'src/{source}:{number}: includes "{match.group(1)}": {rule}'
+                    if match:
+                        yield source, number, match.group(1)
+
+
+def group_loops(found):
+    """One finding per include from one screen group into another that includes its way back:
+    groups open each other's screens by id, so a loop means a class header crossed over."""
+    edges = {}
+    for source, number, included in found:
+        a, b = screen_group(source), screen_group(included)
+        if a and b and a != b:
+            edges.setdefault((a, b), (source, number, included))
+    reaches = {}
+    for a, b in edges:
+        reaches.setdefault(a, set()).add(b)
+
+    def path(start, goal):
+        seen, queue = {start: [start]}, [start]
+        while queue:
+            here = queue.pop(0)
+            for there in sorted(reaches.get(here, ())):
+                if there not in seen:
+                    seen[there] = seen[here] + [there]
+                    queue.append(there)
+        return seen.get(goal)
+
+    for (a, b), (source, number, included) in sorted(edges.items()):
+        back = path(b, a)
+        if back:
+            loop = " -> ".join([a] + back)
+            yield f'src/{source}:{number}: includes "{included}": screen groups in a loop: {loop}'
+
+
+def violations(src):
+    found = list(includes(src))
+    for source, number, included in found:
+        rule = broken_rule(source, included)
+        if rule:
+            yield f'src/{source}:{number}: includes "{included}": {rule}'
+    yield from group_loops(found)
 
 
 def main():
@@ -117,7 +163,7 @@ def main():
     for line in found:
         print(line)
     if found:
-        print(f"{len(found)} include(s) reach up a layer (README, \"Layout of the code\").")
+        print(f"{len(found)} include(s) reach up a layer or close a loop of screen groups.")
         return 1
     print("every include under src/ reaches down only")
     return 0

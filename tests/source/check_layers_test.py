@@ -70,6 +70,25 @@ class LayerRules(unittest.TestCase):
                 ],
             )
 
+    def test_screen_groups_in_a_loop_are_named_from_each_side(self):
+        found = [
+            ("screens/home/home.cpp", 3, "screens/readers/add_character_effect.h"),
+            ("screens/readers/main_story.cpp", 7, "screens/home/home.h"),
+            ("screens/readers/diary.h", 2, "screens/details/character_icon.h"),
+            ("screens/home/home.cpp", 4, "screens/common/views/coin.h"),
+            ("screens/common/views/coin.cpp", 1, "screens/common/utility/rank_helper.h"),
+        ]
+        self.assertEqual(
+            list(check_layers.group_loops(found)),
+            [
+                'src/screens/home/home.cpp:3: includes "screens/readers/add_character_effect.h": '
+                "screen groups in a loop: home -> readers -> home",
+                'src/screens/readers/main_story.cpp:7: includes "screens/home/home.h": '
+                "screen groups in a loop: readers -> home -> readers",
+            ],
+        )
+        self.assertEqual(list(check_layers.group_loops(found[1:])), [])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -175,8 +175,8 @@ Kiln::Master::MasterManagerComponent& ScreenTest::Master() {
     return *Engine::Container::App().Get<Kiln::Master::MasterManagerComponent>();
 }
 
-Controller* ScreenTest::Present(const Screens::Entry& screen, Parameters parameters) {
-    const auto type = ControllerClass::FindByName(screen.QualifiedName());
+Controller* ScreenTest::Present(const Screens::Id& screen, Parameters parameters) {
+    const auto type = ControllerClass::FindByName(Screens::QualifiedName(screen.name));
     EXPECT_TRUE(type) << screen.name << " is not registered";
     return type ? PresentClass(*type, std::move(parameters)) : nullptr;
 }
@@ -184,20 +184,21 @@ Controller* ScreenTest::Present(const Screens::Entry& screen, Parameters paramet
 Controller* ScreenTest::PresentClass(const ControllerClass& type, Parameters parameters) {
     // Shared with the callback: a slow page answers after this call has given up on it.
     auto presented = std::make_shared<Controller*>(nullptr);
-    host->nav->PresentNewViewController(type, true, std::move(parameters),
-                                        [presented](Controller* page) { *presented = page; });
+    host->nav->PresentNewViewController(
+        type, {.parameters = std::move(parameters),
+               .completion = [presented](Controller* page) { *presented = page; }});
     for (int frame = 0; frame < 120 && !*presented; ++frame)
         runner.RunFrames(1);
     runner.RunFrames(1);
     return *presented;
 }
 
-ModalViewController* ScreenTest::Open(const Screens::Entry& dialog, Parameters parameters) {
-    EXPECT_TRUE(ControllerClass::FindByName(dialog.QualifiedName()))
-        << dialog.name << " is not registered";
+ModalViewController* ScreenTest::Open(const Screens::Id& dialog, Parameters parameters) {
+    const std::string name = Screens::QualifiedName(dialog.name);
+    EXPECT_TRUE(ControllerClass::FindByName(name)) << dialog.name << " is not registered";
     return OpenWith(
-        [&dialog](ModalViewController::Options options) {
-            ModalViewController::ShowModal(dialog.QualifiedName(), std::move(options));
+        [&name](ModalViewController::Options options) {
+            ModalViewController::ShowModal(name, std::move(options));
         },
         std::move(parameters));
 }

@@ -2,7 +2,7 @@
 // The screen harness: one screen of the game on the virtual clock, with a fresh game (every
 // global reset), the built assets and the shipped layouts mounted, the shipped master records
 // preloaded, and a host controller with a replacing navigator standing in for the shell.
-// A test presents a screen by its entry in the screen list, with parameters and a save set up
+// A test presents a screen by its id (screens/screen_ids.h), with parameters and a save set up
 // through Player() and Broadcast(), taps buttons by the handler they are bound to (the script
 // driver's rule), reads what the labels show or what a bound field holds, and stands classes in
 // for screens it leads to.
@@ -30,7 +30,8 @@
 #include "framework/replacing_navigator.h"
 #include "master/resource_manager.h"
 #include "screens/common/master/master_manager_component.h"
-#include "screens/screen_list.h"
+#include "screens/screen_ids.h"
+#include "screens/screen_registry.h"
 #include "state/game_data.h"
 #include "support/test_context.h"
 
@@ -77,10 +78,11 @@ std::string BoundText(const Engine::Component& component, std::string_view field
 class StandIns {
 public:
     template <class T>
-    void Add(const Screens::Entry& screen, std::string layout = "") {
+    void Add(const Screens::Id& screen, std::string layout = "") {
         if (layout.empty())
             layout = "Prefabs/Test/" + std::string(screen.name);
-        _overrides.push_back(Engine::OverrideClass<T>(screen.QualifiedName(), std::move(layout)));
+        _overrides.push_back(
+            Engine::OverrideClass<T>(Screens::QualifiedName(screen.name), std::move(layout)));
     }
 
 private:
@@ -122,7 +124,7 @@ protected:
     Kiln::Master::MasterManagerComponent& Master();
 
     // Presents a page through the host's navigator and runs a frame; none when it did not load.
-    Controller* Present(const Screens::Entry& screen, Parameters parameters = nullptr);
+    Controller* Present(const Screens::Id& screen, Parameters parameters = nullptr);
     // The same by the page's class.
     template <class T>
     T* Present(Parameters parameters = nullptr) {
@@ -143,8 +145,8 @@ protected:
             },
             std::move(parameters)));
     }
-    // The same by the dialog's entry in the screen list, as the game opens it.
-    ModalViewController* Open(const Screens::Entry& dialog, Parameters parameters = nullptr);
+    // The same by the dialog's id, as the game opens it.
+    ModalViewController* Open(const Screens::Id& dialog, Parameters parameters = nullptr);
     // The short class names of the open dialogs, oldest first.
     std::vector<std::string> Dialogs() const;
     template <class T>
@@ -176,7 +178,7 @@ protected:
     // `T` answers for the screen until the test ends, from the test's layout (by default
     // "Prefabs/Test/<name>").
     template <class T>
-    void StandIn(const Screens::Entry& screen, std::string layout = "") {
+    void StandIn(const Screens::Id& screen, std::string layout = "") {
         standIns.Add<T>(screen, std::move(layout));
     }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/anim/animation_system.h"
+#include "engine/async/awaitables.h"
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 
@@ -185,6 +186,13 @@ void Animator::ApplyLayer(size_t layer) const {
         if (SceneObject* target = targets[t].Get())
             state.tracks[t].Apply(*target, float(time));
     }
+}
+
+Task<> UntilPlayedThrough(Weak<Animator> animator, std::string stateName, int layer) {
+    return WaitUntil([animator = std::move(animator), stateName = std::move(stateName), layer] {
+        const Animator* playing = animator.Get();
+        return !playing || playing->GetCurrentAnimatorStateInfo(layer).HasPlayedThrough(stateName);
+    });
 }
 
 }  // namespace Engine

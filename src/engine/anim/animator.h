@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/animator_layer.h"
+#include "engine/async/task.h"
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
@@ -83,5 +84,9 @@ private:
     float _speed = 1;
     bool _created = false;
 };
+
+// Finishes once the layer's current state is `stateName` and has played through (looked at every
+// frame, as the animator moves once a frame); at once for an animator that is none or gone.
+Task<> UntilPlayedThrough(Weak<Animator> animator, std::string stateName, int layer = 0);
 
 }  // namespace Engine

@@ -4,9 +4,10 @@
 #include "framework/modal_view_controller.h"
 #include "master/digest_form.h"
 #include "master/main_form.h"
-#include "screens/archive/still.h"
 #include "screens/common/master/database_records.h"
 #include "screens/common/views/build_pages.h"
+#include "screens/open_screen.h"
+#include "screens/screen_ids.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -37,19 +38,14 @@ void Archive::Bind(Engine::ClassBuilder<Archive>& c) {
         .PrefabPath("Prefabs/Main/ArchiveController");
 }
 
-void Archive::OnLoad(Completion completion) {
+Engine::Task<bool> Archive::Load() {
     _preselected = ControllerParameter()->GetShared<CharacterForm>(ParameterKey::CharacterForm);
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Archive::Load(Completion completion) {
     auto* resources = _resourceManager.Get();
     auto* master = _masterManager.Get();
     const auto database = resources ? resources->LoadDatabase() : std::nullopt;
     if (!database || !master) {
         Engine::Log::Error("Archive: no master data to list the stills");
-        completion(false);
-        co_return;
+        co_return false;
     }
     const auto& player = Kiln::SaveData::GameData::Instance().PlayerParameter();
     auto chapters = Game::ArchiveLists::ReachedChapters(
@@ -68,7 +64,7 @@ Engine::Task<> Archive::Load(Completion completion) {
 
     auto icons = MakeCharacterIcons();
     co_await icons;
-    completion(true);
+    co_return true;
 }
 
 Engine::Task<> Archive::MakeCharacterIcons() {
@@ -162,10 +158,11 @@ void Archive::OnPressDigest(DigestStillPanel& panel) {
 void Archive::OpenStill(std::shared_ptr<const Form> form, bool isMain) {
     if (!form)
         return;
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(Still::ParameterKey::Form, std::move(form));
-    parameters->Set(Still::ParameterKey::IsMain, isMain ? "true" : "false");
-    ModalViewController::ShowModal<Still>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::Still, {.form = std::move(form), .isMain = isMain});
+}
+
+Parameters Screens::ArchiveArguments::ToParameters() const {
+    return Screens::RecordParameters(Archive::ParameterKey::CharacterForm, character);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -18,19 +18,20 @@
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/details/character_icon.h"
-#include "screens/screen_list.h"
 #include "widgets/scroll_page.h"
 
 namespace Kiln::Controllers::Main {
 
 class Archive final : public Base {
 public:
-    // Shared with the character detail, which names the archive through the screen list.
-    using ParameterKey = Screens::ArchiveKey;
+    struct ParameterKey {
+        // A CharacterForm record: the character the archive is filtered on.
+        static constexpr std::string_view CharacterForm = "CharacterForm";
+    };
 
     static void Bind(Engine::ClassBuilder<Archive>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnDidAppear() override;
     void OnPressCharacterButton(Kiln::Views::CharacterIcon& icon);
     void OnPressAllButton();
@@ -44,7 +45,6 @@ public:
     const Kiln::Views::CharacterIcon* ActiveIcon() const { return _activeIcon.Get(); }
 
 private:
-    Engine::Task<> Load(Completion completion);
     Engine::Task<> MakeCharacterIcons();
     // Refills the digest pages with `forms` and brings the list back to its first page.
     Engine::Task<> SetDigestStill(Game::ArchiveLists::Digests forms);

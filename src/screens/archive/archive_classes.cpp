@@ -8,6 +8,7 @@
 #include "screens/archive/still_pages.h"
 #include "screens/archive/still_panels.h"
 #include "screens/details/details_classes.h"
+#include "screens/screen_registry.h"
 #include "widgets/widget_classes.h"
 
 namespace Kiln::Controllers::Main {
@@ -20,8 +21,8 @@ void RegisterArchiveClasses() {
         RegisterFrameworkClasses();
         RegisterDetailClasses();
         Kiln::Utility::UI::RegisterWidgetClasses();
-        Engine::RegisterClass<Archive>("Kiln.Controllers.Main.Archive");
-        Engine::RegisterClass<Still>("Kiln.Controllers.Main.Still");
+        Screens::RegisterScreen<Archive>(Screens::Archive);
+        Screens::RegisterScreen<Still>(Screens::Still);
         Engine::RegisterClass<Kiln::Views::MainStillPage>("Kiln.Views.MainStillPage");
         Engine::RegisterClass<Kiln::Views::MainStillPanel>("Kiln.Views.MainStillPanel");
         Engine::RegisterClass<Kiln::Views::DigestStillPage>("Kiln.Views.DigestStillPage");

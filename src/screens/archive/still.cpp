@@ -16,6 +16,7 @@
 #include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/still_share.h"
 #include "screens/common/views/still_page.h"
+#include "screens/screen_ids.h"
 #include "widgets/scroll_page.h"
 
 namespace Kiln::Controllers::Main {
@@ -67,18 +68,13 @@ void Still::Bind(Engine::ClassBuilder<Still>& c) {
         .PrefabPath("Prefabs/Main/StillController");
 }
 
-void Still::OnLoad(Completion completion) {
-    auto form = FormOf(*ControllerParameter());
+Engine::Task<bool> Still::Load() {
+    const std::shared_ptr<const Form> form = FormOf(*ControllerParameter());
     if (!form) {
         Engine::Log::Error("Still: opened without a MainForm or a DigestForm under \"Form\"");
-        completion(false);
-        return;
+        co_return false;
     }
     _isMain = ControllerParameter()->GetBool(ParameterKey::IsMain).value_or(false);
-    StartRoutine(Load(std::move(form), std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Still::Load(std::shared_ptr<const Form> form, Completion completion) {
     // Plain statements only: GCC 12 mishandles temporaries that live across a co_await.
     std::shared_ptr<const MainForm> chapter;
     std::shared_ptr<const DigestForm> digest;
@@ -89,8 +85,7 @@ Engine::Task<> Still::Load(std::shared_ptr<const Form> form, Completion completi
     if (!chapter && !digest) {
         Engine::Log::Error(std::string("Still: \"Form\" is not a ") +
                            (_isMain ? "MainForm" : "DigestForm") + " record");
-        completion(false);
-        co_return;
+        co_return false;
     }
     std::string picturePath;
     if (chapter) {
@@ -112,7 +107,7 @@ Engine::Task<> Still::Load(std::shared_ptr<const Form> form, Completion completi
     auto& root = *_pagesRoot;
     auto create = Kiln::Views::StillPage::Create(std::move(stories), root);
     co_await create;
-    completion(true);
+    co_return true;
 }
 
 void Still::ShowTitle(const MainForm& chapter) {
@@ -165,6 +160,12 @@ void Still::OnClickShare() {
     }
     const auto* title = _title.Get();
     Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text.Get() : "", *image);
+}
+
+Parameters Screens::StillArguments::ToParameters() const {
+    auto parameters = Screens::RecordParameters(Still::ParameterKey::Form, form);
+    parameters->Set(Still::ParameterKey::IsMain, isMain ? "true" : "false");
+    return parameters;
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -20,7 +20,6 @@
 #include "master/main_form.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
-#include "screens/screen_list.h"
 #include "services/twitter_share_manager.h"
 
 namespace Kiln::Utility::UI {
@@ -31,13 +30,17 @@ namespace Kiln::Controllers::Main {
 
 class Still final : public ModalViewController, public Engine::PointerClickHandler {
 public:
-    // Shared with the openers that name the viewer through the screen list.
-    using ParameterKey = Screens::StillKey;
+    struct ParameterKey {
+        // A Form record (a MainForm or a DigestForm, stored as the base): what the viewer shows.
+        static constexpr std::string_view Form = "Form";
+        // "true" for a chapter's still, "false" for a digest.
+        static constexpr std::string_view IsMain = "IsMain";
+    };
     static constexpr std::string_view ChangePageSound = "click_change_page";
 
     static void Bind(Engine::ClassBuilder<Still>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
     void OnPointerClick(Engine::PointerEventData& event) override;
     void OnClickShare();
@@ -46,8 +49,6 @@ public:
     const std::string& CharacterName() const { return _characterName; }
 
 private:
-    Engine::Task<> Load(std::shared_ptr<const Kiln::Entities::Forms::Form> form,
-                        Completion completion);
     void ShowTitle(const Kiln::Entities::Forms::MainForm& chapter);
     void ShowSubTitle(const Kiln::Entities::Forms::DigestForm& digest);
     // Page number to text; the digest's character name on the way.

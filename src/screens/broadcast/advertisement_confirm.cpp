@@ -3,7 +3,7 @@
 #include "engine/async/awaitables.h"
 #include "engine/log/log.h"
 #include "screens/broadcast/broadcast.h"
-#include "screens/broadcast/broadcast_result.h"
+#include "screens/open_screen.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -64,7 +64,7 @@ void AdvertisementConfirm::HandleShowResult(ShowResult result) {
         ShowWatchInteractable();
         return;
     }
-    PresentViewController<BroadcastResult>(false);
+    Screens::Open(Screens::BroadcastResult, {}, {.canEscape = false});
     // The base closes the dialog past the loading guard.
     ModalViewController::Dismiss();
 }

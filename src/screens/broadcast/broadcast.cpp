@@ -4,11 +4,9 @@
 #include "engine/platform/ad_service.h"
 #include "framework/modal_view_controller.h"
 #include "screens/broadcast/advertisement_confirm.h"
-#include "screens/broadcast/cancel_broadcast_dialog.h"
-#include "screens/broadcast/finish_broadcast_dialog.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -34,16 +32,11 @@ void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
 
 void Broadcast::OnCreated() {
     SetTicks(Engine::Ticks::Update);
-    _timeUp =
-        _session.timeUp.Connect([] { ModalViewController::ShowModal<FinishBroadcastDialog>(); });
+    _timeUp = _session.timeUp.Connect([] { Screens::Open(Screens::FinishBroadcastDialog); });
     _clockRanOut = _remainingTime->timeUp.Connect([this] { _session.ReportTimeUp(); });
 }
 
-void Broadcast::OnLoad(Completion completion) {
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Broadcast::Load(Completion completion) {
+Engine::Task<bool> Broadcast::Load() {
     const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
     // A picture that is missing leaves its image empty; the page opens all the same.
     auto character =
@@ -51,7 +44,7 @@ Engine::Task<> Broadcast::Load(Completion completion) {
     _character->sprite = std::move(character);
     auto item = co_await PictureLoader::LoadAsync(IconHelper::ItemPath(broadcast.Item()));
     _item->sprite = std::move(item);
-    Base::OnLoad(std::move(completion));
+    co_return true;
 }
 
 void Broadcast::OnWillAppear() {
@@ -64,21 +57,24 @@ void Broadcast::Update() {
 }
 
 void Broadcast::OnClickCancel() {
-    ModalViewController::ShowModal<CancelBroadcastDialog>();
+    Screens::Open(Screens::CancelBroadcastDialog);
 }
 
 void Broadcast::OnClickAdvertisement() {
     Engine::Weak<Broadcast> page = this;
-    ModalViewController::ShowModal<AdvertisementConfirm>(
-        nullptr, nullptr, nullptr, [page](AdvertisementConfirm* dialog) { dialog->Over(page); });
+    Screens::Open(Screens::AdvertisementConfirm, {},
+                  {.onLoad = [page](ModalViewController* dialog) {
+                      if (auto* confirm = dynamic_cast<AdvertisementConfirm*>(dialog))
+                          confirm->Over(page);
+                  }});
 }
 
 void Broadcast::OnClickHome() {
-    PresentViewController(Screens::ClassOf(Screens::Home), true, nullptr, nullptr);
+    Screens::Open(Screens::Home);
 }
 
 void Broadcast::OnClickShop() {
-    PresentViewController(Screens::ClassOf(Screens::Shop), true, nullptr, nullptr);
+    Screens::Open(Screens::Shop);
 }
 
 }  // namespace Kiln::Controllers::Main

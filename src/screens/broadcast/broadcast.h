@@ -26,7 +26,7 @@ public:
 
     static void Bind(Engine::ClassBuilder<Broadcast>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
 
     void OnClickCancel();
@@ -42,8 +42,6 @@ protected:
     void Update() override;
 
 private:
-    Engine::Task<> Load(Completion completion);
-
     Engine::Weak<Engine::Button> _adsButton;
     Engine::Weak<Engine::Image> _character;
     Engine::Weak<Engine::Image> _item;

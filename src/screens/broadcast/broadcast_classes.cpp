@@ -10,20 +10,21 @@
 #include "screens/broadcast/remaining_time.h"
 #include "screens/broadcast/sponsor_break.h"
 #include "screens/broadcast/studio.h"
+#include "screens/screen_registry.h"
 
 namespace Kiln::Controllers::Main {
 
 void RegisterBroadcastClasses() {
     static const bool registered = [] {
-        Engine::RegisterClass<Studio>("Kiln.Controllers.Main.Studio");
-        Engine::RegisterClass<Broadcast>("Kiln.Controllers.Main.Broadcast");
+        Screens::RegisterScreen<Studio>(Screens::Studio);
+        Screens::RegisterScreen<Broadcast>(Screens::Broadcast);
         Engine::RegisterClass<Kiln::Views::RemainingTime>("Kiln.Views.RemainingTime");
-        Engine::RegisterClass<CancelBroadcastDialog>("Kiln.Controllers.Main.CancelBroadcastDialog");
-        Engine::RegisterClass<FinishBroadcastDialog>("Kiln.Controllers.Main.FinishBroadcastDialog");
-        Engine::RegisterClass<AdvertisementConfirm>("Kiln.Controllers.Main.AdvertisementConfirm");
-        Engine::RegisterClass<SponsorBreak>("Kiln.Controllers.Main.SponsorBreak");
-        Engine::RegisterClass<BroadcastResult>("Kiln.Controllers.Main.BroadcastResult");
-        Engine::RegisterClass<RankupEffect>("Kiln.Controllers.Main.RankupEffect");
+        Screens::RegisterScreen<CancelBroadcastDialog>(Screens::CancelBroadcastDialog);
+        Screens::RegisterScreen<FinishBroadcastDialog>(Screens::FinishBroadcastDialog);
+        Screens::RegisterScreen<AdvertisementConfirm>(Screens::AdvertisementConfirm);
+        Screens::RegisterScreen<SponsorBreak>(Screens::SponsorBreak);
+        Screens::RegisterScreen<BroadcastResult>(Screens::BroadcastResult);
+        Screens::RegisterScreen<RankupEffect>(Screens::RankupEffect);
         return true;
     }();
     (void)registered;

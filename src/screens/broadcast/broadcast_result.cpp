@@ -7,12 +7,10 @@
 #include "framework/modal_view_controller.h"
 #include "master/character_form.h"
 #include "master/item_form.h"
-#include "screens/broadcast/rankup_effect.h"
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/readers/main_story.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "screens/shell/header.h"
 #include "state/game_data.h"
 
@@ -26,7 +24,6 @@ using Kiln::Utility::IconHelper;
 using Kiln::Utility::PictureLoader;
 
 namespace {
-constexpr double kAnimationPollSeconds = 0.01;
 
 void SetText(const Engine::Weak<Engine::Text>& label, std::string text) {
     if (auto* shown = label.Get())
@@ -67,27 +64,21 @@ std::shared_ptr<const MainForm> BroadcastResult::NewestChapter(
     return newest;
 }
 
-void BroadcastResult::OnLoad(Completion completion) {
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> BroadcastResult::Load(Completion completion) {
+Engine::Task<bool> BroadcastResult::Load() {
     const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
     // Only a running broadcast has a result: a second result screen (a finished video and the
     // finish dialog at once, say) must not collect it again.
     if (!broadcast.IsWaiting()) {
         Engine::Log::Warning(
             "BroadcastResult: no broadcast is running; there is nothing to collect");
-        completion(false);
-        co_return;
+        co_return false;
     }
     auto* resources = _resourceManager.Get();
     auto* master = _masterManager.Get();
     _database = resources ? resources->LoadDatabase() : std::nullopt;
     if (!_database || !master) {
         Engine::Log::Error("BroadcastResult: the master database cannot be read");
-        completion(false);
-        co_return;
+        co_return false;
     }
     const int character = broadcast.Character();
     const int item = broadcast.Item();
@@ -100,7 +91,7 @@ Engine::Task<> BroadcastResult::Load(Completion completion) {
     _reward.emplace(Kiln::SaveData::GameData::Instance(),
                     Game::BroadcastCatalog::FromCache(*master, *_database));
     _reward->Prepare();
-    completion(_characterIcon && _itemIcon);
+    co_return _characterIcon&& _itemIcon;
 }
 
 void BroadcastResult::OnWillAppear() {
@@ -139,22 +130,13 @@ void BroadcastResult::OnDidAppear() {
 }
 
 Engine::Task<> BroadcastResult::WaitForEntry() {
-    auto played =
-        Engine::WaitUntil([this] { return HasResultAnimationPlayed(); }, kAnimationPollSeconds);
-    co_await played;
+    co_await Engine::UntilPlayedThrough(_resultAnimation, ResultAnimationState);
     _okButton->SetInteractable(true);
     _digestButton->SetInteractable(true);
     if (_reward && _reward->IsLevelUp() && !_reward->MainForms().empty()) {
         _reward->IsRankUp(true);
-        ModalViewController::ShowModal<RankupEffect>();
+        Screens::Open(Screens::RankupEffect);
     }
-}
-
-bool BroadcastResult::HasResultAnimationPlayed() const {
-    const auto* animation = _resultAnimation.Get();
-    if (!animation)
-        return true;
-    return animation->GetCurrentAnimatorStateInfo(0).HasPlayedThrough(ResultAnimationState);
 }
 
 void BroadcastResult::OnDidDisappear() {
@@ -169,24 +151,18 @@ void BroadcastResult::OnClickOK() {
     if (_reward && _reward->IsRankUp()) {
         const auto chapter = NewestChapter(_reward->MainForms());
         if (chapter && chapter->Title) {
-            auto parameters = ParameterDictionary::New();
-            parameters->Set(MainStory::ParameterKey::MainForm, chapter);
-            PresentViewController(Screens::ClassOf(Screens::MainStory), false, parameters, nullptr);
+            Screens::Open(Screens::MainStory, {.chapter = chapter}, {.canEscape = false});
             return;
         }
     }
-    PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
+    Screens::Open(Screens::Home, {}, {.canEscape = false});
 }
 
 void BroadcastResult::OnClickDigest() {
     _digestNotification->SetActive(false);
     if (!_reward || !_reward->DigestForm())
         return;
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(Screens::StillKey::Form,
-                    std::shared_ptr<const Entities::Forms::Form>(_reward->DigestForm()));
-    parameters->Set(Screens::StillKey::IsMain, "false");
-    Screens::ShowDialog(Screens::Still, parameters);
+    Screens::Open(Screens::Still, {.form = _reward->DigestForm(), .isMain = false});
 }
 
 }  // namespace Kiln::Controllers::Main

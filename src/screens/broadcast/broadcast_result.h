@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<const Entities::Forms::MainForm> NewestChapter(
         const std::vector<std::shared_ptr<const Entities::Forms::MainForm>>& chapters);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
     void OnDidAppear() override;
     void OnDidDisappear() override;
@@ -48,9 +48,7 @@ public:
     void OnClickDigest();
 
 private:
-    Engine::Task<> Load(Completion completion);
     Engine::Task<> WaitForEntry();
-    bool HasResultAnimationPlayed() const;
 
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "game/broadcast_rules.h"
-#include "screens/broadcast/studio.h"
+#include "screens/open_screen.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -16,7 +16,7 @@ void CancelBroadcastDialog::OnClickCancel() {
     }
     _cancelled = true;
     Game::BroadcastRules::Cancel(Kiln::SaveData::GameData::Instance(), *push);
-    PresentViewController<Studio>(true);
+    Screens::Open(Screens::Studio);
     Dismiss();
 }
 

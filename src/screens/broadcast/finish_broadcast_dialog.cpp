@@ -4,8 +4,7 @@
 
 #include "engine/log/log.h"
 #include "game/broadcast_rules.h"
-#include "screens/broadcast/broadcast_result.h"
-#include "screens/broadcast/studio.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -16,7 +15,7 @@ void FinishBroadcastDialog::OnClickWatch() {
     _watched = true;
     const auto* master = _masterManager.Get();
     if (master && Game::BroadcastRules::HasPair(Kiln::SaveData::GameData::Instance(), *master)) {
-        PresentViewController<BroadcastResult>(false);
+        Screens::Open(Screens::BroadcastResult, {}, {.canEscape = false});
     } else {
         const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
         Engine::Log::Warning(fmt::format(
@@ -25,7 +24,7 @@ void FinishBroadcastDialog::OnClickWatch() {
             broadcast.Character(), broadcast.Item()));
         if (auto* push = _pushManager.Get())
             Game::BroadcastRules::Cancel(Kiln::SaveData::GameData::Instance(), *push);
-        PresentViewController<Studio>(false);
+        Screens::Open(Screens::Studio, {}, {.canEscape = false});
     }
     Dismiss();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "framework/modal_view_controller.h"
 #include "screens/broadcast/sponsor_break.h"
+#include "screens/open_screen.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -22,17 +22,19 @@ void SponsorBreakClip::Prepare() {
 }
 
 void SponsorBreakClip::Play(std::function<void(ShowResult)> done) {
-    ModalViewController::ShowModal<SponsorBreak>(
-        nullptr, nullptr, nullptr, nullptr,
-        [done](SponsorBreak* clip) {
-            if (done)
-                done(clip ? clip->Result() : ShowResult::Failed);
-        },
-        [done] {
-            Engine::Log::Error("SponsorBreak: the clip did not open");
-            if (done)
-                done(ShowResult::Failed);
-        });
+    Screens::Open(Screens::SponsorBreak, {},
+                  {.onClosed =
+                       [done](ModalViewController* closed) {
+                           auto* clip = dynamic_cast<SponsorBreak*>(closed);
+                           if (done)
+                               done(clip ? clip->Result() : ShowResult::Failed);
+                       },
+                   .onError =
+                       [done] {
+                           Engine::Log::Error("SponsorBreak: the clip did not open");
+                           if (done)
+                               done(ShowResult::Failed);
+                       }});
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -4,10 +4,9 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/log/log.h"
-#include "screens/broadcast/broadcast.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -19,8 +18,6 @@ using Kiln::Utility::ImageHelper;
 using Kiln::Utility::PictureLoader;
 
 namespace {
-// The animation is looked at once and then after each pause of this many seconds.
-constexpr double kStartAnimationPollSeconds = 0.01;
 
 void ShowChoice(Engine::Image* placeholder, Engine::Image* image, Engine::Text* label,
                 std::shared_ptr<const Engine::Sprite> sprite,
@@ -59,11 +56,7 @@ void Studio::Bind(Engine::ClassBuilder<Studio>& c) {
         .PrefabPath("Prefabs/Main/StudioController");
 }
 
-void Studio::OnLoad(Completion completion) {
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Studio::Load(Completion completion) {
+Engine::Task<bool> Studio::Load() {
     const auto& broadcast = Kiln::SaveData::GameData::Instance().BroadcastParameter();
     auto* master = _masterManager.Get();
     bool characterDone = broadcast.Character() == 0;
@@ -88,7 +81,7 @@ Engine::Task<> Studio::Load(Completion completion) {
             fmt::format("Studio: the chosen character {} or item {} cannot be shown",
                         broadcast.Character(), broadcast.Item()));
     }
-    completion(characterDone && itemDone);
+    co_return characterDone&& itemDone;
 }
 
 void Studio::OnWillAppear() {
@@ -115,19 +108,19 @@ void Studio::Dismiss() {
 }
 
 void Studio::OnClickCharacter() {
-    PresentViewController(Screens::ClassOf(Screens::SelectCharacter), true, nullptr, nullptr);
+    Screens::Open(Screens::SelectCharacter);
 }
 
 void Studio::OnClickItem() {
-    PresentViewController(Screens::ClassOf(Screens::SelectItem), true, nullptr, nullptr);
+    Screens::Open(Screens::SelectItem);
 }
 
 void Studio::OnClickHome() {
-    PresentViewController(Screens::ClassOf(Screens::Home), true, nullptr, nullptr);
+    Screens::Open(Screens::Home);
 }
 
 void Studio::OnClickShop() {
-    PresentViewController(Screens::ClassOf(Screens::Shop), true, nullptr, nullptr);
+    Screens::Open(Screens::Shop);
 }
 
 void Studio::OnClickStart() {
@@ -155,24 +148,15 @@ Engine::Task<> Studio::Start() {
                                        broadcast.Character(), broadcast.Item(), _defaultWaitTime);
     auto& effect = *_startBroadcastEffect;
     effect.Owner().SetActive(true);
-    auto played =
-        Engine::WaitUntil([this] { return HasStartAnimationPlayed(); }, kStartAnimationPollSeconds);
-    co_await played;
+    co_await Engine::UntilPlayedThrough(_startBroadcastEffect, StartAnimationState);
     auto* push = _pushManager.Get();
     if (!push) {
         _starting = false;
         co_return;
     }
     Game::BroadcastRules::Start(Kiln::SaveData::GameData::Instance(), waitTime, *push);
-    PresentViewController<Broadcast>(false);
+    Screens::Open(Screens::Broadcast, {}, {.canEscape = false});
     _starting = false;
-}
-
-bool Studio::HasStartAnimationPlayed() const {
-    const auto* effect = _startBroadcastEffect.Get();
-    if (!effect)
-        return true;
-    return effect->GetCurrentAnimatorStateInfo(0).HasPlayedThrough(StartAnimationState);
 }
 
 }  // namespace Kiln::Controllers::Main

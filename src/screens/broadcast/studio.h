@@ -30,7 +30,7 @@ public:
 
     static void Bind(Engine::ClassBuilder<Studio>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
     // The back key reaches the studio through here; refused while the broadcast starts.
     void Dismiss() override;
@@ -42,9 +42,7 @@ public:
     void OnClickShop();
 
 private:
-    Engine::Task<> Load(Completion completion);
     Engine::Task<> Start();
-    bool HasStartAnimationPlayed() const;
 
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;

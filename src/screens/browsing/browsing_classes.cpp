@@ -8,6 +8,7 @@
 #include "screens/browsing/select_character.h"
 #include "screens/browsing/select_item.h"
 #include "screens/details/details_classes.h"
+#include "screens/screen_registry.h"
 #include "widgets/widget_classes.h"
 
 namespace Kiln::Controllers::Main {
@@ -18,9 +19,9 @@ void RegisterBrowsingClasses() {
     static const bool registered = [] {
         RegisterDetailClasses();
         Kiln::Utility::UI::RegisterWidgetClasses();
-        Engine::RegisterClass<SelectCharacter>("Kiln.Controllers.Main.SelectCharacter");
-        Engine::RegisterClass<SelectItem>("Kiln.Controllers.Main.SelectItem");
-        Engine::RegisterClass<ItemList>("Kiln.Controllers.Main.ItemList");
+        Screens::RegisterScreen<SelectCharacter>(Screens::SelectCharacter);
+        Screens::RegisterScreen<SelectItem>(Screens::SelectItem);
+        Screens::RegisterScreen<ItemList>(Screens::ItemList);
         Engine::RegisterClass<Kiln::Views::CharacterListPage>("Kiln.Views.CharacterListPage");
         Engine::RegisterClass<Kiln::Views::ItemListPage>("Kiln.Views.ItemListPage");
         Engine::RegisterClass<Kiln::Views::CharacterContent>("Kiln.Views.CharacterContent");

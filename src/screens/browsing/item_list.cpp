@@ -4,7 +4,7 @@
 #include "screens/browsing/list_pages.h"
 #include "screens/browsing/owned_records.h"
 #include "screens/common/views/build_pages.h"
-#include "screens/details/item_detail.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -28,9 +28,7 @@ std::vector<std::shared_ptr<const Kiln::Entities::Forms::ItemForm>> ItemList::Lo
 }
 
 void ItemList::OnPressItemDetail(Kiln::Views::ItemContent& content) {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(ItemDetail::ParameterKey::ItemForm, content.ItemForm());
-    ModalViewController::ShowModal<ItemDetail>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::ItemDetail, {.form = content.ItemForm()});
 }
 
 void ItemList::OnClickBack() {

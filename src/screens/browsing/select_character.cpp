@@ -1,7 +1,7 @@
 #include "screens/browsing/select_character.h"
 
 #include "framework/modal_view_controller.h"
-#include "screens/details/character_detail.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -23,10 +23,7 @@ void SelectCharacter::OnClickCharacter(Kiln::Views::CharacterContent& content) {
 
 // From the picker the detail shows no story button.
 void SelectCharacter::OnClickDetail(Kiln::Views::CharacterContent& content) {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(CharacterDetail::ParameterKey::CharacterForm, content.CharacterForm());
-    parameters->Set(CharacterDetail::ParameterKey::IsHome, "false");
-    ModalViewController::ShowModal<CharacterDetail>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::CharacterDetail, {.form = content.CharacterForm(), .isHome = false});
 }
 
 }  // namespace Kiln::Controllers::Main

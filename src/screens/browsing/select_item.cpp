@@ -1,7 +1,7 @@
 #include "screens/browsing/select_item.h"
 
 #include "framework/modal_view_controller.h"
-#include "screens/details/item_detail.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -21,9 +21,7 @@ void SelectItem::OnClickItem(Kiln::Views::ItemContent& content) {
 }
 
 void SelectItem::OnClickDetail(Kiln::Views::ItemContent& content) {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(ItemDetail::ParameterKey::ItemForm, content.ItemForm());
-    ModalViewController::ShowModal<ItemDetail>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::ItemDetail, {.form = content.ItemForm()});
 }
 
 }  // namespace Kiln::Controllers::Main

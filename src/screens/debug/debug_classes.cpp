@@ -3,6 +3,7 @@
 #include "engine/reflect/class_builder.h"
 #include "screens/debug/game_data_test.h"
 #include "screens/debug/master_generator_test.h"
+#include "screens/screen_registry.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -10,8 +11,8 @@ namespace Kiln::Controllers::Main {
 // library vanishes when nothing else links its object file.
 void RegisterDebugClasses() {
     static const bool registered = [] {
-        Engine::RegisterClass<MasterGeneratorTest>("Kiln.Controllers.Main.MasterGeneratorTest");
-        Engine::RegisterClass<GameDataTest>("Kiln.Controllers.Main.GameDataTest");
+        Screens::RegisterScreen<MasterGeneratorTest>(Screens::MasterGeneratorTest);
+        Screens::RegisterScreen<GameDataTest>(Screens::GameDataTest);
         return true;
     }();
     (void)registered;

@@ -2,7 +2,8 @@
 
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
+#include "screens/screen_ids.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -41,11 +42,14 @@ void CharacterDetail::OnWillAppear() {
 }
 
 void CharacterDetail::OnClickStory() {
-    auto parameters = ParameterDictionary::New();
-    if (_characterForm)
-        parameters->Set(Screens::ArchiveKey::CharacterForm, _characterForm);
-    PresentViewController(Screens::ClassOf(Screens::Archive), true, parameters, nullptr);
+    Screens::Open(Screens::Archive, {.character = _characterForm});
     Dismiss();
+}
+
+Parameters Screens::CharacterDetailArguments::ToParameters() const {
+    auto parameters = Screens::RecordParameters(CharacterDetail::ParameterKey::CharacterForm, form);
+    parameters->Set(CharacterDetail::ParameterKey::IsHome, isHome ? "true" : "false");
+    return parameters;
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -8,6 +8,7 @@
 #include "screens/details/item_detail.h"
 #include "screens/details/item_review.h"
 #include "screens/details/shade_item_icon.h"
+#include "screens/screen_registry.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -17,8 +18,8 @@ void RegisterDetailClasses() {
     static const bool registered = [] {
         Engine::RegisterUiClasses();
         RegisterFrameworkClasses();
-        Engine::RegisterClass<ItemDetail>("Kiln.Controllers.Main.ItemDetail");
-        Engine::RegisterClass<CharacterDetail>("Kiln.Controllers.Main.CharacterDetail");
+        Screens::RegisterScreen<ItemDetail>(Screens::ItemDetail);
+        Screens::RegisterScreen<CharacterDetail>(Screens::CharacterDetail);
         Engine::RegisterClass<Kiln::Views::ShadeItemIcon>("Kiln.Views.ShadeItemIcon");
         Engine::RegisterClass<Kiln::Views::ItemReview>("Kiln.Views.ItemReview");
         Engine::RegisterClass<Kiln::Views::CharacterIcon>("Kiln.Views.CharacterIcon");

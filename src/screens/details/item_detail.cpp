@@ -1,4 +1,5 @@
 #include "screens/details/item_detail.h"
+#include "screens/screen_ids.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -25,6 +26,10 @@ void ItemDetail::SetItem() {
     // Not awaited: the dialog opens at once and the icon shows when its picture is in.
     _itemIcon->StartRoutine(_itemIcon->Set(_itemForm));
     _review->Set(*_itemForm);
+}
+
+Parameters Screens::ItemDetailArguments::ToParameters() const {
+    return Screens::RecordParameters(ItemDetail::ParameterKey::ItemForm, form);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -10,10 +10,8 @@
 #include "master/main_form.h"
 #include "screens/broadcast/remaining_time.h"
 #include "screens/common/utility/rank_helper.h"
-#include "screens/details/character_detail.h"
-#include "screens/home/gift_dialog.h"
-#include "screens/readers/add_character_effect.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
+#include "screens/screen_ids.h"
 #include "screens/shell/header.h"
 #include "services/twitter_text_helper.h"
 #include "state/game_data.h"
@@ -61,7 +59,7 @@ void Home::OnDidAppear() {
     auto& player = game.PlayerParameter();
     // Not exclusive of the others: this dialog and another may open one over the other.
     if (player.IsOpenedDiary()) {
-        Screens::ShowDialog(Screens::OpenDiaryDialog);
+        Screens::Open(Screens::OpenDiaryDialog);
         player.IsOpenedDiary(false);
         game.Save();
     }
@@ -69,12 +67,12 @@ void Home::OnDidAppear() {
         return;
     if (!player.IsTutorialDone()) {
         _tutorialMask->SetActive(true);
-        Screens::ShowDialog(Screens::TutorialDialog);
+        Screens::Open(Screens::TutorialDialog);
         return;
     }
     const auto& broadcast = game.BroadcastParameter();
     if (broadcast.IsWaiting() && broadcast.EndTime() < Engine::Time::Now()) {
-        Screens::ShowDialog(Screens::FinishBroadcastDialog);
+        Screens::Open(Screens::FinishBroadcastDialog);
         _finishOffered = true;
     }
 }
@@ -100,7 +98,7 @@ void Home::Update() {
     if (_shown && !_finishOffered && broadcast.IsWaiting() &&
         game.PlayerParameter().IsTutorialDone() && broadcast.EndTime() < Engine::Time::Now() &&
         !Kiln::Views::RemainingTime::IsAnyDialogOpen()) {
-        Screens::ShowDialog(Screens::FinishBroadcastDialog);
+        Screens::Open(Screens::FinishBroadcastDialog);
         _finishOffered = true;
     }
 }
@@ -132,9 +130,7 @@ bool Home::AnnounceChapter() {
     // to this page later runs the tutorial and broadcast checks again.
     parameters->Remove(ParameterKey::MainForm);
     if (chapter && chapter->Character != 0) {
-        auto effect = ParameterDictionary::New();
-        effect->Set(AddCharacterEffect::ParameterKey::MainForm, chapter);
-        Screens::ShowDialog(Screens::AddCharacterEffect, effect);
+        Screens::Open(Screens::AddCharacterEffect, {.chapter = chapter});
     }
     return true;
 }
@@ -146,15 +142,15 @@ void Home::RemoveMask() {
 }
 
 void Home::OnClickItemList() {
-    PresentViewController(Screens::ClassOf(Screens::ItemList), true, nullptr, nullptr);
+    Screens::Open(Screens::ItemList);
 }
 
 void Home::OnClickArchive() {
-    PresentViewController(Screens::ClassOf(Screens::Archive), true, nullptr, nullptr);
+    Screens::Open(Screens::Archive);
 }
 
 void Home::OnClickBonus() {
-    ModalViewController::ShowModal<GiftDialog>();
+    Screens::Open(Screens::GiftDialog);
 }
 
 void Home::OnClickShare() {
@@ -184,17 +180,16 @@ Engine::Task<> Home::Share() {
 }
 
 void Home::OnClickDiary() {
-    PresentViewController(Screens::ClassOf(Screens::Diary), true, nullptr, nullptr);
+    Screens::Open(Screens::Diary);
 }
 
 void Home::OnClickStudio() {
     const bool onAir = Kiln::SaveData::GameData::Instance().BroadcastParameter().IsWaiting();
-    PresentViewController(Screens::ClassOf(onAir ? Screens::Broadcast : Screens::Studio), true,
-                          nullptr, nullptr);
+    Screens::Open(onAir ? Screens::Broadcast : Screens::Studio);
 }
 
 void Home::OnClickShop() {
-    PresentViewController(Screens::ClassOf(Screens::Shop), true, nullptr, nullptr);
+    Screens::Open(Screens::Shop);
 }
 
 void Home::OnClickCharacter(int character) {
@@ -203,10 +198,11 @@ void Home::OnClickCharacter(int character) {
     if (!form)
         return;
     _onPressCharactor->Play();
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
-    parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");
-    ModalViewController::ShowModal<CharacterDetail>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::CharacterDetail, {.form = form, .isHome = true});
+}
+
+Parameters Screens::HomeArguments::ToParameters() const {
+    return Screens::RecordParameters(Home::ParameterKey::MainForm, chapter);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -9,6 +9,7 @@
 #include "screens/home/character.h"
 #include "screens/home/gift_dialog.h"
 #include "screens/home/home.h"
+#include "screens/screen_registry.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -19,8 +20,8 @@ void RegisterHomeClasses() {
         Engine::RegisterUiClasses();
         RegisterFrameworkClasses();
         RegisterDetailClasses();
-        Engine::RegisterClass<Home>("Kiln.Controllers.Main.Home");
-        Engine::RegisterClass<GiftDialog>("Kiln.Controllers.Main.GiftDialog");
+        Screens::RegisterScreen<Home>(Screens::Home);
+        Screens::RegisterScreen<GiftDialog>(Screens::GiftDialog);
         Engine::RegisterClass<Kiln::Views::Home::Bonus>("Kiln.Views.Home.Bonus");
         Engine::RegisterClass<Kiln::Views::Home::Character>("Kiln.Views.Home.Character");
         Engine::RegisterClass<Kiln::Views::ChannelName>("Kiln.Views.ChannelName");

@@ -5,7 +5,8 @@
 #include "screens/common/services/game_sound.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/readers/tutorial_dialog.h"
+#include "screens/open_screen.h"
+#include "screens/screen_ids.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -50,7 +51,7 @@ void AddCharacterEffect::OnClickClose() {
     if (_leaving)
         return;
     if (ArrivesInTutorial())
-        ModalViewController::ShowModal<TutorialDialog>();
+        Screens::Open(Screens::TutorialDialog);
     Dismiss();
 }
 
@@ -65,6 +66,10 @@ void AddCharacterEffect::Dismiss() {
     _leaving = true;
     Kiln::Services::GameSound::ResumeMusic();
     ModalViewController::Dismiss();
+}
+
+Parameters Screens::AddCharacterEffectArguments::ToParameters() const {
+    return Screens::RecordParameters(AddCharacterEffect::ParameterKey::MainForm, chapter);
 }
 
 }  // namespace Kiln::Controllers::Main

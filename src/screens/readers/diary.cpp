@@ -33,19 +33,14 @@ void Diary::Bind(Engine::ClassBuilder<Diary>& c) {
         .PrefabPath("Prefabs/Main/DiaryController");
 }
 
-void Diary::OnLoad(Completion completion) {
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> Diary::Load(Completion completion) {
+Engine::Task<bool> Diary::Load() {
     auto* resources = _resourceManager.Get();
     auto* master = _masterManager.Get();
     const auto database = resources ? resources->LoadDatabase() : std::nullopt;
     auto* parent = _charactersParent.Get();
     if (!database || !master || !parent) {
         Engine::Log::Error("Diary: the master database or the character row is missing");
-        completion(false);
-        co_return;
+        co_return false;
     }
     const auto characters = Kiln::Master::RecordsInDatabaseOrder<CharacterForm>(*database, *master);
     const auto* ids = database->Get<CharacterForm>();
@@ -62,10 +57,9 @@ Engine::Task<> Diary::Load(Completion completion) {
         });
         auto icon = co_await create;
         if (!self)
-            co_return;
+            co_return false;
         if (!_charactersParent) {
-            completion(false);
-            co_return;
+            co_return false;
         }
         if (auto* shown = icon.Get()) {
             shown->SetFrameActive(character->id == FirstCharacter);
@@ -81,14 +75,14 @@ Engine::Task<> Diary::Load(Completion completion) {
     }
     auto sprites = co_await Engine::WhenAll(std::move(pictures));
     if (!self)
-        co_return;
+        co_return false;
     for (size_t i = 0; i < characters.size(); ++i) {
         const auto slot = static_cast<size_t>(characters[i]->id - 1);
         if (characters[i]->id >= 1 && slot < _characterSprites.size())
             _characterSprites[slot] = std::move(sprites[i]);
     }
     SetDiary(DiaryOf(FirstCharacter), FirstCharacter);
-    completion(true);
+    co_return true;
 }
 
 const DiaryForm* Diary::DiaryOf(int character) const {

@@ -31,14 +31,13 @@ public:
 
     static void Bind(Engine::ClassBuilder<Diary>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnPressCharacterIcon(Kiln::Views::CharacterIcon& icon);
     void SetDiary(const Kiln::Entities::Forms::DiaryForm* form, int character);
     void OnPointerClick(Engine::PointerEventData& event) override;
     void OnClickBack();
 
 private:
-    Engine::Task<> Load(Completion completion);
     const Kiln::Entities::Forms::DiaryForm* DiaryOf(int character) const;
 
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;

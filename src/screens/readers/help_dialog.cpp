@@ -1,8 +1,8 @@
 #include "screens/readers/help_dialog.h"
 
 #include "screens/common/services/game_sound.h"
+#include "screens/open_screen.h"
 #include "screens/readers/reader_sounds.h"
-#include "screens/readers/tutorial_dialog.h"
 #include "state/game_data.h"
 #include "widgets/scroll_page.h"
 
@@ -28,7 +28,7 @@ void HelpDialog::OnClickOK() {
         return;
     _leaving = true;
     if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone())
-        ModalViewController::ShowModal<TutorialDialog>();
+        Screens::Open(Screens::TutorialDialog);
     Dismiss();
 }
 

@@ -13,9 +13,9 @@
 #include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/still_share.h"
 #include "screens/common/views/still_page.h"
-#include "screens/home/home.h"
-#include "screens/readers/main_story_start_animation.h"
+#include "screens/open_screen.h"
 #include "screens/readers/reader_sounds.h"
+#include "screens/screen_ids.h"
 #include "state/game_data.h"
 #include "widgets/scroll_page.h"
 
@@ -38,17 +38,12 @@ void MainStory::Bind(Engine::ClassBuilder<MainStory>& c) {
         .PrefabPath("Prefabs/Main/MainStoryController");
 }
 
-void MainStory::OnLoad(Completion completion) {
+Engine::Task<bool> MainStory::Load() {
     _mainForm = ControllerParameter()->GetShared<MainForm>(ParameterKey::MainForm);
     if (!_mainForm) {
         Engine::Log::Error("MainStory: opened without a chapter");
-        completion(false);
-        return;
+        co_return false;
     }
-    StartRoutine(Load(std::move(completion)), Engine::WhileDisabled::Run);
-}
-
-Engine::Task<> MainStory::Load(Completion completion) {
     _title->text = _mainForm->Title.value_or("");
     const auto still = co_await Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::ImageHelper::MainPath(_mainForm->id));
@@ -69,13 +64,11 @@ Engine::Task<> MainStory::Load(Completion completion) {
             fmt::format("MainStory: chapter {} has no story pages", _mainForm->id));
     auto& root = *_pagesRoot;
     co_await Kiln::Views::StillPage::Create(std::move(stories), root);
-    completion(true);
+    co_return true;
 }
 
 void MainStory::OnWillAppear() {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(MainStoryStartAnimation::ParameterKey::MainForm, _mainForm);
-    ModalViewController::ShowModal<MainStoryStartAnimation>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::MainStoryStartAnimation, {.chapter = _mainForm});
     _pages->Resize();
     Base::OnWillAppear();
 }
@@ -87,9 +80,7 @@ void MainStory::OnPointerClick(Engine::PointerEventData&) {
 }
 
 void MainStory::OnClickNext() {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(Home::ParameterKey::MainForm, _mainForm);
-    PresentViewController<Home>(false, parameters);
+    Screens::Open(Screens::Home, {.chapter = _mainForm}, {.canEscape = false});
 }
 
 void MainStory::OnClickShare() {
@@ -102,6 +93,10 @@ void MainStory::OnClickShare() {
     }
     Kiln::Utility::StillShare::ShareStoryStill(*manager, title ? title->text.Get() : std::string(),
                                                *image);
+}
+
+Parameters Screens::MainStoryArguments::ToParameters() const {
+    return Screens::RecordParameters(MainStory::ParameterKey::MainForm, chapter);
 }
 
 }  // namespace Kiln::Controllers::Main

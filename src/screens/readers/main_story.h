@@ -32,15 +32,13 @@ public:
 
     static void Bind(Engine::ClassBuilder<MainStory>& c);
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnWillAppear() override;
     void OnPointerClick(Engine::PointerEventData& event) override;
     void OnClickNext();
     void OnClickShare();
 
 private:
-    Engine::Task<> Load(Completion completion);
-
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     Engine::Weak<Kiln::Services::TwitterShareManager> _twitter;

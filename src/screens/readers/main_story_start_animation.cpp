@@ -3,6 +3,7 @@
 #include "engine/async/awaitables.h"
 #include "engine/log/log.h"
 #include "screens/common/services/game_sound.h"
+#include "screens/screen_ids.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -46,6 +47,10 @@ void MainStoryStartAnimation::Dismiss() {
     if (_starting)
         return;
     ModalViewController::Dismiss();
+}
+
+Parameters Screens::MainStoryStartAnimationArguments::ToParameters() const {
+    return Screens::RecordParameters(MainStoryStartAnimation::ParameterKey::MainForm, chapter);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -2,7 +2,7 @@
 
 #include "engine/input/input_state.h"
 #include "screens/common/services/game_sound.h"
-#include "screens/readers/open_diary_effect.h"
+#include "screens/open_screen.h"
 #include "screens/readers/reader_sounds.h"
 
 namespace Kiln::Controllers::Main {
@@ -36,7 +36,7 @@ void OpenDiaryDialog::Update() {
 }
 
 void OpenDiaryDialog::Transition() {
-    ModalViewController::ShowModal<OpenDiaryEffect>();
+    Screens::Open(Screens::OpenDiaryEffect);
     Dismiss();
 }
 

@@ -10,21 +10,21 @@
 #include "screens/readers/open_diary_dialog.h"
 #include "screens/readers/open_diary_effect.h"
 #include "screens/readers/tutorial_dialog.h"
+#include "screens/screen_registry.h"
 
 namespace Kiln::Controllers::Main {
 
 void RegisterReaderClasses() {
     static const bool registered = [] {
-        Engine::RegisterClass<TutorialDialog>("Kiln.Controllers.Main.TutorialDialog");
-        Engine::RegisterClass<HelpDialog>("Kiln.Controllers.Main.HelpDialog");
-        Engine::RegisterClass<MainStory>("Kiln.Controllers.Main.MainStory");
-        Engine::RegisterClass<Diary>("Kiln.Controllers.Main.Diary");
+        Screens::RegisterScreen<TutorialDialog>(Screens::TutorialDialog);
+        Screens::RegisterScreen<HelpDialog>(Screens::HelpDialog);
+        Screens::RegisterScreen<MainStory>(Screens::MainStory);
+        Screens::RegisterScreen<Diary>(Screens::Diary);
         Engine::RegisterClass<Kiln::Views::StillPage>("Kiln.Views.StillPage");
-        Engine::RegisterClass<MainStoryStartAnimation>(
-            "Kiln.Controllers.Main.MainStoryStartAnimation");
-        Engine::RegisterClass<OpenDiaryDialog>("Kiln.Controllers.Main.OpenDiaryDialog");
-        Engine::RegisterClass<OpenDiaryEffect>("Kiln.Controllers.Main.OpenDiaryEffect");
-        Engine::RegisterClass<AddCharacterEffect>("Kiln.Controllers.Main.AddCharacterEffect");
+        Screens::RegisterScreen<MainStoryStartAnimation>(Screens::MainStoryStartAnimation);
+        Screens::RegisterScreen<OpenDiaryDialog>(Screens::OpenDiaryDialog);
+        Screens::RegisterScreen<OpenDiaryEffect>(Screens::OpenDiaryEffect);
+        Screens::RegisterScreen<AddCharacterEffect>(Screens::AddCharacterEffect);
         return true;
     }();
     (void)registered;

@@ -10,10 +10,8 @@
 #include "screens/common/master/database_records.h"
 #include "screens/common/services/game_sound.h"
 #include "screens/common/utility/rich_text_helper.h"
-#include "screens/readers/help_dialog.h"
-#include "screens/readers/main_story.h"
+#include "screens/open_screen.h"
 #include "screens/readers/reader_sounds.h"
-#include "screens/settings/channel_name_confirm.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -92,13 +90,13 @@ void TutorialDialog::Transition() {
     bool restart = false;
     switch (player.TutorialIndex()) {
         case ChannelNameStep:
-            ModalViewController::ShowModal<ChannelNameConfirm>();
+            Screens::Open(Screens::ChannelNameConfirm);
             break;
         case FirstChapterStep:
             StartFirstChapter(player);
             break;
         case HelpStep:
-            ModalViewController::ShowModal<HelpDialog>();
+            Screens::Open(Screens::HelpDialog);
             break;
         case LastStep:
             FinishTutorial(player);
@@ -119,7 +117,7 @@ void TutorialDialog::Transition() {
     player.TutorialIndex(player.TutorialIndex() + 1);
     game.Save();
     if (restart)
-        ModalViewController::ShowModal<TutorialDialog>();
+        Screens::Open(Screens::TutorialDialog);
     Dismiss();
 }
 
@@ -138,9 +136,7 @@ void TutorialDialog::StartFirstChapter(Kiln::SaveData::PlayerParameter& player) 
         Engine::Log::Error("TutorialDialog: the first chapter is missing");
         return;
     }
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(MainStory::ParameterKey::MainForm, chapter);
-    PresentViewController<MainStory>(false, parameters);
+    Screens::Open(Screens::MainStory, {.chapter = chapter}, {.canEscape = false});
 }
 
 }  // namespace Kiln::Controllers::Main

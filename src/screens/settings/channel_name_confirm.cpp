@@ -4,7 +4,7 @@
 #include "engine/render/utf8.h"
 #include "engine/ui/event_system.h"
 #include "game/channel_name_rule.h"
-#include "screens/readers/tutorial_dialog.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -68,7 +68,7 @@ void ChannelNameConfirm::OnClickChange() {
     game.PlayerParameter().Name(*name);
     game.Save();
     if (NamingInTutorial())
-        ModalViewController::ShowModal<TutorialDialog>();
+        Screens::Open(Screens::TutorialDialog);
     Dismiss();
 }
 

@@ -8,7 +8,7 @@
 #include "framework/modal_view_controller.h"
 #include "game/broadcast_rules.h"
 #include "screens/common/services/game_sound.h"
-#include "screens/settings/channel_name_confirm.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -91,7 +91,7 @@ void Setting::RescheduleBroadcastNotification() {
 }
 
 void Setting::OnClickChangeChannelName() {
-    ModalViewController::ShowModal<ChannelNameConfirm>(this, &Owner());
+    Screens::Open(Screens::ChannelNameConfirm, {}, {.over = this, .under = &Owner()});
 }
 
 void Setting::OnClickBack() {

@@ -1,6 +1,7 @@
 #include "screens/settings/setting_classes.h"
 
 #include "engine/reflect/class_builder.h"
+#include "screens/screen_registry.h"
 #include "screens/settings/channel_name_confirm.h"
 #include "screens/settings/faq.h"
 #include "screens/settings/setting.h"
@@ -9,9 +10,9 @@ namespace Kiln::Controllers::Main {
 
 void RegisterSettingClasses() {
     static const bool registered = [] {
-        Engine::RegisterClass<Setting>("Kiln.Controllers.Main.Setting");
-        Engine::RegisterClass<ChannelNameConfirm>("Kiln.Controllers.Main.ChannelNameConfirm");
-        Engine::RegisterClass<FAQ>("Kiln.Controllers.Main.FAQ");
+        Screens::RegisterScreen<Setting>(Screens::Setting);
+        Screens::RegisterScreen<ChannelNameConfirm>(Screens::ChannelNameConfirm);
+        Screens::RegisterScreen<FAQ>(Screens::FAQ);
         return true;
     }();
     (void)registered;

@@ -1,6 +1,6 @@
 #include "screens/shell/menu.h"
 
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -28,12 +28,12 @@ void Menu::OnClickSetting() {
 }
 
 void Menu::OnClickHelp() {
-    Screens::ShowDialog(Screens::HelpDialog);
+    Screens::Open(Screens::HelpDialog);
     Dismiss();
 }
 
 void Menu::OnClickFAQ() {
-    Screens::ShowDialog(Screens::FAQ);
+    Screens::Open(Screens::FAQ);
     Dismiss();
 }
 
@@ -42,10 +42,10 @@ void Menu::OnClickDiary() {
     Dismiss();
 }
 
-void Menu::PresentPageOnce(const Screens::Entry& page) {
+void Menu::PresentPageOnce(const Screens::Page<>& page) {
     if (Screens::IsActive(page))
         return;
-    PresentViewController(Screens::ClassOf(page), true, nullptr, nullptr);
+    Screens::Open(page);
 }
 
 }  // namespace Kiln::Controllers::Main

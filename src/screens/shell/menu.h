@@ -5,7 +5,7 @@
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "framework/modal_view_controller.h"
-#include "screens/screen_list.h"
+#include "screens/screen_ids.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -36,7 +36,7 @@ protected:
 
 private:
     // A page opened through the shell's navigator, unless one of its class is already shown.
-    void PresentPageOnce(const Screens::Entry& page);
+    void PresentPageOnce(const Screens::Page<>& page);
 
     Engine::Weak<Engine::SceneObject> _diary;
 };

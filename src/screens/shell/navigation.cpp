@@ -5,8 +5,8 @@
 #include "engine/platform/app_lifecycle.h"
 #include "framework/controller_loader.h"
 #include "framework/hit_testing.h"
-#include "screens/screen_list.h"
-#include "screens/shell/menu.h"
+#include "screens/open_screen.h"
+#include "screens/screen_registry.h"
 #include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
@@ -21,13 +21,13 @@ constexpr bool DevelopmentBuild = true;
 // The first page a scene names in its parameters; none (with the reason logged) when it names
 // no screen of the game or one this build does not have, so the scene's own page shows.
 std::optional<ControllerClass> FindInitialPage(std::string_view name) {
-    const Screens::Entry* screen = Screens::Find(name);
+    const Screens::Registered* screen = Screens::Find(name);
     if (!screen) {
         Engine::Log::Error("the scene names '" + std::string(name) +
                            "', which is not in the screen list");
         return std::nullopt;
     }
-    const ControllerClass type = Screens::ClassOf(*screen);
+    const ControllerClass type = Screens::ClassOf({screen->name});
     return type.Info() ? std::optional(type) : std::nullopt;
 }
 }  // namespace
@@ -150,7 +150,7 @@ void Navigation::OnFailure() {
 void Navigation::OnClickMenu() {
     if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone())
         return;
-    ModalViewController::ShowModal<Menu>();
+    Screens::Open(Screens::Menu);
 }
 
 void Navigation::OnApplicationPause(bool paused) {

@@ -1,6 +1,7 @@
 #include "screens/shell/shell_classes.h"
 
 #include "engine/reflect/class_builder.h"
+#include "screens/screen_registry.h"
 #include "screens/shell/header.h"
 #include "screens/shell/menu.h"
 #include "screens/shell/navigation_template.h"
@@ -17,9 +18,9 @@ void RegisterShellClasses() {
         Kiln::Utility::UI::RegisterWidgetClasses();
         Engine::RegisterClass<Navigation>("Kiln.Controllers.Main.Navigation");
         Engine::RegisterClass<NavigationTemplate>("Kiln.Controllers.Main.NavigationTemplate");
-        Engine::RegisterClass<Menu>("Kiln.Controllers.Main.Menu");
-        Engine::RegisterClass<Splash>("Kiln.Controllers.Main.Splash");
-        Engine::RegisterClass<Title>("Kiln.Controllers.Main.Title");
+        Screens::RegisterScreen<Menu>(Screens::Menu);
+        Screens::RegisterScreen<Splash>(Screens::Splash);
+        Screens::RegisterScreen<Title>(Screens::Title);
         Engine::RegisterClass<Kiln::Views::Header>("Kiln.Views.Header");
         return true;
     }();

@@ -5,7 +5,7 @@
 #include "engine/anim/ease.h"
 #include "engine/async/awaitables.h"
 #include "engine/time/clock.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "widgets/tap_effect.h"
 
 namespace Kiln::Controllers::Main {
@@ -20,7 +20,7 @@ Engine::Task<> Splash::Sequence() {
     co_await Fade(0, 1, FadeInSeconds);
     co_await Engine::Delay(HoldSeconds);
     co_await Fade(1, 0, FadeOutSeconds);
-    PresentViewController(Screens::ClassOf(Screens::Title), true, nullptr, nullptr);
+    Screens::Open(Screens::Title);
 }
 
 Engine::Task<> Splash::Fade(float from, float to, double seconds) {

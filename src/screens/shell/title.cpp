@@ -5,7 +5,7 @@
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "screens/shell/master_data_preload.h"
 #include "screens/shell/navigation.h"
 
@@ -15,12 +15,7 @@ void Title::OnCreated() {
     SetTicks(Engine::Ticks::Update);
 }
 
-void Title::OnLoad(Completion completion) {
-    // The load runs while the page's object is still inactive.
-    StartRoutine(Load(std::move(completion)));
-}
-
-Engine::Task<> Title::Load(Completion completion) {
+Engine::Task<bool> Title::Load() {
     _loaded = false;
     const double started = Engine::Time::Current().AppTime();
     _header = Kiln::Views::Header::Instance();
@@ -36,13 +31,12 @@ Engine::Task<> Title::Load(Completion completion) {
         // The page is destroyed without disappearing, so the header comes back here.
         if (auto* header = _header.Get())
             header->Show();
-        CallIfSet(completion, false);
-        co_return;
+        co_return false;
     }
     _loaded = true;
     Engine::Log::Info(fmt::format("Title: loaded in {:.0f} ms",
                                   (Engine::Time::Current().AppTime() - started) * 1000));
-    CallIfSet(completion, true);
+    co_return true;
 }
 
 void Title::Update() {
@@ -53,7 +47,7 @@ void Title::Update() {
     if (shell && shell->IsLoadingPage())
         return;
     _fxAttacher->Play();
-    PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
+    Screens::Open(Screens::Home, {}, {.canEscape = false});
 }
 
 void Title::OnDidDisappear() {

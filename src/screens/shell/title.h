@@ -17,7 +17,7 @@ class Title final : public Base {
 public:
     struct ParameterKey {};
 
-    void OnLoad(Completion completion) override;
+    Engine::Task<bool> Load() override;
     void OnDidDisappear() override;
     void Dismiss() override {}
 
@@ -36,8 +36,6 @@ protected:
     void Update() override;
 
 private:
-    Engine::Task<> Load(Completion completion);
-
     Engine::Weak<Kiln::Views::Header> _header;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;

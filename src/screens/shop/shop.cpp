@@ -4,8 +4,7 @@
 #include "framework/modal_view_controller.h"
 #include "game/shop_display_order.h"
 #include "screens/common/views/build_pages.h"
-#include "screens/details/item_detail.h"
-#include "screens/screen_list.h"
+#include "screens/open_screen.h"
 #include "screens/shop/shop_item_confirm.h"
 #include "screens/shop/shop_item_list_page.h"
 #include "state/game_data.h"
@@ -66,20 +65,17 @@ Shop::Items Shop::LoadData() {
 }
 
 void Shop::OnPressItemDetail(ShopItem& item) {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(ItemDetail::ParameterKey::ItemForm, item.ItemForm());
-    ModalViewController::ShowModal<ItemDetail>(nullptr, nullptr, parameters);
+    Screens::Open(Screens::ItemDetail, {.form = item.ItemForm()});
 }
 
 void Shop::OnPressItemConfirm(ShopItem& item) {
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(ShopItemConfirm::ParameterKey::ItemForm, item.ItemForm());
     Engine::Weak<Shop> self = this;
-    ModalViewController::ShowModal<ShopItemConfirm>(nullptr, nullptr, parameters, nullptr,
-                                                    [self](ShopItemConfirm* confirm) {
-                                                        if (self && confirm && confirm->Bought())
-                                                            self->StartRoutine(self->Refresh());
-                                                    });
+    Screens::Open(Screens::ShopItemConfirm, {.form = item.ItemForm()},
+                  {.onClosed = [self](ModalViewController* closed) {
+                      auto* confirm = dynamic_cast<ShopItemConfirm*>(closed);
+                      if (self && confirm && confirm->Bought())
+                          self->StartRoutine(self->Refresh());
+                  }});
 }
 
 Engine::Task<> Shop::Refresh() {
@@ -93,13 +89,12 @@ Engine::Task<> Shop::Refresh() {
 }
 
 void Shop::OnClickHome() {
-    PresentViewController(Screens::ClassOf(Screens::Home), true, nullptr, nullptr);
+    Screens::Open(Screens::Home);
 }
 
 void Shop::OnClickStudio() {
     const bool onAir = Kiln::SaveData::GameData::Instance().BroadcastParameter().IsWaiting();
-    PresentViewController(Screens::ClassOf(onAir ? Screens::Broadcast : Screens::Studio), true,
-                          nullptr, nullptr);
+    Screens::Open(onAir ? Screens::Broadcast : Screens::Studio);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
 #include "screens/details/details_classes.h"
+#include "screens/screen_registry.h"
 #include "screens/shop/shop.h"
 #include "screens/shop/shop_item.h"
 #include "screens/shop/shop_item_bought.h"
@@ -21,11 +22,11 @@ void RegisterShopClasses() {
         RegisterFrameworkClasses();
         RegisterDetailClasses();
         Kiln::Utility::UI::RegisterWidgetClasses();
-        Engine::RegisterClass<Shop>("Kiln.Controllers.Main.Shop");
+        Screens::RegisterScreen<Shop>(Screens::Shop);
         Engine::RegisterClass<Kiln::Views::ShopItemListPage>("Kiln.Views.ShopItemListPage");
         Engine::RegisterClass<Kiln::Views::ShopItem>("Kiln.Views.ShopItem");
-        Engine::RegisterClass<ShopItemConfirm>("Kiln.Controllers.Main.ShopItemConfirm");
-        Engine::RegisterClass<ShopItemBought>("Kiln.Controllers.Main.ShopItemBought");
+        Screens::RegisterScreen<ShopItemConfirm>(Screens::ShopItemConfirm);
+        Screens::RegisterScreen<ShopItemBought>(Screens::ShopItemBought);
         return true;
     }();
     (void)registered;

@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
+#include "screens/screen_ids.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -33,6 +34,10 @@ Engine::Task<> ShopItemBought::SetIcon(Completion completion) {
 void ShopItemBought::Dismiss() {
     ModalViewController::Dismiss();
     dismissed.Emit();
+}
+
+Parameters Screens::ShopItemBoughtArguments::ToParameters() const {
+    return Screens::RecordParameters(ShopItemBought::ParameterKey::ItemForm, form);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -9,6 +9,8 @@
 #include "screens/common/utility/convert_to_string_helper.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
+#include "screens/open_screen.h"
+#include "screens/screen_ids.h"
 #include "screens/shop/shop_item_bought.h"
 #include "state/game_data.h"
 
@@ -71,18 +73,21 @@ void ShopItemConfirm::OnPressBuy() {
     _bought = Game::Purchase(Kiln::SaveData::GameData::Instance(), *_itemForm);
     if (_bought)
         Kiln::Services::GameSound::PlayEffect(PurchaseSound);
-    auto parameters = ParameterDictionary::New();
-    parameters->Set(ShopItemBought::ParameterKey::ItemForm, _itemForm);
     Engine::Weak<ShopItemConfirm> self = this;
-    ModalViewController::ShowModal<ShopItemBought>(
-        this, nullptr, parameters, [self](ShopItemBought* bought) {
-            // Held by this dialog: the connection goes with it.
-            if (auto* confirm = self.Get())
-                confirm->_boughtDismissed = bought->dismissed.Connect([confirm] {
-                    if (!confirm->IsDestroying())
-                        confirm->Dismiss();
-                });
-        });
+    Screens::Open(Screens::ShopItemBought, {.form = _itemForm},
+                  {.over = this, .onLoad = [self](ModalViewController* dialog) {
+                       auto* bought = dynamic_cast<ShopItemBought*>(dialog);
+                       // Held by this dialog: the connection goes with it.
+                       if (auto* confirm = self.Get(); confirm && bought)
+                           confirm->_boughtDismissed = bought->dismissed.Connect([confirm] {
+                               if (!confirm->IsDestroying())
+                                   confirm->Dismiss();
+                           });
+                   }});
+}
+
+Parameters Screens::ShopItemConfirmArguments::ToParameters() const {
+    return Screens::RecordParameters(ShopItemConfirm::ParameterKey::ItemForm, form);
 }
 
 }  // namespace Kiln::Controllers::Main

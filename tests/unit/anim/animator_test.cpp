@@ -36,6 +36,13 @@ const char* const effectLayers = R"([{
   ]
 }])";
 
+class Waiting final : public Engine::Component {};
+
+Engine::Task<> WaitFor(Engine::Weak<Animator> animator, std::string state, bool& finished) {
+    co_await Engine::UntilPlayedThrough(std::move(animator), std::move(state));
+    finished = true;
+}
+
 class Animating : public Testing::WorldTest {
 protected:
     Animating() : frames(0.125) {
@@ -110,6 +117,54 @@ TEST_F(Animating, ActivationPlaysTheDefaultStateOnceAndReportsItsNormalizedTime)
     effect->SetActive(true);
     EXPECT_EQ(NormalizedTime(animator), 0);
     EXPECT_FALSE(badge->ActiveSelf());
+}
+
+TEST_F(Animating, AWaitForAStateEndsInTheFrameAfterItHasPlayedThrough) {
+    enum class Target { Playing, None, Gone };
+    struct Case {
+        const char* what;
+        Target target;
+        const char* state;
+        bool finishes;
+    };
+    const Case cases[] = {
+        {"the state playing", Target::Playing, "Base Layer.StartBroadcastAnimation", true},
+        {"a state that is not playing", Target::Playing, "Base Layer.Idle", false},
+        {"no animator", Target::None, "Base Layer.StartBroadcastAnimation", true},
+        {"an animator gone while waiting", Target::Gone, "Base Layer.StartBroadcastAnimation",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Animator& animator = MakeEffect(effectLayers);
+        effect->SetActive(true);
+        bool finished = false;
+        SceneObject& waiting = SceneObject::Create("Waiting");
+        waiting.AddComponent<Waiting>().StartRoutine(
+            WaitFor(c.target == Target::None ? nullptr : &animator, c.state, finished));
+        if (c.target == Target::Gone)
+            effect->Destroy();
+        // 8 frames of 0.125 s play the 1 s state, after the frame it was activated in.
+        int frame = 0;
+        int playedThrough = -1;
+        for (; frame < 20 && !finished; ++frame) {
+            frames.RunFrames(1);
+            if (c.target == Target::Playing && playedThrough < 0 && NormalizedTime(animator) >= 1)
+                playedThrough = frame;
+        }
+        EXPECT_EQ(finished, c.finishes);
+        if (c.finishes && c.target == Target::Playing) {
+            EXPECT_EQ(playedThrough, 8);
+            EXPECT_EQ(frame, playedThrough + 2) << "resumed in the frame after it reached its end";
+        } else if (c.finishes) {
+            // A destroyed object goes at the end of the frame.
+            EXPECT_LE(frame, 2);
+        }
+        waiting.Destroy();
+        if (c.target != Target::Gone)
+            effect->Destroy();
+        frames.RunFrames(1);
+    }
 }
 
 TEST_F(Animating, LoopingStatesWrapAndFollowingStatesTakeOverWithTheRemainingTime) {

@@ -57,7 +57,7 @@ TEST_F(ControllerTest, PresentingWithoutANavigatorOnlyLogs) {
     for (PageA* page : {&alone, &overPage}) {
         log.Clear();
         bool completed = false;
-        page->PresentViewController<PageB>(true, nullptr, [&](PageB*) { completed = true; });
+        page->PresentViewController<PageB>({.completion = [&](Controller*) { completed = true; }});
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                                  "cannot present view controller (no navigator)."));
         EXPECT_FALSE(completed);
@@ -76,10 +76,10 @@ TEST_F(ControllerTest, TypedPresentGivesNoneWhenTheCreatedPageIsAnotherClass) {
     page.ParentController(&host);
     bool called = false;
     Impostor* received = nullptr;
-    page.PresentViewController<Impostor>(true, nullptr, [&](Impostor* created) {
+    page.PresentViewController<Impostor>({.completion = [&](Controller* created) {
         called = true;
-        received = created;
-    });
+        received = dynamic_cast<Impostor*>(created);
+    }});
     EXPECT_TRUE(called);
     EXPECT_EQ(received, nullptr);
 }

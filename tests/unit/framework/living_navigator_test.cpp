@@ -19,8 +19,10 @@ protected:
     template <class T>
     T* Present(Parameters parameters = nullptr) {
         T* shown = nullptr;
-        nav.PresentNewViewController(ControllerClass::Of<T>(), true, std::move(parameters),
-                                     [&](Controller* page) { shown = dynamic_cast<T*>(page); });
+        nav.PresentNewViewController(
+            ControllerClass::Of<T>(),
+            {.parameters = std::move(parameters),
+             .completion = [&](Controller* page) { shown = dynamic_cast<T*>(page); }});
         return shown;
     }
 

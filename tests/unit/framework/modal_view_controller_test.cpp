@@ -23,6 +23,12 @@ public:
 const bool otherDialogRegistered =
     Engine::RegisterClass<OtherDialog>("Testing.OtherDialog") != nullptr;
 
+Engine::Task<> AwaitShowing(ControllerClass type, ModalRequest request,
+                            std::optional<ModalResult>& result) {
+    auto showing = ModalViewController::ShowModal(type, std::move(request));
+    result = co_await showing;
+}
+
 class ModalTest : public FrameworkTest {
 protected:
     ModalTest() : page(Engine::SceneObject::Create("Page").AddComponent<PageA>()) {}
@@ -31,13 +37,18 @@ protected:
     T* Open(Controller* parent, Parameters parameters = nullptr) {
         T* opened = nullptr;
         ModalViewController::ShowModal<T>(
-            parent, nullptr, std::move(parameters),
-            [&](T* dialog) {
-                opened = dialog;
-                Note("onLoad");
-            },
-            [this](T* dialog) { Note(dialog ? "onComplete" : "onComplete(none)"); },
-            [this] { Note("onError"); });
+            {.parent = parent,
+             .parameters = std::move(parameters),
+             .onLoad =
+                 [&](ModalViewController* dialog) {
+                     opened = dynamic_cast<T*>(dialog);
+                     Note("onLoad");
+                 },
+             .onComplete =
+                 [this](ModalViewController* dialog) {
+                     Note(dynamic_cast<T*>(dialog) ? "onComplete" : "onComplete(none)");
+                 },
+             .onError = [this] { Note("onError"); }});
         return opened;
     }
     size_t Captured() { return BackKeyService::Instance()->capturingControllers.size(); }
@@ -118,6 +129,53 @@ TEST_F(ModalTest, FailuresUnfreezeTheOpenerAndLeaveTheBackKeyWithTheOpenDialog) 
     EXPECT_EQ(BackKeyService::Instance()->capturingControllers.back().Get(), open);
 }
 
+TEST_F(ModalTest, AnAwaitedShowingEndsWithHowTheDialogWent) {
+    using Outcome = ModalResult::Outcome;
+    enum class Then { Dismiss, Destroy, Nothing };
+    struct Case {
+        const char* what;
+        bool failing;
+        bool asksForOther;
+        Then then;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"closed", false, false, Then::Dismiss, Outcome::Closed},
+        {"failed to load", true, false, Then::Nothing, Outcome::NotLoaded},
+        {"another class in its layout", false, true, Then::Nothing, Outcome::OtherClass},
+        {"destroyed without closing", false, false, Then::Destroy, Outcome::Gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parameters = ParameterDictionary::New();
+        if (c.failing)
+            parameters->Set("load", "fail");
+        ModalRequest request{.parent = &page, .parameters = parameters};
+        if (c.asksForOther)
+            request.isRequested = [](Controller& loaded) {
+                return dynamic_cast<OtherDialog*>(&loaded) != nullptr;
+            };
+        ModalViewController* opened = nullptr;
+        request.onLoad = [&opened](ModalViewController* dialog) { opened = dialog; };
+        std::optional<ModalResult> result;
+        page.StartRoutine(AwaitShowing(ControllerClass::Of<Dialog>(), std::move(request), result),
+                          Engine::WhileDisabled::Run);
+        if (c.then != Then::Nothing) {
+            ASSERT_NE(opened, nullptr);
+            EXPECT_FALSE(result) << "it waits while the dialog is open";
+            if (c.then == Then::Dismiss)
+                opened->Dismiss();
+            else
+                opened->Owner().Destroy();
+        }
+        runner.RunFrames(2);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->outcome, c.outcome);
+        EXPECT_EQ(result->dialog, c.outcome == Outcome::Closed ? opened : nullptr);
+        EXPECT_EQ(opened != nullptr, c.then != Then::Nothing) << "onLoad only for a dialog shown";
+    }
+}
+
 TEST_F(ModalTest, WithoutAParentItOpensOverTheRootControllerUnderItsObject) {
     Host& host = CreateHost();
     host.Use<ReplacingNavigator>();
@@ -143,7 +201,8 @@ TEST_F(ModalTest, ADialogPresentsThroughTheShellButNotThroughAPage) {
     EXPECT_TRUE(
         log.Contains(Engine::LogLevel::Error, "cannot present view controller (no navigator)."));
     PageB* presented = nullptr;
-    overShell->PresentViewController<PageB>(true, nullptr, [&](PageB* p) { presented = p; });
+    overShell->PresentViewController<PageB>(
+        {.completion = [&](Controller* p) { presented = dynamic_cast<PageB*>(p); }});
     ASSERT_NE(presented, nullptr);
     EXPECT_EQ(presented->ParentController(), &host);
     EXPECT_TRUE(overShell->Owner().ActiveInHierarchy()) << "the dialog stays until dismissed";

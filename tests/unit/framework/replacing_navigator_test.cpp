@@ -19,11 +19,13 @@ protected:
     template <class T>
     T* Present(bool canEscape = true, Parameters parameters = nullptr) {
         T* shown = nullptr;
-        nav.PresentNewViewController(ControllerClass::Of<T>(), canEscape, std::move(parameters),
-                                     [&](Controller* page) {
-                                         shown = dynamic_cast<T*>(page);
-                                         Note("completion");
-                                     });
+        nav.PresentNewViewController(ControllerClass::Of<T>(),
+                                     {.canEscape = canEscape,
+                                      .parameters = std::move(parameters),
+                                      .completion = [&](Controller* page) {
+                                          shown = dynamic_cast<T*>(page);
+                                          Note("completion");
+                                      }});
         return shown;
     }
 
@@ -42,7 +44,8 @@ TEST_F(ReplacingNavigatorTest, PushPushBackRunsEveryStepInOrderAndRecreatesTheFi
     EXPECT_EQ(first->ParentController(), &host);
 
     PageB* second = nullptr;
-    first->PresentViewController<PageB>(true, nullptr, [&](PageB* page) { second = page; });
+    first->PresentViewController<PageB>(
+        {.completion = [&](Controller* page) { second = dynamic_cast<PageB*>(page); }});
     ASSERT_NE(second, nullptr);
     EXPECT_THAT(
         TakeTrace(),

@@ -70,8 +70,9 @@ TEST_F(SubCanvasTest, CoversFadeToTheOpacityOfTheirLayoutAndHideAway) {
 
 TEST_F(SubCanvasTest, TheModalStyleWrapperHostsADialogAndClosesWithIt) {
     Dialog* earlier = nullptr;
-    ModalViewController::ShowModal<Dialog>(&host, nullptr, nullptr,
-                                           [&](Dialog* dialog) { earlier = dialog; });
+    ModalViewController::ShowModal<Dialog>(
+        {.parent = &host,
+         .onLoad = [&](ModalViewController* dialog) { earlier = dynamic_cast<Dialog*>(dialog); }});
     ASSERT_NE(earlier, nullptr);
     auto& captured = BackKeyService::Instance()->capturingControllers;
     TakeTrace();
@@ -113,8 +114,8 @@ TEST_F(SubCanvasTest, AWrapperWhoseHostedControllerIsOfTheWrongKindFailsToOpen) 
 TEST_F(SubCanvasTest, TheNormalStyleWrapperIsAPageAndItsControllerFreezesWithTheSelection) {
     auto& first = *dynamic_cast<PageA*>([&] {
         Controller* shown = nullptr;
-        host.nav->PresentNewViewController(ControllerClass::Of<PageA>(), true, nullptr,
-                                           [&](Controller* page) { shown = page; });
+        host.nav->PresentNewViewController(ControllerClass::Of<PageA>(),
+                                           {.completion = [&](Controller* page) { shown = page; }});
         return shown;
     }());
     SubPage* hosted = nullptr;

@@ -46,7 +46,7 @@ protected:
     }
     // Presents a page and lets its cells fill in (they are awaited after the page has loaded);
     // the current page's short name.
-    std::string Show(const Screens::Entry& screen) {
+    std::string Show(const Screens::Id& screen) {
         Present(screen);
         Settle();
         return CurrentPageName();
@@ -82,7 +82,7 @@ TEST_F(BrowsingTest, ListsOwnedItemsByIdFourToAPage) {
 
 TEST_F(BrowsingTest, AnEmptyListSaysSoAndKeepsItsPageNumbers) {
     struct Case {
-        const Screens::Entry& screen;
+        const Screens::Id& screen;
         bool owned;
     };
     const Case cases[] = {
@@ -141,7 +141,7 @@ TEST_F(BrowsingTest, ATapOnAnItemOpensItsDetail) {
 
 TEST_F(BrowsingTest, ThePickersStoreTheChoiceSaveAndClose) {
     struct Case {
-        const Screens::Entry& screen;
+        const Screens::Id& screen;
         int chosen;
         bool character;
     };

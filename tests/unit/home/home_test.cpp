@@ -245,7 +245,7 @@ TEST_F(HomePageTest, TheStudioButtonLeadsToTheRunningBroadcast) {
 TEST_F(HomePageTest, TheBottomButtonsOpenTheirPagesWithHistory) {
     StandIn<Testing::StandInPage<3>>(Screens::Shop);
     StandIn<Testing::StandInPage<4>>(Screens::ItemList);
-    const std::pair<const char*, const Screens::Entry*> cases[] = {
+    const std::pair<const char*, const Screens::Id*> cases[] = {
         {"OnClickShop", &Screens::Shop},
         {"OnClickItemList", &Screens::ItemList},
         {"OnClickArchive", &Screens::Archive},

@@ -110,7 +110,8 @@ protected:
 
 TEST_F(ChannelNamePlates, TheLongestNameFitsThePlates) {
     const std::string name = LongestName();
-    for (const auto* screen : {&Screens::Home, &Screens::Setting}) {
+    const Screens::Id* const plates[] = {&Screens::Home, &Screens::Setting};
+    for (const Screens::Id* screen : plates) {
         SCOPED_TRACE(screen->name);
         NewGame();
         Player().IsTutorialDone(true);

@@ -1,7 +1,7 @@
 // The header's menu button, the menu's diary entry and its handlers.
 
 #include "screens/shell/menu.h"
-#include "screens/screen_list.h"
+#include "screens/screen_ids.h"
 #include "shell_fixture.h"
 #include "support/screen_test.h"
 
@@ -55,7 +55,7 @@ TEST_F(MenuTest, EachEntryOpensItsScreenAndClosesTheMenu) {
     StandIn<Testing::StandInDialog<1>>(Screens::FAQ);
     StandIn<Testing::StandInPage<1>>(Screens::Diary);
     struct Entry {
-        const Screens::Entry& screen;
+        const Screens::Id& screen;
         void (Menu::*handler)();
         bool page;
     };

@@ -1,5 +1,6 @@
-// The screen list against the build: every built entry has its class registered with its layout,
-// the layout is in the assets, and every screen name a layout or a scenario uses is an entry.
+// The screens against the build: every id of the ids header is registered as a page or a dialog
+// as it is declared, its layout is in the assets, and every screen name a layout or a scenario
+// uses is registered.
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,7 @@
 #include "engine/assets/resources.h"
 #include "engine/reflect/class_registry.h"
 #include "screens/game_classes.h"
-#include "screens/screen_list.h"
+#include "screens/screen_registry.h"
 #include "support/test_context.h"
 
 namespace Testing {
@@ -53,33 +54,33 @@ protected:
     TestContext context;
 };
 
-TEST_F(ScreenListTest, EveryBuiltEntryHasItsClassAndLayout) {
-    std::set<std::string_view> names;
-    for (const Screens::Entry* screen : Screens::All()) {
-        SCOPED_TRACE(screen->name);
-        EXPECT_TRUE(names.insert(screen->name).second) << "listed twice";
-        const Engine::ClassInfo* info = Engine::ClassRegistry::FindByName(screen->QualifiedName());
-        if (!screen->built) {
-            EXPECT_EQ(info, nullptr) << screen->QualifiedName()
-                                     << " is registered: mark its entry in "
-                                        "src/screens/screen_list.cpp as built";
-            continue;
-        }
-        ASSERT_NE(info, nullptr) << screen->QualifiedName()
-                                 << " is not registered: add Engine::RegisterClass<...>(\""
-                                 << screen->QualifiedName()
-                                 << "\") to its group's Register*Classes()";
-        const auto declared = info->PrefabPath() ? *info->PrefabPath()
-                                                 : "Scenes/" + info->ScenePath().value_or("(none)");
-        EXPECT_EQ(declared, screen->layout)
-            << "the class's Bind declares another PrefabPath than its entry in the screen list";
-        EXPECT_TRUE(Engine::Resources::Exists(std::string(screen->layout) + ".json"))
-            << "no layout content/layouts/" << screen->layout
-            << ".json: write it from the dialog prefab";
+TEST_F(ScreenListTest, EveryIdIsRegisteredWithItsLayout) {
+    const std::string ids = Read(fs::path(KILN_TEST_SOURCE_DIR) / "src/screens/screen_ids.h");
+    const std::regex declared(
+        R"re(inline constexpr (Page|Dialog)<\w*> (\w+)\{\s*\{"(\w+)"\}\};)re");
+    std::set<std::string> names;
+    for (std::sregex_iterator it(ids.begin(), ids.end(), declared), end; it != end; ++it) {
+        const std::string name = (*it)[3];
+        SCOPED_TRACE(name);
+        EXPECT_EQ((*it)[2], name) << "an id is named as its screen";
+        EXPECT_TRUE(names.insert(name).second) << "declared twice";
+        const Screens::Registered* screen = Screens::Find(name);
+        ASSERT_NE(screen, nullptr)
+            << "add Screens::RegisterScreen<" << name << ">(Screens::" << name
+            << ") to its group's Register*Classes()";
+        EXPECT_EQ(screen->isDialog, (*it)[1] == "Dialog");
+        const Engine::ClassInfo* info =
+            Engine::ClassRegistry::FindByName(Screens::QualifiedName(name));
+        ASSERT_NE(info, nullptr);
+        const auto layout = info->PrefabPath() ? *info->PrefabPath()
+                                               : "Scenes/" + info->ScenePath().value_or("(none)");
+        EXPECT_TRUE(Engine::Resources::Exists(layout + ".json"))
+            << "no layout content/layouts/" << layout << ".json: write it from the dialog prefab";
     }
+    EXPECT_EQ(names.size(), Screens::All().size()) << "every registered screen has its id";
 }
 
-TEST_F(ScreenListTest, EveryScreenNameUsedIsAnEntry) {
+TEST_F(ScreenListTest, EveryScreenNameUsedIsRegistered) {
     const fs::path source = KILN_TEST_SOURCE_DIR;
     std::vector<std::pair<std::string, std::string>> used;
     // A scene's first page, and every screen class a layout names.
@@ -100,7 +101,7 @@ TEST_F(ScreenListTest, EveryScreenNameUsedIsAnEntry) {
     for (const auto& [name, file] : used) {
         EXPECT_NE(Screens::Find(name), nullptr)
             << file << " names the screen '" << name
-            << "', which is not in src/screens/screen_list.cpp: add its entry there";
+            << "', which is not registered: add its id to src/screens/screen_ids.h and register it";
     }
 }
 

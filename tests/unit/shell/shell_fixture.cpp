@@ -67,7 +67,7 @@ bool ShellTest::RunUntilPage(const std::string& shortName, double seconds) {
 void ShellTest::ReachPlainPage() {
     StartGame();
     ASSERT_TRUE(RunUntilPage("Title", 5.0));
-    CurrentPage()->PresentViewController<ShellPage>(false);
+    CurrentPage()->PresentViewController<ShellPage>({.canEscape = false});
     ASSERT_TRUE(RunUntilPage("ShellPage", 1.0));
     // The cover fades out over 0.2 s and takes the taps until it is gone.
     runner.RunFor(0.3);

@@ -52,7 +52,7 @@ protected:
     // `T` answers for a screen the shell or the menu leads to until the test ends (see
     // Testing::StandIns).
     template <class T>
-    void StandIn(const Kiln::Controllers::Main::Screens::Entry& screen, std::string layout = "") {
+    void StandIn(const Kiln::Controllers::Main::Screens::Id& screen, std::string layout = "") {
         standIns.Add<T>(screen, std::move(layout));
     }
 

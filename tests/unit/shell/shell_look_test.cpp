@@ -45,7 +45,7 @@ TEST_F(ShellLookTest, SplashTitleHeaderAndMenu) {
     Capture("title");
     ExpectLabelsFit("title");
 
-    CurrentPage()->PresentViewController<ShellPage>(false);
+    CurrentPage()->PresentViewController<ShellPage>({.canEscape = false});
     ASSERT_TRUE(RunUntilPage("ShellPage", 1.0));
     Player().IsTutorialDone(true);
     Player().Level(10);
