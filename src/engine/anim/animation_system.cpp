@@ -45,8 +45,7 @@ void AnimationSystem::Step(double deltaSeconds) {
 }
 
 std::optional<double> AnimationSystem::NextDue() const {
-    if (_tweens.PlayingCount() > 0)
-        return _lastStep;
+    std::optional<double> due = _tweens.NextDue(_lastStep);
     std::optional<double> interval;
     for (const auto& animator : _animators) {
         if (!animator || !animator->IsActiveAndEnabled())
@@ -54,9 +53,9 @@ std::optional<double> AnimationSystem::NextDue() const {
         if (const auto gap = animator->FrameInterval())
             interval = interval ? std::min(*interval, *gap) : *gap;
     }
-    if (!interval)
-        return std::nullopt;
-    return _lastStep + *interval;
+    if (interval)
+        due = std::min(due.value_or(_lastStep + *interval), _lastStep + *interval);
+    return due;
 }
 
 bool AnimationSystem::IsAnimating() const {

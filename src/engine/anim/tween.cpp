@@ -27,6 +27,11 @@ Tween& Tween::SetLoops(int rounds, LoopType type) {
     return *this;
 }
 
+Tween& Tween::SetFrameRate(float framesPerSecond) {
+    Runner().SetFrameRate(_id, framesPerSecond);
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> onComplete) {
     Runner().SetOnComplete(_id, std::move(onComplete));
     return *this;

@@ -4,7 +4,8 @@
 // glow, a bobbing arrow). Each enabling starts it over from that value; disabling stops it.
 //
 //   {"class": "Engine.TweenAnimation", "fields": {"_property": "scale", "_to": [1.1, 1.1],
-//     "_duration": 0.6, "_ease": "InOutSine", "_loops": -1, "_yoyo": true}}
+//     "_duration": 0.6, "_ease": "InOutSine", "_loops": -1, "_yoyo": true,
+//     "_framesPerSecond": 30}}
 
 #include <vector>
 
@@ -45,6 +46,7 @@ private:
     Ease _ease = Ease::Linear;
     int _loops = 1;  // below 0: forever
     bool _yoyo = false;
+    float _framesPerSecond = 0;  // 0: every frame
 
     bool _valid = false;
     float _startOpacity = 1;
