@@ -35,12 +35,7 @@ kiln_web_library(SQLite::SQLite3 LIBS sqlite3 INCLUDES ${KILN_WEB_DEPS}/include)
 kiln_web_library(ZLIB::ZLIB LIBS z INCLUDES ${KILN_WEB_DEPS}/include)
 kiln_web_library(Kiln::Md5 LIBS md INCLUDES ${KILN_WEB_DEPS}/include)
 kiln_web_library(PkgConfig::PHYSFS LIBS physfs INCLUDES ${KILN_WEB_DEPS}/include)
-# libunibreak's interface over the browser build's own rules (web/unibreak); its header is
-# Debian's.
-file(CREATE_LINK /usr/include/linebreak.h ${_kiln_headers}/linebreak.h SYMBOLIC)
-add_library(kiln_web_unibreak STATIC ${PROJECT_SOURCE_DIR}/web/unibreak/line_breaks.cpp)
-target_include_directories(kiln_web_unibreak SYSTEM PUBLIC ${_kiln_headers})
-add_library(PkgConfig::UNIBREAK ALIAS kiln_web_unibreak)
+kiln_web_library(PkgConfig::UNIBREAK LIBS unibreak INCLUDES ${KILN_WEB_DEPS}/include)
 kiln_web_library(SDL2::SDL2 LIBS SDL2 INCLUDES ${KILN_WEB_DEPS}/include/SDL2)
 kiln_web_library(PkgConfig::SDL2_IMAGE LIBS SDL2_image LINK SDL2::SDL2)
 kiln_web_library(PkgConfig::SDL2_TTF LIBS SDL2_ttf freetype LINK SDL2::SDL2)

@@ -1,17 +1,19 @@
 // The page's figures in headless Chromium, each beside a floor measured in the same run:
-// start to first frame (floor: an empty page's load), the main thread's busy time over ten idle
-// seconds on home (floor: an empty page's), and the served files' sizes gzip-compressed.
+// start to first frame (floor: an empty page's load); on screens left alone (the title, home
+// under the tutorial's first page, home, the running broadcast) the frames the game ran a second
+// beside the animation frames the browser offered, and the main thread's busy time (floor: an
+// empty page's busy time over as long); the served files' sizes gzip-compressed. Real time
+// throughout: the browser's own animation frames.
 //
 //   node web_bench.mjs SITE_DIR    (playwright-core under $KILN_WEB_TOOLS, chromium on PATH)
-import { createRequire } from 'node:module';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve } from '../../tests/web/serve.mjs';
+import {
+  launchChromium, open, playTutorial, startFirstBroadcast, titleToTutorial,
+} from '../../tests/web/game.mjs';
 
-const require = createRequire(join(process.env.KILN_WEB_TOOLS, 'package.json'));
-const { chromium } = require('playwright-core');
 const site = process.argv[2];
 const IDLE_MS = 10000;
 
@@ -25,35 +27,56 @@ async function busyMs(page, during) {
   return (await task() - before) * 1000;
 }
 
+// The animation frames the browser offers a second, counted for two seconds: what a screen
+// that moves at every frame would get on this machine now.
+function animationFramesASecond(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    let count = 0;
+    const start = performance.now();
+    const tick = (now) => {
+      if (now - start >= 2000) resolve(count / ((now - start) / 1000));
+      else { count += 1; requestAnimationFrame(tick); }
+    };
+    requestAnimationFrame(tick);
+  }));
+}
+
+// The game's frames a second and the main thread's busy time while the screen is left alone,
+// then the browser's animation frames a second.
+async function leftAlone(game) {
+  // Let the screen's entry settle first.
+  await game.wait(3);
+  const before = await game.ask('kiln_probe_frames');
+  const busy = await busyMs(game.page, () => game.wait(IDLE_MS / 1000));
+  const frames = await game.ask('kiln_probe_frames') - before;
+  return { fps: frames / (IDLE_MS / 1000), busy, offered: await animationFramesASecond(game.page) };
+}
+
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const executablePath = process.env.KILN_CHROMIUM
-  || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const browser = await chromium.launch({ executablePath, args: ['--headless', '--disable-gpu',
-  '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'] });
+const browser = await launchChromium();
 try {
   const empty = await browser.newPage();
   await empty.goto(`${url}manifest.webmanifest`);
   const emptyLoad = await empty.evaluate(() => performance.getEntriesByType('navigation')[0].duration);
   const emptyIdle = await busyMs(empty, () => empty.waitForTimeout(IDLE_MS));
 
-  const page = await browser.newPage({ viewport: { width: 450, height: 800 } });
-  await page.goto(url);
-  await page.waitForFunction(() => window.kilnFirstFrame !== undefined, null, { timeout: 60000 });
-  const firstFrame = await page.evaluate(() => window.kilnFirstFrame);
-  await page.waitForTimeout(4000);
-  await page.mouse.click(225, 400);
-  await page.waitForFunction(() => JSON.parse(Module.ccall('kiln_probe_page', 'string', [], [])) === 'Home');
-  // The tutorial's first page is up; let its entry settle before measuring.
-  await page.waitForTimeout(3000);
-  const frames = () => page.evaluate(() => Module.ccall('kiln_probe_frames', 'number', [], []));
-  const framesBefore = await frames();
-  const homeIdle = await busyMs(page, () => page.waitForTimeout(IDLE_MS));
-  const idleFrames = await frames() - framesBefore;
+  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  const game = await open(context, url, 'bench', { fakeClock: false });
+  const firstFrame = await game.page.evaluate(() => window.kilnFirstFrame);
+  await game.wait(4);
+  const screens = [['the title', await leftAlone(game)]];
+  await titleToTutorial(game);
+  screens.push(['home under the tutorial\'s first page', await leftAlone(game)]);
+  await playTutorial(game);
+  screens.push(['home', await leftAlone(game)]);
+  await startFirstBroadcast(game);
+  screens.push(['the running broadcast', await leftAlone(game)]);
 
   console.log(`start to first frame: ${firstFrame.toFixed(0)} ms (floor, an empty page's load: ${emptyLoad.toFixed(0)} ms)`);
-  console.log(`main thread busy over ${IDLE_MS / 1000} s idle on home under the tutorial's first page: ${homeIdle.toFixed(0)} ms (floor, an empty page: ${emptyIdle.toFixed(0)} ms), ${idleFrames} frames run`);
+  for (const [name, { fps, busy, offered }] of screens) {
+    console.log(`${name}, left alone ${IDLE_MS / 1000} s: ${fps.toFixed(1)} frames a second (the browser's animation frames: ${offered.toFixed(1)} a second), main thread busy ${busy.toFixed(0)} ms (floor, an empty page: ${emptyIdle.toFixed(0)} ms)`);
+  }
   for (const file of ['kiln.wasm', 'kiln.js', 'kiln.data']) {
     const bytes = readFileSync(join(site, file));
     console.log(`${file}: ${(bytes.length / 1e6).toFixed(2)} MB, ${(gzipSync(bytes, { level: 9 }).length / 1e6).toFixed(2)} MB gzip-compressed`);

@@ -23,6 +23,8 @@ packages=(
   "libphysfs=3.0.2-6"
   "sqlite3=3.40.1-2+deb12u2"
   "libmd=1.0.4-2"
+  # Debian 12's 1.1 source has left the archive; Debian 13's (tools/web/setup.sh).
+  "libunibreak=6.1-3"
 )
 
 # The unpacked upstream tree of a source package, fetched through apt (a deb-src line is set up
@@ -31,15 +33,15 @@ unpacked() {
   local name="${1%%=*}" version="${1#*=}"
   local upstream="${version#*:}"
   upstream="${upstream%-*}"
-  local tree
-  tree="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "*${upstream%%+*}*" | head -n1)"
-  if [[ -z "$tree" ]]; then
+  local orig
+  orig="$(ls "$sources"/"${name}_${upstream}".orig.tar.* 2>/dev/null | grep -v '\.asc$' | head -n1)"
+  if [[ -z "$orig" ]]; then
     (cd "$sources" && apt-get source --download-only -qq "$name=$version" >/dev/null)
-    local orig
     orig="$(ls "$sources"/"${name}_${upstream}".orig.tar.* | grep -v '\.asc$' | head -n1)"
-    tar -xf "$orig" -C "$sources"
-    tree="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "*${upstream%%+*}*" | head -n1)"
   fi
+  # The tarball's own top folder, whatever upstream named it.
+  local tree="$sources/$(tar -tf "$orig" | head -n1 | cut -d/ -f1)"
+  [[ -d "$tree" ]] || tar -xf "$orig" -C "$sources"
   echo "$tree"
 }
 
@@ -127,6 +129,11 @@ build() {
     cflags=(-I "$work/libmd-config" -I "$tree/include")
     c_library md "$tree" src/md5
     cp "$tree/include/md5.h" "$prefix/include/" ;;
+  libunibreak)
+    # The line breaking alone: no word or grapheme breaks.
+    c_library unibreak "$tree/src" unibreakbase unibreakdef linebreak linebreakdata linebreakdef \
+      eastasianwidthdef emojidef
+    cp "$tree/src/linebreak.h" "$tree/src/unibreakbase.h" "$prefix/include/" ;;
   esac
 }
 

@@ -19,4 +19,13 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sourc
   fi
   $sudo apt-get update -qq
 fi
+# Debian 12's libunibreak source has left the archive (its .orig.tar.gz answers 404); Debian
+# 13's is there. Its source lines only: no package of that release is installed.
+newer_sources=/etc/apt/sources.list.d/kiln-web-trixie-sources.sources
+if [[ ! -e "$newer_sources" ]]; then
+  printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: trixie' \
+    'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+    $sudo tee "$newer_sources" >/dev/null
+  $sudo apt-get update -qq
+fi
 bash "$here/../setup.sh" "$here/debian-packages.txt"

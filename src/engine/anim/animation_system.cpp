@@ -40,16 +40,17 @@ void AnimationSystem::Step(double deltaSeconds) {
 }
 
 std::optional<double> AnimationSystem::NextDue() const {
-    std::optional<double> interval = _tweens.FrameInterval();
+    std::optional<double> due = _tweens.NextDue(_lastStep);
+    std::optional<double> interval;
     for (const auto& animator : _animators) {
         if (!animator || !animator->IsActiveAndEnabled())
             continue;
         if (const auto gap = animator->FrameInterval())
             interval = interval ? std::min(*interval, *gap) : *gap;
     }
-    if (!interval)
-        return std::nullopt;
-    return _lastStep + *interval;
+    if (interval)
+        due = std::min(due.value_or(_lastStep + *interval), _lastStep + *interval);
+    return due;
 }
 
 bool AnimationSystem::IsAnimating() const {

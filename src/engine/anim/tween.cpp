@@ -27,13 +27,13 @@ Tween& Tween::SetLoops(int rounds, LoopType type) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> onComplete) {
-    Runner().SetOnComplete(_id, std::move(onComplete));
+Tween& Tween::SetFrameRate(float framesPerSecond) {
+    Runner().SetFrameRate(_id, framesPerSecond);
     return *this;
 }
 
-Tween& Tween::SetFramesPerSecond(double framesPerSecond) {
-    Runner().SetFramesPerSecond(_id, framesPerSecond);
+Tween& Tween::OnComplete(std::function<void()> onComplete) {
+    Runner().SetOnComplete(_id, std::move(onComplete));
     return *this;
 }
 

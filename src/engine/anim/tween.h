@@ -21,11 +21,11 @@ public:
     Tween& SetDelay(double seconds);
     // `rounds` below 0: forever.
     Tween& SetLoops(int rounds, LoopType type = LoopType::Restart);
+    // Frames a second it asks of an idle window: 30 for a gentle endless pulse; 0 (the default):
+    // every frame.
+    Tween& SetFrameRate(float framesPerSecond);
     // Called once when the tween reaches its end (not when it is killed or its target dies).
     Tween& OnComplete(std::function<void()> onComplete);
-    // Frames a second it asks of an idle window (0, the default: every frame). A gentle endless
-    // loop reads the same at 30 and costs half.
-    Tween& SetFramesPerSecond(double framesPerSecond);
 
     bool IsActive() const;
     bool IsPlaying() const;

@@ -102,9 +102,7 @@ void TweenAnimation::OnEnabled() {
     _tween.SetEase(_ease)
         .SetDelay(_delay)
         .SetLoops(_loops, _yoyo ? LoopType::Yoyo : LoopType::Restart)
-        .SetFramesPerSecond(_framesPerSecond > 0 ? _framesPerSecond
-                            : _loops < 0         ? kEndlessFramesPerSecond
-                                                 : 0);
+        .SetFrameRate(_framesPerSecond);
 }
 
 void TweenAnimation::OnDisabled() {

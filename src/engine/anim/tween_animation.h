@@ -4,7 +4,8 @@
 // glow, a bobbing arrow). Each enabling starts it over from that value; disabling stops it.
 //
 //   {"class": "Engine.TweenAnimation", "fields": {"_property": "scale", "_to": [1.1, 1.1],
-//     "_duration": 0.6, "_ease": "InOutSine", "_loops": -1, "_yoyo": true}}
+//     "_duration": 0.6, "_ease": "InOutSine", "_loops": -1, "_yoyo": true,
+//     "_framesPerSecond": 30}}
 
 #include <vector>
 
@@ -23,10 +24,6 @@ void from_json(const nlohmann::json& json, TweenProperty& property);
 
 class TweenAnimation : public Component {
 public:
-    // A gentle endless loop (a pulse, a blink, a bob) reads the same at 30 frames a second as at
-    // 60, and a window left open on it draws half as often.
-    static constexpr double kEndlessFramesPerSecond = 30;
-
     static void Bind(ClassBuilder<TweenAnimation>& c);
 
     const Tween& Running() const { return _tween; }
@@ -49,9 +46,7 @@ private:
     Ease _ease = Ease::Linear;
     int _loops = 1;  // below 0: forever
     bool _yoyo = false;
-    // Frames a second it asks of an idle window; 0: kEndlessFramesPerSecond for an endless
-    // loop, every frame for a tween that ends.
-    double _framesPerSecond = 0;
+    float _framesPerSecond = 0;  // 0: every frame
 
     bool _valid = false;
     float _startOpacity = 1;

@@ -136,9 +136,9 @@ void TweenRunner::SetOnComplete(TweenId id, std::function<void()> onComplete) {
         entry->onComplete = std::move(onComplete);
 }
 
-void TweenRunner::SetFramesPerSecond(TweenId id, double framesPerSecond) {
+void TweenRunner::SetFrameRate(TweenId id, float framesPerSecond) {
     if (Entry* entry = Find(id))
-        entry->framesPerSecond = std::max(0.0, framesPerSecond);
+        entry->framesPerSecond = std::max(0.0f, framesPerSecond);
 }
 
 void TweenRunner::Kill(TweenId id) {
@@ -164,21 +164,27 @@ void TweenRunner::KillTweensOf(const Object& target) {
     }
 }
 
-std::optional<double> TweenRunner::FrameInterval() const {
-    std::optional<double> interval;
-    for (const Entry& entry : _tweens) {
-        if (entry.done || entry.paused || !entry.request.target.IsAlive())
-            continue;
-        const double gap = entry.framesPerSecond > 0 ? 1.0 / entry.framesPerSecond : 0.0;
-        interval = interval ? std::min(*interval, gap) : gap;
-    }
-    return interval;
+bool TweenRunner::IsPlaying(const Entry& entry) {
+    return !entry.done && !entry.paused && entry.request.target.IsAlive();
 }
 
 size_t TweenRunner::PlayingCount() const {
-    return size_t(std::count_if(_tweens.begin(), _tweens.end(), [](const Entry& entry) {
-        return !entry.done && !entry.paused && entry.request.target.IsAlive();
-    }));
+    return size_t(std::count_if(_tweens.begin(), _tweens.end(),
+                                [](const Entry& entry) { return IsPlaying(entry); }));
+}
+
+std::optional<double> TweenRunner::NextDue(double lastStep) const {
+    std::optional<double> due;
+    for (const Entry& entry : _tweens) {
+        if (!IsPlaying(entry))
+            continue;
+        double gap = entry.framesPerSecond > 0 ? 1.0 / double(entry.framesPerSecond) : 0.0;
+        // A fresh tween has not counted this step's time yet: its delay runs from the next.
+        if (!entry.fresh)
+            gap = std::max(gap, entry.delay - entry.elapsed - Tolerance);
+        due = std::min(due.value_or(lastStep + gap), lastStep + gap);
+    }
+    return due;
 }
 
 }  // namespace Engine

@@ -44,7 +44,7 @@ public:
     void SetLoops(TweenId id, int rounds, LoopType type);
     void SetOnComplete(TweenId id, std::function<void()> onComplete);
     // Frames a second the tween asks of an idle window; 0: every frame.
-    void SetFramesPerSecond(TweenId id, double framesPerSecond);
+    void SetFrameRate(TweenId id, float framesPerSecond);
     // Stops it where it is; the completion is not called.
     void Kill(TweenId id);
     // Jumps to the end value and calls the completion (a forever loop ends at its end value).
@@ -54,9 +54,9 @@ public:
 
     // Tweens that are alive and not paused: something on screen moves.
     size_t PlayingCount() const;
-    // The shortest gap between frames that the playing tweens ask for (0: every frame); none
-    // while none plays.
-    std::optional<double> FrameInterval() const;
+    // The app time of the next frame the playing tweens need, given the time of the last step:
+    // a delayed tween first at the end of its delay, the others at their frame rate.
+    std::optional<double> NextDue(double lastStep) const;
     size_t Count() const { return _tweens.size(); }
     void Clear() { _tweens.clear(); }
 
@@ -70,7 +70,7 @@ private:
         int rounds = 1;
         LoopType loopType = LoopType::Restart;
         std::function<void()> onComplete;
-        double framesPerSecond = 0;
+        float framesPerSecond = 0;
         bool paused = false;
         bool fresh = true;  // made during this frame: first moves in the next
         bool done = false;
@@ -80,6 +80,7 @@ private:
     // The eased progress at `elapsed`, and whether that is the end.
     static float ProgressAt(const Entry& entry, double elapsed, bool& finished);
     static float EndProgress(const Entry& entry);
+    static bool IsPlaying(const Entry& entry);
     void Finish(Entry& entry, std::vector<std::function<void()>>& completions);
 
     std::vector<Entry> _tweens;

@@ -16,6 +16,8 @@ public:
                                       const std::string& message, int id, int delaySeconds) = 0;
     // "cancelNotifications": withdraws the pending notification with this id, if any.
     virtual void CancelNotifications(int id) = 0;
+    // Whether a notification due after the game has closed still shows; a browser tab's does not.
+    virtual bool ShowsWhileClosed() const { return true; }
 };
 
 // Remembers every call, for tests.
@@ -34,8 +36,10 @@ public:
     void SetLocalNotification(const std::string& title, const std::string& subtitle,
                               const std::string& message, int id, int delaySeconds) override;
     void CancelNotifications(int id) override;
+    bool ShowsWhileClosed() const override { return showsWhileClosed; }
 
     std::vector<Call> calls;
+    bool showsWhileClosed = true;
 };
 
 namespace Notifications {

@@ -86,12 +86,16 @@ void Home::Update() {
     if (_tutorialMask->ActiveSelf())
         RemoveMask();
     const double appTime = Engine::Time::Current().AppTime();
-    // The label changes once a second: an idle window sleeps until then.
-    Engine::Scheduler::Current().WakeAt(std::max(appTime, _labelTime + 1));
-    if (_labelTime >= 0 && appTime < _labelTime + 1)
+    const bool labelDue = _labelTime < 0 || appTime >= _labelTime + 1;
+    if (labelDue) {
+        _labelTime = appTime;
+        ShowBroadcastTime();
+    }
+    // The label changes once a second: an idle window sleeps until then. Asked once the label
+    // is shown, so that the frame that shows it asks for no frame after it.
+    Engine::Scheduler::Current().WakeAt(_labelTime + 1);
+    if (!labelDue)
         return;
-    _labelTime = appTime;
-    ShowBroadcastTime();
     auto& game = Kiln::SaveData::GameData::Instance();
     const auto& broadcast = game.BroadcastParameter();
     // As when the page appears: the tutorial and any open dialog come first.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/platform/notification_plugin.h"
 #include "engine/render/pictures.h"
 #include "engine/time/clock.h"
 #include "framework/modal_view_controller.h"
@@ -27,6 +28,8 @@ void Setting::OnWillAppear() {
     ShowSwitch(_bgmSwitch, Stored().CanMusic());
     ShowSwitch(_seSwitch, Stored().CanSoundFX());
     ShowSwitch(_notificationSwitch, Stored().CanNotification());
+    if (auto* note = _closedNotificationNote.Get())
+        note->SetActive(!Engine::Platform::Notifications::Current().ShowsWhileClosed());
     ShowChannelName();
     Base::OnWillAppear();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The settings page: the music, sound-effect and notification switches, each saved and applied
-// the moment it flips, and the channel name with the way to rename it.
+// the moment it flips, and the channel name with the way to rename it. Where notifications cannot
+// come while the game is closed, a note under the switch says so.
 
 #include <array>
 #include <memory>
 #include <string_view>
 
+#include "engine/core/scene_object.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/image.h"
@@ -27,6 +29,7 @@ public:
             .Field("_seSwitch", &Setting::_seSwitch)
             .Field("_notificationSwitch", &Setting::_notificationSwitch)
             .Field("_channelName", &Setting::_channelName)
+            .Field("_closedNotificationNote", &Setting::_closedNotificationNote)
             .Handler("OnSwitchBGM", &Setting::OnSwitchBGM)
             .Handler("OnSwitchSoundFx", &Setting::OnSwitchSoundFx)
             .Handler("OnSwitchNotification", &Setting::OnSwitchNotification)
@@ -54,6 +57,8 @@ private:
     Engine::Weak<Engine::Image> _seSwitch;
     Engine::Weak<Engine::Image> _notificationSwitch;
     Engine::Weak<Engine::Text> _channelName;
+    // Shown where a notification cannot come while the game is closed (a browser tab).
+    Engine::Weak<Engine::SceneObject> _closedNotificationNote;
     // Entry 0 the off picture, entry 1 the on picture.
     std::array<std::shared_ptr<const Engine::Sprite>, 2> _switches;
 };

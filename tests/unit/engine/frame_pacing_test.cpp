@@ -6,8 +6,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animation_classes.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/object_opacity.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/anim/tweens.h"
 #include "engine/async/awaitables.h"
@@ -139,34 +141,61 @@ TEST_F(FramePacing, AnimatorLoopsRunAtTheirFramesPerSecond) {
     }
 }
 
-TEST_F(FramePacing, LayoutTweensAskForTheirFramesPerSecond) {
+TEST_F(FramePacing, EndlessTweensRunAtTheirFrameRateAndTheFastestSetsThePace) {
+    Engine::RegisterAnimationClasses();
+    // A gentle pulse as the layouts write it, beside a tween of code that may want every frame.
+    auto pulse = [](float framesPerSecond) {
+        nlohmann::json layout = nlohmann::json::parse(R"({"kind": "layout", "root": {
+            "name": "Hint", "components": [{"class": "Engine.TweenAnimation", "fields": {
+            "_property": "opacity", "_to": [0.3], "_duration": 0.7, "_ease": "InOutSine",
+            "_loops": -1, "_yoyo": true}}]}})");
+        layout["root"]["components"][0]["fields"]["_framesPerSecond"] = framesPerSecond;
+        const auto read = Engine::LayoutReader::Read(layout.dump(), "Prefabs/Test/Hint.json",
+                                                     Engine::LayoutKind::Layout);
+        EXPECT_TRUE(read);
+        return read ? &Engine::Instantiate(*read) : nullptr;
+    };
     struct Case {
-        const char* fields;
-        int expected;  // frames in 10 s
+        float pulseRate;
+        float otherRate;  // below 0: none
+        int expected;
     };
-    const Case cases[] = {
-        {R"("_loops": -1, "_yoyo": true)", 300},  // an endless loop: 30 a second
-        {R"("_loops": -1, "_framesPerSecond": 60)", 600},
-        {R"("_loops": -1, "_framesPerSecond": 10)", 100},
-        {R"("_loops": 30)", 600},  // one that ends (in 15 s) gets every frame
-    };
-    for (const Case& c : cases) {
+    for (const Case& c :
+         {Case{0, -1, 60}, Case{30, -1, 30}, Case{30, 30, 30}, Case{30, 0, 60}, Case{20, 30, 30}}) {
         Engine::World::Current().Reset();
-        Engine::AnimationSystem::Current();  // registers the animation classes
-        const std::string text = std::string(R"({"kind": "layout", "root": {"name": "OnAir",
-            "components": [{"class": "Engine.TweenAnimation", "fields": {"_property": "opacity",
-            "_to": [0.45], "_duration": 0.5, )") +
-                                 c.fields + "}}]}}";
-        const auto layout =
-            Engine::LayoutReader::Read(text, "Prefabs/Test/OnAir.json", Engine::LayoutKind::Layout);
-        ASSERT_TRUE(layout) << c.fields;
-        SceneObject& plate = Engine::Instantiate(*layout);
+        SceneObject* hint = pulse(c.pulseRate);
+        ASSERT_TRUE(hint);
+        if (c.otherRate >= 0) {
+            Engine::Tweens::Scale(NewHost().Owner(), {1.1f, 1.1f, 1}, 0.6)
+                .SetLoops(-1, Engine::LoopType::Yoyo)
+                .SetFrameRate(c.otherRate);
+        }
         Settle();
-        EXPECT_NEAR(runner.RunPaced(10), c.expected, 2) << c.fields;
-        plate.SetActive(false);
+        const int frames = runner.RunPaced(10);
+        EXPECT_NEAR(frames, 10 * c.expected, 2) << c.pulseRate << " beside " << c.otherRate;
+        const float opacity = Engine::ObjectOpacity::Get(*hint);
+        EXPECT_TRUE(opacity >= 0.3f - 1e-4f && opacity <= 1 + 1e-4f) << opacity;
+        hint->SetActive(false);
+        if (c.otherRate >= 0)
+            Engine::AnimationSystem::Current().Tweens().Clear();
         Settle();
-        EXPECT_EQ(runner.RunPaced(10), 0) << c.fields << ": a stopped tween asks for nothing";
+        EXPECT_EQ(runner.RunPaced(10), 0) << "a disabled pulse asks for nothing";
     }
+}
+
+TEST_F(FramePacing, ADelayedTweenAsksForNoFrameUntilItsDelayIsOver) {
+    Host& host = NewHost();
+    Settle();
+    std::vector<double> applied;
+    Engine::Tweens::Value(host, 0, 1, 0.5, [&applied](float) {
+        applied.push_back(Engine::Time::Current().AppTime());
+    }).SetDelay(2);
+    const double start = Now();
+    const int frames = runner.RunPaced(3);
+    ASSERT_FALSE(applied.empty());
+    EXPECT_NEAR(applied.front(), start + 2, 2 * runner.FrameSeconds()) << "moves when it is due";
+    EXPECT_NEAR(applied.back(), start + 2.5, 2 * runner.FrameSeconds());
+    EXPECT_LE(frames, 30 + 4) << "the tween's own frames and a few around its start";
 }
 
 TEST_F(FramePacing, AClockLabelGetsOneFramePerChange) {

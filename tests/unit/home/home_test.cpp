@@ -242,6 +242,19 @@ TEST_F(HomePageTest, TheStudioButtonLeadsToTheRunningBroadcast) {
     EXPECT_EQ(ShortName(*CurrentPage()), "Broadcast");
 }
 
+TEST_F(HomePageTest, LeftAloneItRunsOneFrameForEachChangeOfTheStudiosTime) {
+    StartBroadcast(1, 300);
+    ASSERT_TRUE(Present(Screens::Home));
+    Settle();
+    const std::string before = Testing::BoundText(*CurrentPage(), "_studioLabel");
+    const int frames = runner.RunPaced(10);
+    EXPECT_GE(frames, 10);
+    EXPECT_LE(frames, 11) << "one frame a second, none after it";
+    const std::string after = Testing::BoundText(*CurrentPage(), "_studioLabel");
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find("04:4"), std::string::npos) << after;
+}
+
 TEST_F(HomePageTest, TheBottomButtonsOpenTheirPagesWithHistory) {
     StandIn<Testing::StandInPage<3>>(Screens::Shop);
     StandIn<Testing::StandInPage<4>>(Screens::ItemList);

@@ -12,6 +12,7 @@ public:
     void SetLocalNotification(const std::string& title, const std::string& subtitle,
                               const std::string& message, int id, int delaySeconds) override;
     void CancelNotifications(int id) override;
+    bool ShowsWhileClosed() const override { return false; }
 };
 
 }  // namespace Engine::Platform

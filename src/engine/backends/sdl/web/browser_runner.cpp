@@ -36,13 +36,17 @@ void BrowserRunner::Start() {
 }
 
 int BrowserRunner::WatchEvent(void* self, SDL_Event* event) {
-    if (event->type != kPollSentinel)
-        static_cast<BrowserRunner*>(self)->Wake();
+    if (event->type != kPollSentinel) {
+        auto* runner = static_cast<BrowserRunner*>(self);
+        runner->_eventCame = true;
+        runner->Wake();
+    }
     return 0;
 }
 
+// The next animation frame decides whether a frame is due: a timer may fire a little before
+// the time it was set for, and a frame run then would find nothing to do and ask for another.
 void BrowserRunner::Wake() {
-    _eventCame = true;
     if (!_sleeping)
         return;
     _sleeping = false;
@@ -58,12 +62,22 @@ double BrowserRunner::SecondsToNextFrame(bool keepGoing) const {
     const auto next = NextFrameTime(_world, lastFrame, kFrameSeconds, keepGoing);
     if (!next)
         return -1;
-    const double now =
-        lastFrame + static_cast<double>(SDL_GetTicks64() - _frameStartTicks) / 1000.0;
+    const double now = lastFrame + (emscripten_get_now() - _frameStartMs) / 1000.0;
     return std::max(0.0, *next - now);
 }
 
+void BrowserRunner::MeasureAnimationFrames() {
+    const double now = emscripten_get_now();
+    // The first animation frame after a sleep tells nothing of the screen's rate.
+    if (_lastTickMs > 0) {
+        const double gap = std::min((now - _lastTickMs) / 1000.0, 4 * kFrameSeconds);
+        _animationFrameSeconds += (gap - _animationFrameSeconds) / 8;
+    }
+    _lastTickMs = now;
+}
+
 void BrowserRunner::Tick() {
+    MeasureAnimationFrames();
     InputState& input = Input::Current();
     _window.PumpEvents(0, input, TextInput::Current());
     bool due = _frames == 0 || _eventCame;
@@ -75,11 +89,14 @@ void BrowserRunner::Tick() {
     // A held pointer may be dragging: keep frames coming so the drag follows the finger.
     const bool keepGoing = input.PointerHeld();
     if (!due) {
+        // A frame runs on the animation frame nearest its due time: a motion of 30 frames a
+        // second takes every second animation frame of a 60 Hz screen, not the first that
+        // comes less than a frame before it.
         const double wait = SecondsToNextFrame(keepGoing);
-        due = wait >= 0 && wait < kFrameSeconds;
+        due = wait >= 0 && wait < _animationFrameSeconds / 2;
     }
     if (due) {
-        _frameStartTicks = SDL_GetTicks64();
+        _frameStartMs = emscripten_get_now();
         _world.RunFrame();
         ++_frames;
         if (_ui.LastFramePresented() && _window.Renderer()->PresentCount() == 1) {
@@ -91,13 +108,14 @@ void BrowserRunner::Tick() {
         }
     }
     const double wait = SecondsToNextFrame(input.PointerHeld());
-    if (wait < 0 || wait > 2 * kFrameSeconds)
+    if (wait < 0 || wait > 2 * _animationFrameSeconds)
         SleepFor(wait);
 }
 
 void BrowserRunner::SleepFor(double seconds) {
     emscripten_pause_main_loop();
     _sleeping = true;
+    _lastTickMs = 0;
     if (seconds < 0)
         return;
     _timer = emscripten_set_timeout(
