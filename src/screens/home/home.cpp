@@ -9,6 +9,7 @@
 #include "master/character_form.h"
 #include "master/main_form.h"
 #include "screens/broadcast/remaining_time.h"
+#include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/rank_helper.h"
 #include "screens/details/character_detail.h"
 #include "screens/home/gift_dialog.h"
@@ -41,6 +42,13 @@ void Home::Bind(Engine::ClassBuilder<Home>& c) {
         .Handler("OnClickShop", &Home::OnClickShop)
         .Handler("OnClickCharacter", &Home::OnClickCharacter)
         .PrefabPath("Prefabs/Main/HomeController");
+}
+
+std::vector<std::string> Home::PicturePaths() {
+    std::vector<std::string> paths;
+    for (const int character : Kiln::SaveData::GameData::Instance().PlayerParameter().Characters())
+        paths.push_back(Kiln::Utility::ImageHelper::CharacterDetailPath(character));
+    return paths;
 }
 
 void Home::OnCreated() {

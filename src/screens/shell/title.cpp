@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/awaitables.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "engine/render/pictures.h"
 #include "engine/time/clock.h"
 #include "screens/screen_list.h"
 #include "screens/shell/master_data_preload.h"
@@ -43,6 +45,15 @@ Engine::Task<> Title::Load(Completion completion) {
     Engine::Log::Info(fmt::format("Title: loaded in {:.0f} ms",
                                   (Engine::Time::Current().AppTime() - started) * 1000));
     CallIfSet(completion, true);
+    StartRoutine(DecodeHomePictures());
+}
+
+Engine::Task<> Title::DecodeHomePictures() {
+    for (const auto& path : Home::PicturePaths()) {
+        co_await Engine::NextFrame{};
+        if (auto picture = Engine::Pictures::Load(path))
+            _homePictures->push_back(std::move(picture));
+    }
 }
 
 void Title::Update() {
@@ -54,7 +65,11 @@ void Title::Update() {
         return;
     if (auto* fx = _fxAttacher.Get())
         fx->Play();
-    PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
+    // Home keeps its parameters while it lives, and with them the pictures decoded so far.
+    auto parameters = ParameterDictionary::New();
+    parameters->Set(Home::ParameterKey::Pictures,
+                    std::shared_ptr<const Home::PictureSet>(_homePictures));
+    PresentViewController(Screens::ClassOf(Screens::Home), false, parameters, nullptr);
 }
 
 void Title::OnDidDisappear() {

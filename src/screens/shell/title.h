@@ -8,6 +8,7 @@
 #include "framework/base.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/home/home.h"
 #include "screens/shell/header.h"
 #include "sound/sound_fx_attacher.h"
 
@@ -37,6 +38,9 @@ protected:
 
 private:
     Engine::Task<> Load(Completion completion);
+    // Decodes home's pictures one a frame while the title waits for its tap, so that home
+    // opens without decoding them all in one frame.
+    Engine::Task<> DecodeHomePictures();
 
     Engine::Weak<Kiln::Views::Header> _header;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
@@ -44,6 +48,7 @@ private:
     // The tap sound.
     Engine::Weak<Kiln::Sound::SoundFxAttacher> _fxAttacher;
     bool _loaded = false;
+    std::shared_ptr<Home::PictureSet> _homePictures = std::make_shared<Home::PictureSet>();
 };
 
 }  // namespace Kiln::Controllers::Main
