@@ -19,8 +19,8 @@ import pacing
 MILESTONE = re.compile(r"^milestone (level|chapter) (\d+) day (\d+)$")
 
 
-def model_days(content, shop, days):
-    simulation = pacing.Simulation(content, pacing.SEED, shop=shop)
+def model_days(content, days):
+    simulation = pacing.Simulation(content, pacing.SEED)
     last = (days - 1) * pacing.DAY + pacing.SESSIONS[-1][0]
     simulation.run_until(lambda sim: sim.clock > last or sim.player.level >= pacing.MAX_LEVEL)
     milestones = {("level", level): day for level, day in simulation.level_days.items()}
@@ -42,13 +42,11 @@ def autoplay(kiln, assets, days, seed):
 
 
 def game_days(printed):
-    milestones, skipped = {}, []
+    milestones = {}
     for line in printed.splitlines():
         if found := MILESTONE.match(line):
             milestones[(found[1], int(found[2]))] = int(found[3])
-        elif line.startswith("skipped "):
-            skipped.append(line)
-    return milestones, skipped
+    return milestones
 
 
 def main():
@@ -72,10 +70,8 @@ def main():
         print(printed[-8000:])
         print(f"the autoplayer stopped (status {status})")
         return 1
-    game, skipped = game_days(printed)
-    # The same player: one that cannot buy when the game has no shop yet.
-    shop = not any("buying" in line for line in skipped)
-    model = model_days(pacing.Content.load(arguments.content), shop, arguments.days)
+    game = game_days(printed)
+    model = model_days(pacing.Content.load(arguments.content), arguments.days)
     wanted = {key for key in game if key[0] == "chapter" or key in model}
     wanted |= {key for key in model if key[0] == "chapter" or key[1] in (2, 49, 99)
                or key[1] % 10 == 0}
@@ -93,10 +89,10 @@ def main():
                 failed.append((kind, number))
         rows.append(f"| {kind} {number} | {ours if ours is not None else '-'} | "
                     f"{theirs if theirs is not None else '-'} | {off} |")
-    print(f"pacing of seed {arguments.seed}, {'with' if shop else 'without'} the shop")
+    print(f"pacing of seed {arguments.seed}")
     print("\n".join(rows))
     summary = [line for line in printed.splitlines() if "finished after" in line]
-    print("\n".join(summary + skipped))
+    print("\n".join(summary))
     if failed:
         print(f"{len(failed)} milestone(s) more than {arguments.tolerance:.0%} off: "
               + ", ".join(f"{kind} {number}" for kind, number in failed))

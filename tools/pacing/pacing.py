@@ -111,9 +111,8 @@ class Player:
 
 
 class Simulation:
-    def __init__(self, content, seed=SEED, shop=True):
+    def __init__(self, content, seed=SEED):
         self.content = content
-        self.buys = shop  # False for a game without its shop yet
         self.rng = random.Random(seed)
         self.player = Player()
         self.clock = FIRST_VISIT
@@ -145,8 +144,6 @@ class Simulation:
         self.player.coin = min(self.player.coin + amount, MAX_COIN)
 
     def shop(self):
-        if not self.buys:
-            return
         for item in sorted(self.content.prices):
             price = self.content.prices[item]
             if item not in self.player.items and self.player.coin >= price:

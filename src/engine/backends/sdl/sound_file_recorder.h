@@ -6,8 +6,8 @@
 // same script gives the same samples however fast or loaded the machine is.
 
 #include <condition_variable>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
