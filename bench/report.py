@@ -190,6 +190,28 @@ class Report:
         child.stop()
         return figures
 
+    def bare_with_mixer(self, seconds):
+        """CPU over `seconds` of the bare window waking once a second beside a bare SDL_mixer
+        program streaming home's track on the same sound driver: the least a window with that
+        music costs."""
+        program = self.arguments.build / "bench/sound/bench_bare_mixer"
+        track = self.arguments.game_build / "assets/BGM/home.ogg"
+        mixer = bench_game.Child(self.pin + [str(program), "--stream", str(track)],
+                                 dict(self.environment, **self.sound))
+        if not mixer.wait_for("playing", 20)[0]:
+            mixer.stop()
+            sys.exit(f"bench/report: the bare mixer did not play:\n{mixer.output()}")
+        child = self.floor("--tick")
+        self.shown(child)
+        time.sleep(2)
+        before = [self.thread_seconds(c) for c in (child, mixer)]
+        time.sleep(seconds)
+        after = [self.thread_seconds(c) for c in (child, mixer)]
+        for program_child in (child, mixer):
+            program_child.stop()
+        return sum(spent - start.get(tid, 0) for start, end in zip(before, after)
+                   for tid, spent in end.items())
+
     def bare(self, mode, environment=None, seconds=None):
         child = self.floor(mode, environment)
         self.shown(child)
@@ -279,11 +301,13 @@ def run(report):
     report.add(f"start to first frame, {arguments.runs} runs", game_times, bare_times, "ms",
                ("ratio", 1.2))
 
-    homes, stricts, ticks = [], [], []
+    homes, stricts, ticks, mixers = [], [], [], []
     for _ in range(arguments.repeats):
         homes.append(report.home())
         ticks.append(report.bare("--tick", seconds=HOME_IDLE_SECONDS))
         stricts.append(report.bare("--wait"))
+        if not arguments.no_sound:
+            mixers.append(report.bare_with_mixer(HOME_IDLE_SECONDS) * 1000)
 
     def each(measured, key, scale=1):
         return [figures[key] * scale for figures in measured]
@@ -292,6 +316,9 @@ def run(report):
                each(homes, "cpu", 1000), each(ticks, "cpu", 1000), "ms", ("ratio", 1.5))
     report.add("  the same against a strict SDL_WaitEvent window", each(homes, "cpu", 1000),
                each(stricts, "cpu", 1000), "ms")
+    if mixers:
+        report.add("  against the 1/s window and a bare mixer streaming home's track",
+                   each(homes, "cpu", 1000), mixers, "ms", ("ratio", 1.5))
     report.add("wake-ups per second on home (main thread)", each(homes, "wakeups"),
                each(stricts, "wakeups"), "/s", ("max", 1), ratio=False)
     report.add("peak memory on home, opengl", each(homes, "hwm"), each(stricts, "hwm"), "MB",
