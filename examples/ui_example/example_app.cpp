@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/context/app_context.h"
 #include "engine/core/world.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_instantiator.h"
 #include "example_classes.h"
 #include "framework/controller_loader.h"
 #include "roster.h"
@@ -64,12 +66,12 @@ void ExampleApp::Start() {
     auto& container = Engine::Container::App();
     container.Bind<ControllerLoader>(Engine::Creation::OnFirstRequest);
     container.Start();
+    Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&container));
     Engine::World::Current().Scenes().LoadSceneAsync(SceneName, Engine::LoadSceneMode::Single);
 }
 
 void ExampleApp::Stop() {
-    Engine::Container::App().Clear();
-    Engine::World::Current().Reset();
+    Engine::AppContext::Current().DestroyObjects();
     Roster::Current().Reset();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
+#include "engine/context/app_context.h"
 #include "engine/core/app_identity.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/world.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     if (!options)
         return 2;
     Engine::AppIdentity::Set({"kiln-ui-example", "UI Example"});
+    Engine::AppContext context;
     std::string error;
     const std::optional<std::filesystem::path> assets =
         options->assets ? std::optional<std::filesystem::path>(*options->assets) : std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/context/app_context.h"
+
 namespace UIExample {
 
 Roster::Roster() {
@@ -18,8 +20,7 @@ Roster::Roster() {
 }
 
 Roster& Roster::Current() {
-    static Roster roster;
-    return roster;
+    return Engine::AppContext::Current().Service<Roster>();
 }
 
 void Roster::Reset() {

@@ -23,8 +23,10 @@ class Roster {
 public:
     static constexpr int MaxLevel = 99;
 
-    // The one roster of the run; Reset brings back the starting units.
+    // The one roster of the app context; Reset brings back the starting units.
     static Roster& Current();
+    // The starting units; the app context makes the one it holds.
+    Roster();
     void Reset();
 
     const std::vector<Card>& Cards() const { return _cards; }
@@ -35,8 +37,6 @@ public:
     void RaiseLevel(size_t index, int levels);
 
 private:
-    Roster();
-
     std::vector<Card> _cards;
     std::vector<Unit> _units;
 };

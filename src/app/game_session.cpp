@@ -9,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/app_identity.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_instantiator.h"
 #include "engine/log/log.h"
 #include "engine/platform/ad_service_desktop.h"
 #ifdef __EMSCRIPTEN__
@@ -114,11 +115,9 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
     return session;
 }
 
+// The context then tears down the rest in its order.
 GameSession::~GameSession() {
     Stop();
-    // Its clip holds the sponsor break's pictures, which must go while their renderer lives.
-    Engine::Platform::Ads::Install(nullptr);
-    Engine::Resources::UnmountAll();
 }
 
 void GameSession::Start() {
@@ -128,6 +127,8 @@ void GameSession::Start() {
     auto& container = Engine::Container::App();
     Installers::ManagerInstaller::InstallBindings(container);
     container.Start();
+    // Scene objects get their managers the way layout instances do.
+    World().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&container));
     if (const auto statusBar = Services::StatusBarHidden::Load())
         statusBar->OnEnable(Engine::Platform::SystemBars::Current());
     World().Scenes().LoadSceneAsync("Main", Engine::LoadSceneMode::Single);
@@ -138,8 +139,7 @@ void GameSession::Start() {
 void GameSession::Stop() {
     if (!_running)
         return;
-    Engine::Container::App().Clear();
-    World().Reset();
+    _context->DestroyObjects();
     SaveData::GameData::DropInstance();
     _running = false;
     Engine::Log::Info("Kiln stopped");

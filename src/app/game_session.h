@@ -1,7 +1,7 @@
 #pragma once
-// One run of the game on a data folder and an assets folder: the composition root fills the
-// dependency container and the first scene "Main" starts everything else. A session can be
-// stopped and started again, which is what a restart of the game is.
+// One run of the game on a data folder and an assets folder, in an app context of its own: the
+// composition root fills the dependency container and the first scene "Main" starts everything
+// else. A session can be stopped and started again, which is what a restart of the game is.
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "engine/context/app_context.h"
 #include "engine/core/world.h"
 #include "master/database.h"
 #include "master/master_manager.h"
@@ -24,8 +25,9 @@ public:
         "ゲームのデータが壊れているか、見つかりません。ゲームを入れ直してください。\n"
         "The game's content is damaged or missing. Please reinstall the game.";
 
-    // Opens the player's data folder (held for this process alone) and mounts the assets; none,
-    // with the reason in `error`, when either fails.
+    // Makes the session's app context, the current one from here on, and opens the player's data
+    // folder (held for this process alone) and mounts the assets; none, with the reason in `error`,
+    // when either fails.
     static std::unique_ptr<GameSession> Open(const Options& options, std::string& error);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -38,7 +40,7 @@ public:
     void Stop();
     bool Running() const { return _running; }
 
-    Engine::World& World() { return Engine::World::Current(); }
+    Engine::World& World() { return *_context->world; }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     // The running game's master data and the registry of its records; none before it is bound.
     const Master::MasterManager* MasterData();
@@ -51,6 +53,8 @@ public:
 private:
     GameSession() = default;
 
+    // First in, last out: what the members below and the program hold lives in it.
+    std::unique_ptr<Engine::AppContext> _context = std::make_unique<Engine::AppContext>();
     std::filesystem::path _dataFolder;
     bool _running = false;
 };

@@ -2,18 +2,28 @@
 
 #include <random>
 
+#include "engine/context/app_context.h"
+
 namespace Kiln::Game::CoinSpread {
 
 namespace {
 
+// One per app context: a new context draws afresh unless it is seeded.
+struct Spread {
+    std::mt19937 generator{std::random_device{}()};
+    Source installed;
+};
+
+Spread& Current() {
+    return Engine::AppContext::Current().Service<Spread>();
+}
+
 std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
+    return Current().generator;
 }
 
 Source& Installed() {
-    static Source source;
-    return source;
+    return Current().installed;
 }
 
 }  // namespace

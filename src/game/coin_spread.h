@@ -1,6 +1,6 @@
 #pragma once
 // The random spread of a broadcast's coins: a single-precision value in [-3, 3], both ends
-// possible. One process-wide source, seeded from the command line for repeatable runs.
+// possible. One source per app context, seeded from the command line for repeatable runs.
 
 #include <cstdint>
 #include <functional>
@@ -9,10 +9,10 @@ namespace Kiln::Game::CoinSpread {
 
 using Source = std::function<float()>;
 
-// The process-wide source; random unless Seed was called.
+// The context's source; random unless Seed was called.
 float Next();
 void Seed(uint32_t seed);
-// A fixed source in tests; none returns to the process-wide one.
+// A fixed source in tests; none returns to the context's own.
 void Install(Source source);
 
 }  // namespace Kiln::Game::CoinSpread

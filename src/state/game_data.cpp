@@ -2,34 +2,44 @@
 
 #include <fmt/format.h>
 
+#include "engine/context/app_context.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "state/json_fields.h"
 
 namespace Kiln::SaveData {
 
-std::unique_ptr<GameData> GameData::_instance;
+namespace {
+// The app context's document, read on first use.
+struct Loaded {
+    std::unique_ptr<GameData> game;
+};
+std::unique_ptr<GameData>& Held() {
+    return Engine::AppContext::Current().Service<Loaded>().game;
+}
+}  // namespace
 
 GameData::GameData() : SaveData(SaveKey) {}
 
 GameData& GameData::Instance() {
-    if (_instance)
-        return *_instance;
-    _instance = Load<GameData>(SaveKey);
-    if (!_instance)
-        _instance = std::make_unique<GameData>();
-    return *_instance;
+    auto& held = Held();
+    if (held)
+        return *held;
+    held = Load<GameData>(SaveKey);
+    if (!held)
+        held = std::make_unique<GameData>();
+    return *held;
 }
 
 void GameData::DropInstance() {
-    _instance.reset();
+    Held().reset();
 }
 
 void GameData::Remove() {
     Engine::Preferences::Current().DeleteKey(key);
     updatedTime = Engine::DateTime();
-    // The object may be the singleton itself: release it last.
-    auto released = std::move(_instance);
+    // The object may be the held document itself: release it last.
+    auto released = std::move(Held());
 }
 
 void GameData::PostLoad() {

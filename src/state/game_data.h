@@ -1,5 +1,6 @@
 #pragma once
-// The player's whole state: one document under "gameData", reached through a lazy singleton.
+// The player's whole state: one document under "gameData", read on first use and held by the app
+// context.
 
 #include <memory>
 
@@ -18,7 +19,7 @@ public:
 
     // Loads the stored document on first access, or starts a new game (written only by a Save).
     static GameData& Instance();
-    // Forgets the singleton without touching the store, so the next Instance reads it again:
+    // Forgets the held document without touching the store, so the next Instance reads it again:
     // what a restart of the game does.
     static void DropInstance();
 
@@ -30,7 +31,7 @@ public:
         return _broadcastParameter;
     }
 
-    // Deletes the document and forgets the singleton: the next Instance is a new game.
+    // Deletes the document and forgets the held one: the next Instance is a new game.
     void Remove() override;
     void PostLoad() override;
 
@@ -39,8 +40,6 @@ protected:
     std::vector<std::string> FromJson(const nlohmann::json& document) override;
 
 private:
-    static std::unique_ptr<GameData> _instance;
-
     Kiln::SaveData::PlayerParameter _playerParameter;
     Kiln::SaveData::BroadcastParameter _broadcastParameter;
     Kiln::SaveData::Setting _setting;

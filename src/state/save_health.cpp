@@ -3,11 +3,28 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/context/app_context.h"
 #include "engine/log/log.h"
 
 namespace Kiln::SaveData {
 
 using Problem = Engine::PreferenceStore::WriteProblem;
+
+SaveHealth::State& SaveHealth::Current() {
+    return Engine::AppContext::Current().Service<State>();
+}
+
+bool SaveHealth::Failing() {
+    return Current().failing;
+}
+
+const std::string& SaveHealth::Notice() {
+    return Current().notice;
+}
+
+uint64_t SaveHealth::NoticeNumber() {
+    return Current().noticeNumber;
+}
 
 std::string SaveHealth::FailureText(Problem problem) {
     switch (problem) {
@@ -68,10 +85,11 @@ void SaveHealth::ReportMended(const std::vector<std::string>& members) {
 }
 
 void SaveHealth::Report(bool saved, bool changedTheStore, Problem problem) {
-    if (saved == !_failing || (saved && !changedTheStore))
+    State& state = Current();
+    if (saved == !state.failing || (saved && !changedTheStore))
         return;
-    _failing = !saved;
-    if (_failing) {
+    state.failing = !saved;
+    if (state.failing) {
         Engine::Log::Warning("Saves are failing; every later save tries again.");
         Tell(FailureText(problem));
     } else {
@@ -81,14 +99,13 @@ void SaveHealth::Report(bool saved, bool changedTheStore, Problem problem) {
 }
 
 void SaveHealth::Tell(std::string notice) {
-    _notice = std::move(notice);
-    ++_noticeNumber;
+    State& state = Current();
+    state.notice = std::move(notice);
+    ++state.noticeNumber;
 }
 
 void SaveHealth::Reset() {
-    _failing = false;
-    _notice.clear();
-    _noticeNumber = 0;
+    Current() = State();
 }
 
 }  // namespace Kiln::SaveData

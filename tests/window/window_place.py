@@ -21,7 +21,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import x11_close  # noqa: E402
-from window_tour import leak_options, start_xvfb  # noqa: E402
+from window_tour import find_window, leak_options, start_xvfb  # noqa: E402
 
 SKIP = 77
 SCREEN = (3840, 2160)
@@ -37,30 +37,31 @@ def fail(message):
     sys.exit(1)
 
 
-def xdotool(env, *args):
-    result = subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
-                            timeout=APPEAR_TIMEOUT)
-    if result.returncode != 0:
-        fail(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
-    return result.stdout
-
-
 def geometry(env, window):
-    """(x, y, width, height) of the window's content on the screen."""
-    values = dict(line.split("=", 1)
-                  for line in xdotool(env, "getwindowgeometry", "--shell", str(window)).split())
+    """(x, y, width, height) of the window's content on the screen; None when the window is
+    gone."""
+    result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], env=env,
+                            capture_output=True, text=True, timeout=APPEAR_TIMEOUT)
+    if result.returncode != 0:
+        return None
+    values = dict(line.split("=", 1) for line in result.stdout.split())
     return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
-def settled_geometry(env, window):
-    last, since = None, time.monotonic()
+def settled_geometry(env, pid):
+    """The game's window and where it came to rest. The window is looked up again when the one
+    found has gone (SDL may make its window again while it picks a renderer)."""
+    window, last, since = None, None, time.monotonic()
     deadline = since + APPEAR_TIMEOUT
     while time.monotonic() < deadline:
-        now = geometry(env, window)
+        now = geometry(env, window) if window else None
+        if now is None:
+            window = find_window(env, pid)
+            now = geometry(env, window)
         if now != last:
             last, since = now, time.monotonic()
-        elif time.monotonic() - since >= SETTLE_SECONDS:
-            return now
+        elif now is not None and time.monotonic() - since >= SETTLE_SECONDS:
+            return window, now
         time.sleep(0.05)
     fail(f"the window did not come to rest (last at {last})")
 
@@ -82,11 +83,7 @@ def open_and_close(kiln, assets, work, env):
     game = subprocess.Popen([kiln, "--data-dir", work / "data", "--assets", assets], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        found = xdotool(env, "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()
-        if not found:
-            fail("the game's window did not appear")
-        window = int(found[0])
-        place = settled_geometry(env, window)
+        window, place = settled_geometry(env, game.pid)
         x11_close.request_close(env["DISPLAY"], window)
         _, errors = game.communicate(timeout=EXIT_TIMEOUT)
     except subprocess.TimeoutExpired:

@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
+#include "engine/context/app_context.h"
 #include "engine/core/headless_runner.h"
 #include "engine/log/log.h"
 #include "engine/render/graphics.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
         fmt::print("{}", Kiln::LayoutViewer::UsageText());
         return 0;
     }
+    Engine::AppContext context;
     return parsed.options.screenshot.empty() ? RunWindow(parsed.options)
                                              : RunOffscreen(parsed.options);
 }

@@ -8,6 +8,7 @@
 
 #include "card_list.h"
 #include "engine/assets/resources.h"
+#include "engine/context/app_context.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
@@ -81,6 +82,8 @@ protected:
         return text ? text->text.Get() : "(no level)";
     }
 
+    // First: the runner's clock and the UI belong to it.
+    Engine::AppContext context;
     Engine::HeadlessRunner runner;
     Engine::UiSystems ui;
 };

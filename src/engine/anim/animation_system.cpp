@@ -9,11 +9,6 @@
 
 namespace Engine {
 
-AnimationSystem& AnimationSystem::Current() {
-    static AnimationSystem system;
-    return system;
-}
-
 AnimationSystem::AnimationSystem()
     : _step(World::Current().AddSystem(FrameStep::Animation,
                                        [this] { Step(Time::Current().DeltaTime()); })),

@@ -17,6 +17,8 @@ class Animator;
 class AnimationSystem {
 public:
     static AnimationSystem& Current();
+    // Steps with the current world; its app context makes the one it holds.
+    AnimationSystem();
 
     TweenRunner& Tweens() { return _tweens; }
     // Animators join while enabled.
@@ -32,8 +34,6 @@ public:
     std::optional<double> NextDue() const;
 
 private:
-    AnimationSystem();
-
     TweenRunner _tweens;
     std::vector<Weak<Animator>> _animators;
     Connection _step;

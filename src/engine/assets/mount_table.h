@@ -66,4 +66,7 @@ private:
     std::vector<Mount> _mounts;
 };
 
+// The current app context's table.
+MountTable& Mounts();
+
 }  // namespace Engine::Resources

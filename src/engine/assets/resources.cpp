@@ -11,11 +11,7 @@ namespace Engine::Resources {
 
 namespace {
 
-MountTable& Mounts() {
-    static MountTable table;
-    return table;
-}
-
+// Process-wide, so that what was stamped under one app context's mounts is stale in the next.
 unsigned& Generation() {
     static unsigned generation = 0;
     return generation;

@@ -10,11 +10,6 @@ namespace {
 constexpr double TimeTolerance = 1e-9;
 }  // namespace
 
-Scheduler& Scheduler::Current() {
-    static Scheduler scheduler;
-    return scheduler;
-}
-
 void Scheduler::ResumeNextFrame(Waiter waiter) {
     _nextFrame.push_back(std::move(waiter));
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/async/scheduler.h"
-#include "engine/di/container.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
@@ -25,18 +24,7 @@ void Guarded(const char* name, Step&& step) {
 }
 }  // namespace
 
-World& World::Current() {
-    // Never destroyed: the game empties it in written order (Reset) before main returns, and a
-    // process ended by exit() must not tear scenes down from its exit handlers, after the
-    // services they reach are gone.
-    static World* const world = new World();
-    return *world;
-}
-
-World::World() : _scenes(std::make_unique<SceneManager>()) {
-    // Scene objects get their managers the way layout instances do.
-    _scenes->SetSceneBuilder(LayoutSceneBuilder(&Container::App()));
-}
+World::World() : _scenes(std::make_unique<SceneManager>()) {}
 
 World::~World() = default;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The running app: scenes, lifecycle and the frame loop. One per process (World::Current()).
+// The running app: scenes, lifecycle and the frame loop. One per app context (World::Current()).
 //
 // One frame, in this order (RunFrame):
 //   1. events and input      FrameStep::Input systems (the window feeds engine/input here)

@@ -18,11 +18,6 @@ std::string ObjectNameOf(std::type_index type) {
 }
 }  // namespace
 
-Container& Container::App() {
-    static Container container;
-    return container;
-}
-
 void Container::AddBinding(std::type_index type, std::type_index implementation, Creation creation,
                            std::function<Component&(SceneObject&)> add) {
     if (Find(type)) {

@@ -48,11 +48,4 @@ void InputState::Reset() {
     *this = InputState();
 }
 
-namespace Input {
-InputState& Current() {
-    static InputState state;
-    return state;
-}
-}  // namespace Input
-
 }  // namespace Engine

@@ -18,17 +18,8 @@ namespace {
 // objects instead of staying for the whole run.
 constexpr double kKeepSeconds = 1.0;
 
-struct Kept {
-    Layout layout;
-    unsigned mounts;
-    unsigned pictures;
-    unsigned classes;
-    double used;  // app time of the last ask
-};
-
 std::map<std::string, Kept, std::less<>>& Cache() {
-    static std::map<std::string, Kept, std::less<>> cache;
-    return cache;
+    return CurrentTable().entries;
 }
 
 bool Current(const Kept& kept) {

@@ -5,12 +5,28 @@
 // by itself; a change of a file on disk is told with Invalidate (the layout viewer does on reload).
 // A layout not asked for in the last second is forgotten when another is read from its file.
 
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/layout/layout.h"
 
 namespace Engine::LayoutCache {
+
+// What one app keeps, with the generations each layout was read under.
+struct Kept {
+    Layout layout;
+    unsigned mounts;
+    unsigned pictures;
+    unsigned classes;
+    double used;  // app time of the last ask
+};
+struct Table {
+    std::map<std::string, Kept, std::less<>> entries;
+};
+// The current app context's.
+Table& CurrentTable();
 
 std::optional<Layout> Find(std::string_view path, LayoutKind kind);
 void Store(std::string_view path, const Layout& layout);

@@ -15,28 +15,4 @@ void RecordingNotificationPlugin::CancelNotifications(int id) {
     calls.push_back({"cancelNotifications", "", "", "", id, 0});
 }
 
-namespace Notifications {
-
-namespace {
-std::shared_ptr<NotificationPlugin>& Installed() {
-    static std::shared_ptr<NotificationPlugin> plugin;
-    return plugin;
-}
-}  // namespace
-
-NotificationPlugin& Current() {
-    auto& plugin = Installed();
-    if (!plugin) {
-        Log::Warning("No notification service was installed; notifications are only recorded.");
-        plugin = std::make_shared<RecordingNotificationPlugin>();
-    }
-    return *plugin;
-}
-
-void Install(std::shared_ptr<NotificationPlugin> plugin) {
-    Installed() = std::move(plugin);
-}
-
-}  // namespace Notifications
-
 }  // namespace Engine::Platform

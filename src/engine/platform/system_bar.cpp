@@ -29,26 +29,4 @@ void DesktopSystemBar::SetStatusBarState(StatusBarState state) {
     _state = state;
 }
 
-namespace SystemBars {
-
-namespace {
-std::shared_ptr<SystemBar>& Installed() {
-    static std::shared_ptr<SystemBar> bar;
-    return bar;
-}
-}  // namespace
-
-SystemBar& Current() {
-    auto& bar = Installed();
-    if (!bar)
-        bar = std::make_shared<DesktopSystemBar>();
-    return *bar;
-}
-
-void Install(std::shared_ptr<SystemBar> bar) {
-    Installed() = std::move(bar);
-}
-
-}  // namespace SystemBars
-
 }  // namespace Engine::Platform

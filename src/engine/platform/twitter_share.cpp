@@ -24,26 +24,4 @@ void RecordingTwitterShare::Tweet(const std::string& text,
     calls.push_back({text, textureUrl});
 }
 
-namespace Share {
-
-namespace {
-std::shared_ptr<ITwitterShare>& Installed() {
-    static std::shared_ptr<ITwitterShare> share;
-    return share;
-}
-}  // namespace
-
-std::shared_ptr<ITwitterShare> Current() {
-    auto& share = Installed();
-    if (!share)
-        share = std::make_shared<TwitterShareOther>();
-    return share;
-}
-
-void Install(std::shared_ptr<ITwitterShare> share) {
-    Installed() = std::move(share);
-}
-
-}  // namespace Share
-
 }  // namespace Engine::Platform

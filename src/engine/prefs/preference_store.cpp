@@ -277,30 +277,4 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
     return done;
 }
 
-namespace Preferences {
-
-namespace {
-std::unique_ptr<PreferenceStore>& Installed() {
-    static std::unique_ptr<PreferenceStore> store;
-    return store;
-}
-}  // namespace
-
-PreferenceStore& Current() {
-    auto& store = Installed();
-    if (!store) {
-        Log::Error(
-            "No preference store is installed: the app installs the player's one at start-up "
-            "(Preferences::Install), a test an in-memory one (PreferenceStore::OpenInMemory).");
-        std::abort();
-    }
-    return *store;
-}
-
-void Install(std::unique_ptr<PreferenceStore> store) {
-    Installed() = std::move(store);
-}
-
-}  // namespace Preferences
-
 }  // namespace Engine

@@ -53,22 +53,4 @@ void VirtualClock::AdvanceWallClock(double seconds) {
     _now = _now.AddSeconds(seconds);
 }
 
-namespace Time {
-
-namespace {
-std::shared_ptr<Clock>& Installed() {
-    static std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
-    return clock;
-}
-}  // namespace
-
-Clock& Current() {
-    return *Installed();
-}
-void Install(std::shared_ptr<Clock> clock) {
-    Installed() = std::move(clock);
-}
-
-}  // namespace Time
-
 }  // namespace Engine

@@ -40,11 +40,6 @@ float Distance(Vector2 a, Vector2 b) {
 
 }  // namespace
 
-EventSystem& EventSystem::Current() {
-    static EventSystem system;
-    return system;
-}
-
 void EventSystem::Reset() {
     const float threshold = dragThreshold;
     *this = EventSystem();

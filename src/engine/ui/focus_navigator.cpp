@@ -118,11 +118,6 @@ bool Inside(const SceneObject& object, const SceneObject& outer) {
 
 }  // namespace
 
-FocusNavigator& FocusNavigator::Current() {
-    static FocusNavigator navigator;
-    return navigator;
-}
-
 void FocusNavigator::Reset() {
     *this = FocusNavigator();
 }

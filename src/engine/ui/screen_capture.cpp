@@ -11,8 +11,7 @@ namespace Engine::ScreenCapture {
 
 namespace {
 std::vector<Request>& Pending() {
-    static std::vector<Request> pending;
-    return pending;
+    return CurrentQueue().pending;
 }
 }  // namespace
 

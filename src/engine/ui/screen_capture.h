@@ -20,4 +20,10 @@ void Capture(std::filesystem::path file, std::function<void(bool written)> done 
 std::vector<Request> TakePending();
 bool HasPending();
 
+// The requests of one app; its context holds them.
+struct Queue {
+    std::vector<Request> pending;
+};
+Queue& CurrentQueue();
+
 }  // namespace Engine::ScreenCapture

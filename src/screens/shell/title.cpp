@@ -63,8 +63,7 @@ void Title::Update() {
     auto* shell = dynamic_cast<Navigation*>(ParentController());
     if (shell && shell->IsLoadingPage())
         return;
-    if (auto* fx = _fxAttacher.Get())
-        fx->Play();
+    _fxAttacher->Play();
     // Home keeps its parameters while it lives, and with them the pictures decoded so far.
     auto parameters = ParameterDictionary::New();
     parameters->Set(Home::ParameterKey::Pictures,

@@ -3,7 +3,6 @@
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/ui_classes.h"
 #include "framework/framework_classes.h"
-#include "support/global_reset.h"
 
 namespace Testing {
 
@@ -32,7 +31,6 @@ Trace& CurrentTrace() {
 }
 
 FrameworkTest::FrameworkTest() {
-    ResetGlobals();
     Engine::RegisterUiClasses();
     RegisterFrameworkClasses();
     EXPECT_TRUE(Engine::Resources::MountFolder(SourceFolder("content/layouts")));
@@ -42,7 +40,7 @@ FrameworkTest::FrameworkTest() {
 }
 
 FrameworkTest::~FrameworkTest() {
-    ResetGlobals();
+    context.DestroyObjects();
     trace.clear();
 }
 

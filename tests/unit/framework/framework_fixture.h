@@ -26,6 +26,7 @@
 #include "framework/controller_loader.h"
 #include "framework/modal_view_controller.h"
 #include "framework/page_navigator.h"
+#include "support/test_context.h"
 
 namespace Testing {
 
@@ -44,6 +45,7 @@ protected:
     // Every probe call so far, then forgets them.
     Trace TakeTrace();
 
+    Testing::TestContext context;
     Engine::HeadlessRunner runner;
     Engine::LogCapture log;
     Trace& trace = CurrentTrace();

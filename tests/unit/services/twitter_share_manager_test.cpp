@@ -10,8 +10,8 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_systems.h"
 #include "services/twitter_share_manager.h"
-#include "support/global_reset.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 using Engine::Platform::RecordingTwitterShare;
 using Kiln::Services::TwitterShareManager;
@@ -22,13 +22,12 @@ namespace {
 class ShareManager : public ::testing::Test {
 protected:
     ShareManager() {
-        Testing::ResetGlobals();
         Engine::Platform::Share::Install(share);
         manager = &Engine::SceneObject::Create("share").AddComponent<TwitterShareManager>();
         manager->SetCaptureFolder(folder.Path());
         manager->SetCacheFolder(folder.Path() / "cache");
     }
-    ~ShareManager() override { Testing::ResetGlobals(); }
+    ~ShareManager() override { context.DestroyObjects(); }
 
     // Starts the capture inside a routine of the manager; the flag is set once it finished.
     std::shared_ptr<bool> StartCapture(const std::string& fileName) {
@@ -46,6 +45,7 @@ protected:
         return *done;
     }
 
+    Testing::TestContext context;
     Engine::HeadlessRunner runner;
     Testing::TempDir folder;
     std::shared_ptr<RecordingTwitterShare> share = std::make_shared<RecordingTwitterShare>();

@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "master/record_layouts.h"
 #include "screens/shell/master_data_preload.h"
-#include "support/global_reset.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::vector<std::string> TypesInOrder(const std::vector<std::string>& paths) {
 }
 
 TEST(MasterDataPreload, PreloadsTheTenTypesInTheirOrderAndFillsTheCache) {
-    Testing::ResetGlobals();
+    Testing::TestContext context;
     Engine::HeadlessRunner runner;
     ASSERT_TRUE(Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR));
     RecordingResources resources;
@@ -76,11 +76,10 @@ TEST(MasterDataPreload, PreloadsTheTenTypesInTheirOrderAndFillsTheCache) {
         EXPECT_NE((manager.Get<int32_t, Kiln::Entities::Forms::RankForm>(id)), nullptr)
             << "rank " << id;
     }
-    Testing::ResetGlobals();
 }
 
 TEST(MasterDataPreload, WithoutTheDatabaseItEndsAtOnceWithFalse) {
-    Testing::ResetGlobals();
+    Testing::TestContext context;
     Engine::HeadlessRunner runner;
     Engine::LogCapture log;
     Kiln::Master::ResourceManager resources;
@@ -90,7 +89,6 @@ TEST(MasterDataPreload, WithoutTheDatabaseItEndsAtOnceWithFalse) {
     ASSERT_TRUE(task.IsDone());
     EXPECT_FALSE(task.Result());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "master database"));
-    Testing::ResetGlobals();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/reflect/class_registry.h"
 #include "screens/game_classes.h"
 #include "screens/screen_list.h"
-#include "support/global_reset.h"
+#include "support/test_context.h"
 
 namespace Testing {
 namespace {
@@ -47,11 +47,10 @@ std::vector<std::pair<std::string, std::string>> NamesUsed(const fs::path& folde
 class ScreenListTest : public ::testing::Test {
 protected:
     ScreenListTest() {
-        ResetGlobals();
         EXPECT_TRUE(Engine::Resources::MountFolder(KILN_TEST_ASSETS_DIR));
         Kiln::Controllers::Main::RegisterGameClasses();
     }
-    ~ScreenListTest() override { ResetGlobals(); }
+    TestContext context;
 };
 
 TEST_F(ScreenListTest, EveryBuiltEntryHasItsClassAndLayout) {

@@ -14,7 +14,6 @@
 #include "screens/game_classes.h"
 #include "screens/shell/manager_installer.h"
 #include "state/game_data.h"
-#include "support/global_reset.h"
 #include "support/screen_test.h"
 
 namespace Testing {
@@ -32,7 +31,6 @@ std::filesystem::path TestData() {
 }  // namespace
 
 ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
-    ResetGlobals();
     EXPECT_TRUE(Engine::Resources::MountFolder(AssetsFolder()));
     EXPECT_TRUE(Engine::Resources::MountFolder(TestData()));
     Engine::Platform::Ads::Install(ads);
@@ -48,7 +46,7 @@ ShellTest::ShellTest(std::shared_ptr<Engine::Renderer> renderer) {
 }
 
 ShellTest::~ShellTest() {
-    ResetGlobals();
+    context.DestroyObjects();
     ui.reset();
 }
 

@@ -56,6 +56,7 @@ protected:
         standIns.Add<T>(screen, std::move(layout));
     }
 
+    TestContext context;
     Engine::HeadlessRunner runner;
     std::unique_ptr<Engine::UiSystems> ui;
     std::shared_ptr<Engine::Platform::RecordingAdService> ads =

@@ -17,9 +17,9 @@
 #include "game/shop_purchase.h"
 #include "state/game_data.h"
 #include "support/child_game.h"
-#include "support/global_reset.h"
 #include "support/reporting_child.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 #include "util/saturating_sum.h"
 
 namespace {
@@ -81,8 +81,7 @@ ItemForm Item(int id, int price) {
 
 class PurchaseTest : public ::testing::Test {
 protected:
-    PurchaseTest() { Testing::ResetGlobals(); }
-    ~PurchaseTest() override { Testing::ResetGlobals(); }
+    Testing::TestContext context;
 };
 
 TEST_F(PurchaseTest, TakesThePriceAndAddsTheItemOnlyWhenItCan) {
@@ -103,7 +102,7 @@ TEST_F(PurchaseTest, TakesThePriceAndAddsTheItemOnlyWhenItCan) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Testing::ResetGlobals();
+        context.Renew();
         auto& game = GameData::Instance();
         game.PlayerParameter().Items(c.owned);
         auto json = nlohmann::json::parse(game.PlayerParameter().ToJson().dump());

@@ -32,6 +32,46 @@ std::string PastedText() {
     return pasted;
 }
 
+std::optional<TextEditKey> EditKey(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_BACKSPACE:
+            return TextEditKey::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return TextEditKey::Delete;
+        case SDL_SCANCODE_LEFT:
+            return TextEditKey::Left;
+        case SDL_SCANCODE_RIGHT:
+            return TextEditKey::Right;
+        case SDL_SCANCODE_HOME:
+            return TextEditKey::Home;
+        case SDL_SCANCODE_END:
+            return TextEditKey::End;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The keys a focused field takes: the editing keys (held, they repeat), Return, Ctrl+V, and
+// Space, which arrives as typed text.
+bool FeedTextKey(const SDL_KeyboardEvent& key, TextInputState& text) {
+    if (const auto edit = EditKey(key.keysym.scancode)) {
+        text.Press(*edit);
+        return true;
+    }
+    if (key.keysym.scancode == SDL_SCANCODE_RETURN ||
+        key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+        if (!key.repeat)
+            text.submitted = true;
+        return true;
+    }
+    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
+        if (!key.repeat)
+            text.Type(PastedText());
+        return true;
+    }
+    return key.keysym.scancode == SDL_SCANCODE_SPACE;
+}
+
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -145,6 +185,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // The software renderer's window surface goes to the display as it is: SDL would otherwise
     // send it through a hardware renderer of its own, a full-window upload each present that
     // undoes showing only the changed area (on llvmpipe, most of that renderer's CPU).
@@ -273,10 +314,15 @@ bool SdlWindow::Destroyed() const {
 }
 
 void SdlWindow::FollowTextInput(const TextInputState& text) {
-    if (text.wanted && !_textInputOn)
+    // Logged: whether the keyboard goes to a field is the first thing to know of a lost text.
+    if (text.wanted && !_textInputOn) {
         SDL_StartTextInput();
-    if (!text.wanted && _textInputOn)
+        Log::Info("Window: text input on");
+    }
+    if (!text.wanted && _textInputOn) {
         SDL_StopTextInput();
+        Log::Info("Window: text input off");
+    }
     _textInputOn = text.wanted;
     if (!text.wanted)
         return;
@@ -357,6 +403,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             break;
         }
         case SDL_KEYDOWN:
+            // While the input method composes, it takes the keys itself.
+            if (_textInputOn && text.composition.empty() && FeedTextKey(event.key, text))
+                break;
             if (event.key.repeat)
                 break;
             if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -364,19 +413,6 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             } else if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                        event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 input.BackPressed();
-            } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE &&
-                       text.composition.empty()) {
-                ++text.backspaces;
-            } else if (_textInputOn &&
-                       (event.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                        event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                       text.composition.empty()) {
-                text.submitted = true;
-            } else if (_textInputOn && event.key.keysym.sym == SDLK_v &&
-                       (event.key.keysym.mod & KMOD_CTRL) && text.composition.empty()) {
-                text.typed += PastedText();
-            } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_SPACE) {
-                // Typed as text.
             } else if (const auto key = PagingKey(event.key.keysym.scancode,
                                                   (event.key.keysym.mod & KMOD_SHIFT) != 0)) {
                 input.KeyPressed(*key);
@@ -388,11 +424,16 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             break;
         }
         case SDL_TEXTINPUT:
-            text.typed += event.text.text;
-            text.composition.clear();
+            text.Type(event.text.text);
+            text.ClearComposition();
             break;
         case SDL_TEXTEDITING:
-            text.composition = event.edit.text;
+            text.SetComposition(event.edit.text, event.edit.start);
+            break;
+        // A long composition comes whole here instead of cut to the short event's 32 bytes.
+        case SDL_TEXTEDITING_EXT:
+            text.SetComposition(event.editExt.text ? event.editExt.text : "", event.editExt.start);
+            SDL_free(event.editExt.text);
             break;
         default:
             break;
