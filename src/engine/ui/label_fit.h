@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 #include "engine/core/world.h"
 #include "engine/render/canvas_viewport.h"
 
