@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/vectors.h"
 #include "engine/core/world.h"
+#include "engine/math/vectors.h"
 #include "engine/render/canvas_viewport.h"
 
 namespace Engine {
