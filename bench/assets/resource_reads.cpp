@@ -1,12 +1,13 @@
 // Reading 2,000 small record files (about 216 bytes each) one by one through the resources,
 // from the loose folder and from a pack, against the floor: the same bytes read from one file.
 // Prints medians and the ratios to the floor, and apart from them the time to mount. Warm figures
-// always; cold ones on a disk-backed folder: with the data files evicted from the page cache
-// before each round, and, as root, with the whole page cache dropped (the code gets cold too).
+// always; cold ones on a disk-backed folder, with the data files evicted from the page cache
+// before each round (called cold only when the eviction is seen to have taken).
 //
 //   bench_assets [FOLDER] [WARM_ROUNDS] [COLD_ROUNDS]    (COLD_ROUNDS 0: warm only)
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -84,14 +85,6 @@ void ReadWholeAndSplit(const fs::path& file, size_t expectedTotal) {
         records.push_back(all.substr(at, kFileSize));
 }
 
-bool DropPageCache() {
-    ::sync();
-    std::ofstream control("/proc/sys/vm/drop_caches");
-    control << "3\n";
-    control.close();
-    return static_cast<bool>(control);
-}
-
 bool OnTmpfs(const fs::path& folder) {
     struct statfs info {};
     return ::statfs(folder.c_str(), &info) == 0 &&
@@ -106,6 +99,30 @@ void EvictFiles(const std::vector<fs::path>& files) {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         ::close(fd);
     }
+}
+
+// The share of these files' pages in the page cache, from 0 to 1.
+double ResidentShare(const std::vector<fs::path>& files) {
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    size_t pages = 0;
+    size_t resident = 0;
+    for (const auto& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const size_t size = fd < 0 ? 0 : static_cast<size_t>(::lseek(fd, 0, SEEK_END));
+        void* mapped = size ? ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+        if (mapped != MAP_FAILED) {
+            std::vector<unsigned char> states((size + page - 1) / page);
+            if (::mincore(mapped, size, states.data()) == 0) {
+                pages += states.size();
+                resident += static_cast<size_t>(std::count_if(
+                    states.begin(), states.end(), [](unsigned char s) { return s & 1; }));
+            }
+            ::munmap(mapped, size);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return pages ? static_cast<double>(resident) / static_cast<double>(pages) : 1.0;
 }
 
 struct Figures {
@@ -215,14 +232,15 @@ int main(int argc, char** argv) {
     } else if (OnTmpfs(root)) {
         std::printf("cold: not measured (%s is in memory)\n", root.c_str());
     } else {
-        Print(cold + ", the data files evicted from the page cache",
-              Measure(setup, coldRounds, [&] { EvictFiles(dataFiles); }));
-        if (::geteuid() == 0 && DropPageCache()) {
-            Print(cold + ", the whole page cache dropped (code too)",
-                  Measure(setup, coldRounds, [] { DropPageCache(); }));
+        EvictFiles(dataFiles);
+        const double left = ResidentShare(dataFiles);
+        // Some file systems keep the pages whatever the advice: those rounds are not cold.
+        if (left > 0.1) {
+            std::printf("cold: not measured (%.0f%% of the data stayed in the page cache)\n",
+                        left * 100);
         } else {
-            std::printf(
-                "whole page cache: not dropped (needs root and /proc/sys/vm/drop_caches)\n");
+            Print(cold + ", the data files evicted from the page cache (the code stays warm)",
+                  Measure(setup, coldRounds, [&] { EvictFiles(dataFiles); }));
         }
     }
     fs::remove_all(root);

@@ -137,7 +137,6 @@ std::string IconPng() {
 // the web share page in the browser, and a toast that says so.
 void InstallDesktopShare() {
     Engine::Platform::DesktopShareOptions options;
-    options.picturesFolder = Engine::Platform::DesktopTwitterShare::DefaultPicturesFolder();
     options.copyText = Engine::Sdl::CopyToClipboard;
     auto share = std::make_shared<Engine::Platform::DesktopTwitterShare>(std::move(options));
     share->onShared = [](const Engine::Platform::ShareReport& report) {

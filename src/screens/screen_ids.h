@@ -6,8 +6,13 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "framework/parameter_dictionary.h"
+
+namespace Engine {
+struct Sprite;
+}
 
 namespace Kiln::Entities::Forms {
 class CharacterForm;
@@ -43,9 +48,14 @@ Parameters RecordParameters(std::string_view key, std::shared_ptr<const Record> 
     return parameters;
 }
 
+// Pictures decoded ahead of the screen that shows them, held while it lives.
+using PictureSet = std::vector<std::shared_ptr<const Engine::Sprite>>;
+
 struct HomeArguments {
     // The chapter just read, announced once.
-    std::shared_ptr<const Entities::Forms::MainForm> chapter;
+    std::shared_ptr<const Entities::Forms::MainForm> chapter = nullptr;
+    // Home's pictures decoded ahead (by the title), held while the page lives.
+    std::shared_ptr<const PictureSet> pictures = nullptr;
     Parameters ToParameters() const;
 };
 struct ItemDetailArguments {

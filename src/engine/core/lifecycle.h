@@ -34,6 +34,8 @@ public:
     }
     // Starts or destruction wait for the next frame.
     bool HasPendingWork() const { return !_starts.empty() || HasPendingDestruction(); }
+    // Components enabled since this frame's starts: they have not started or updated yet.
+    bool HasPendingStarts() const { return !_starts.empty(); }
 
 private:
     void QueueStart(Component& component);

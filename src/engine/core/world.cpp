@@ -89,7 +89,12 @@ void World::RunFrame() {
         scheduler.DestroyBuried();
         _scenes->FreeUnloaded();
     });
-    Guarded("render", [&] { RunSystems(FrameStep::Render); });
+    // What was enabled after the starts (a page a tap opened) would show its layout's defaults
+    // until its first update: the screen keeps its last picture for that frame (never two).
+    const bool halfBuilt = _lifecycle.HasPendingStarts() && !_heldLastPicture;
+    _heldLastPicture = halfBuilt;
+    if (!halfBuilt)
+        Guarded("render", [&] { RunSystems(FrameStep::Render); });
     Guarded("end of frame", [&] { scheduler.RunEndOfFrame(); });
     _lastFrameWorked = worked || scheduler.ResumedThisFrame() > 0 || _lifecycle.HasPendingWork();
     Input::Current().EndFrame();
@@ -102,6 +107,7 @@ void World::Reset() {
     Input::Current().Reset();
     _frameCount = 0;
     _lastFrameWorked = true;
+    _heldLastPicture = false;
 }
 
 }  // namespace Engine

@@ -104,6 +104,7 @@ private:
     std::vector<std::shared_ptr<DueSource>> _dueSources;
     uint64_t _frameCount = 0;
     bool _lastFrameWorked = true;
+    bool _heldLastPicture = false;
 };
 
 }  // namespace Engine

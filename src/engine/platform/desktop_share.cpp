@@ -98,13 +98,15 @@ std::optional<std::filesystem::path> DesktopTwitterShare::KeepPicture(
     const std::filesystem::path& source) const {
     // The checks of the data folder: a pictures folder linked to another user's would let them
     // replace what the game writes.
+    const auto folder =
+        _options.picturesFolder.empty() ? DefaultPicturesFolder() : _options.picturesFolder;
     std::string why;
-    if (!UserFolders::MakePrivateFolder(_options.picturesFolder, why)) {
+    if (!UserFolders::MakePrivateFolder(folder, why)) {
         Log::Error("Share: " + why);
         return std::nullopt;
     }
     std::error_code error;
-    const auto target = FreshName(_options.picturesFolder, source.stem().string());
+    const auto target = FreshName(folder, source.stem().string());
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::none, error);
     if (error) {
         Log::Error(fmt::format("Share: cannot save the picture {} as {}: {}", source.string(),

@@ -28,7 +28,8 @@ struct ShareReport {
 };
 
 struct DesktopShareOptions {
-    // The folder the pictures are saved in; created on the first share.
+    // The folder the pictures are saved in; created on the first share. Empty: the default,
+    // looked up at each share (it runs a program, which a start need not wait for).
     std::filesystem::path picturesFolder;
     // Puts the text on the clipboard; false when it could not.
     std::function<bool(const std::string&)> copyText;

@@ -9,6 +9,7 @@
 #include "master/character_form.h"
 #include "master/main_form.h"
 #include "screens/broadcast/remaining_time.h"
+#include "screens/common/utility/picture_paths.h"
 #include "screens/common/utility/rank_helper.h"
 #include "screens/open_screen.h"
 #include "screens/screen_ids.h"
@@ -206,7 +207,10 @@ void Home::OnClickCharacter(int character) {
 }
 
 Parameters Screens::HomeArguments::ToParameters() const {
-    return Screens::RecordParameters(Home::ParameterKey::MainForm, chapter);
+    auto parameters = Screens::RecordParameters(Home::ParameterKey::MainForm, chapter);
+    if (pictures)
+        parameters->Set(Home::ParameterKey::Pictures, pictures);
+    return parameters;
 }
 
 }  // namespace Kiln::Controllers::Main

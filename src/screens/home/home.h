@@ -6,12 +6,16 @@
 // ended meanwhile. While a broadcast runs its studio button counts the time left, and one that
 // ends while the page is shown offers its result at once.
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
+#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "framework/base.h"
 #include "screens/common/master/master_manager_component.h"
@@ -25,6 +29,8 @@ public:
     struct ParameterKey {
         // A MainForm record: the chapter the story reader comes back from.
         static constexpr std::string_view MainForm = "MainForm";
+        // A Screens::PictureSet decoded ahead (by the title), held while the page lives.
+        static constexpr std::string_view Pictures = "Pictures";
     };
 
     static void Bind(Engine::ClassBuilder<Home>& c);

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/awaitables.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "engine/render/pictures.h"
 #include "engine/time/clock.h"
+#include "screens/common/utility/picture_paths.h"
 #include "screens/open_screen.h"
 #include "screens/shell/master_data_preload.h"
 #include "screens/shell/navigation.h"
+#include "state/game_data.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -36,7 +40,19 @@ Engine::Task<bool> Title::Load() {
     _loaded = true;
     Engine::Log::Info(fmt::format("Title: loaded in {:.0f} ms",
                                   (Engine::Time::Current().AppTime() - started) * 1000));
+    StartRoutine(DecodeHomePictures());
     co_return true;
+}
+
+Engine::Task<> Title::DecodeHomePictures() {
+    // Home shows each owned character's picture.
+    for (const int character :
+         Kiln::SaveData::GameData::Instance().PlayerParameter().Characters()) {
+        co_await Engine::NextFrame{};
+        if (auto picture =
+                Engine::Pictures::Load(Utility::ImageHelper::CharacterDetailPath(character)))
+            _homePictures->push_back(std::move(picture));
+    }
 }
 
 void Title::Update() {
@@ -47,7 +63,8 @@ void Title::Update() {
     if (shell && shell->IsLoadingPage())
         return;
     _fxAttacher->Play();
-    Screens::Open(Screens::Home, {}, {.canEscape = false});
+    // Home keeps its parameters while it lives, and with them the pictures decoded so far.
+    Screens::Open(Screens::Home, {.pictures = _homePictures}, {.canEscape = false});
 }
 
 void Title::OnDidDisappear() {

@@ -8,6 +8,7 @@
 #include "framework/base.h"
 #include "screens/common/master/master_manager_component.h"
 #include "screens/common/master/resource_manager_component.h"
+#include "screens/screen_ids.h"
 #include "screens/shell/header.h"
 #include "sound/sound_fx_attacher.h"
 
@@ -36,12 +37,17 @@ protected:
     void Update() override;
 
 private:
+    // Decodes home's pictures one a frame while the title waits for its tap, so that home
+    // opens without decoding them all in one frame.
+    Engine::Task<> DecodeHomePictures();
+
     Engine::Weak<Kiln::Views::Header> _header;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resourceManager;
     Engine::Weak<Kiln::Master::MasterManagerComponent> _masterManager;
     // The tap sound.
     Engine::Weak<Kiln::Sound::SoundFxAttacher> _fxAttacher;
     bool _loaded = false;
+    std::shared_ptr<Screens::PictureSet> _homePictures = std::make_shared<Screens::PictureSet>();
 };
 
 }  // namespace Kiln::Controllers::Main

@@ -67,6 +67,40 @@ TEST_F(MixerDevice, ShippedClipsPlayTogetherFromAnyOffsetAndStop) {
     Engine::Resources::UnmountAll();
 }
 
+TEST_F(MixerDevice, ATrackStreamsAndASecondTrackMeanwhilePlaysOnAChannel) {
+    const std::filesystem::path assets = KILN_TEST_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "BGM"))
+        GTEST_SKIP() << "the assets are not built";
+    Engine::Resources::UnmountAll();
+    ASSERT_TRUE(Engine::Resources::MountFolder(assets));
+    Engine::LogCapture log;
+    auto& home = SceneObject::Create("Home").AddComponent<AudioSource>();
+    auto& title = SceneObject::Create("Title").AddComponent<AudioSource>();
+    auto& effect = SceneObject::Create("Effect").AddComponent<AudioSource>();
+    home.SetClip(Engine::Resources::Load<AudioClip>("BGM/home"));
+    title.SetClip(Engine::Resources::Load<AudioClip>("BGM/title"));
+    effect.SetClip(Engine::Resources::Load<AudioClip>("SoundFx/gift"));
+    effect.Play();
+    EXPECT_FALSE(device->IsStreaming()) << "an effect is decoded whole";
+    home.SetLoop(true);
+    home.SetTime(37);  // from near its end, to loop on
+    home.Play();
+    EXPECT_TRUE(device->IsStreaming());
+    title.Play();
+    EXPECT_EQ(device->SoundingVoiceCount(), 3u);
+    home.Pause();
+    EXPECT_EQ(device->SoundingVoiceCount(), 3u) << "a paused stream keeps its place";
+    home.Play();
+    home.Stop();
+    EXPECT_FALSE(device->IsStreaming());
+    EXPECT_EQ(device->SoundingVoiceCount(), 2u);
+    title.Stop();
+    title.Play();
+    EXPECT_TRUE(device->IsStreaming()) << "the free stream is taken by the next track";
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "audio"));
+    Engine::Resources::UnmountAll();
+}
+
 TEST_F(MixerDevice, AClipThatCannotBeDecodedIsLoggedAndStaysSilent) {
     // Sound pages full of nothing: the header reads, the sound does not.
     auto& source = SceneObject::Create("Broken").AddComponent<AudioSource>();

@@ -172,3 +172,39 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.Update"), 2);
     EXPECT_EQ(log.Count("Update failed on 'faulty"), 4u);
 }
+
+// An object enabled during the updates has neither started nor updated when the frame would be
+// drawn: that frame keeps the last picture, but never two frames in a row, so an object enabled
+// in every frame cannot keep the screen from being drawn.
+TEST_F(Lifecycle, AFrameWithObjectsEnabledAfterTheStartsIsNotDrawn) {
+    struct Case {
+        const char* what;
+        std::vector<int> enablingFrames;  // frames whose update enables a new object
+        std::vector<int> drawnFrames;
+    };
+    const Case cases[] = {
+        {"nothing enabled", {}, {0, 1, 2, 3, 4}},
+        {"a page opened in frame 1", {1}, {0, 2, 3, 4}},
+        {"an object enabled in every frame", {0, 1, 2, 3, 4}, {1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::World::Current().Reset();
+        int frame = 0;
+        std::vector<int> drawn;
+        auto drawing = Engine::World::Current().AddSystem(Engine::FrameStep::Render,
+                                                          [&] { drawn.push_back(frame); });
+        auto& spawner = SceneObject::Create("spawner").AddComponent<Recorder>(journal);
+        runner.RunFrames(1);  // the spawner's own start
+        drawn.clear();
+        spawner.onHook = [&](const std::string& hook) {
+            if (hook == "Update" &&
+                std::count(c.enablingFrames.begin(), c.enablingFrames.end(), frame))
+                SceneObject::Create("page").AddComponent<Recorder>(journal);
+        };
+        for (frame = 0; frame < 5; ++frame)
+            runner.RunFrames(1);
+        EXPECT_EQ(drawn, c.drawnFrames);
+        spawner.onHook = nullptr;
+    }
+}

@@ -101,6 +101,30 @@ TEST_F(DesktopShare, EachShareKeepsItsOwnPicture) {
     }
 }
 
+// Without a folder given, the player's pictures folder is looked up at the share, not before.
+TEST_F(DesktopShare, WithoutAFolderThePictureGoesToThePicturesFolderOfTheShareTime) {
+    const std::string home = dir.Path() / "home";
+    const auto config = dir.Path() / "home" / ".config";
+    const char* oldHome = std::getenv("HOME");
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    const std::string savedConfig = oldConfig ? oldConfig : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    DesktopShareOptions options;
+    options.opener = "";
+    DesktopTwitterShare share(std::move(options));
+    share.onShared = [this](const ShareReport& report) { reports.push_back(report); };
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    share.Tweet("text", Picture().string());
+    oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
+    oldConfig ? ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(reports[0].picture);
+    EXPECT_EQ(reports[0].picture->parent_path().parent_path(), dir.Path() / "home" / "Bilder");
+}
+
 TEST_F(DesktopShare, WithoutAnOpenerThePictureIsStillKept) {
     auto share = Make((dir.Path() / "no-such-opener").string());
     share.Tweet("text", Picture().string());

@@ -49,6 +49,7 @@ SdlAudioDevice::SdlAudioDevice(int frequency, int bytesPerFrame)
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    StopStream();
     Mix_HaltChannel(-1);
     for (auto& [id, voice] : _voices) {
         if (voice.own)
@@ -104,7 +105,47 @@ int SdlAudioDevice::PlayOnFreeChannel(Mix_Chunk* chunk, bool loop) {
     return channel;
 }
 
+bool SdlAudioDevice::StartStream(VoiceId voice, const AudioClip& clip, bool loop,
+                                 double offsetSeconds) {
+    if (clip.Length() < StreamedSeconds || (_streamVoice != 0 && _streamVoice != voice))
+        return false;
+    StopStream();
+    const double offset = std::clamp(offsetSeconds, 0.0, clip.Length());
+    if (offset >= clip.Length() && !loop)
+        return true;  // nothing left to play
+    const auto& data = clip.Data();
+    SDL_RWops* bytes = SDL_RWFromConstMem(data->data(), int(data->size()));
+    Mix_Music* music = bytes ? Mix_LoadMUS_RW(bytes, 1) : nullptr;
+    if (!music) {
+        Log::Error("cannot decode audio clip " + clip.Name() + ": " + MixerError());
+        return true;
+    }
+    Mix_VolumeMusic(_volume);
+    // Started at its offset in one step, so that no buffer is mixed from the start first.
+    if (Mix_FadeInMusicPos(music, loop ? -1 : 0, 0, offset) != 0) {
+        Log::Error("cannot play audio clip " + clip.Name() + ": " + MixerError());
+        Mix_FreeMusic(music);
+        return true;
+    }
+    _stream = music;
+    _streamVoice = voice;
+    _streamData = data;
+    return true;
+}
+
+void SdlAudioDevice::StopStream() {
+    if (!_stream)
+        return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(_stream);
+    _stream = nullptr;
+    _streamVoice = 0;
+    _streamData.reset();
+}
+
 void SdlAudioDevice::Silence(VoiceId voice) {
+    if (voice == _streamVoice)
+        StopStream();
     const auto found = _voices.find(voice);
     if (found == _voices.end())
         return;
@@ -119,6 +160,8 @@ void SdlAudioDevice::Silence(VoiceId voice) {
 
 void SdlAudioDevice::Start(VoiceId voice, const AudioClip& clip, bool loop, double offsetSeconds) {
     Silence(voice);
+    if (StartStream(voice, clip, loop, offsetSeconds))
+        return;
     Mix_Chunk* whole = DecodedChunk(clip);
     if (!whole)
         return;
@@ -169,11 +212,15 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::Pause(VoiceId voice) {
+    if (voice == _streamVoice)
+        Mix_PauseMusic();
     if (const int channel = ChannelOf(voice); channel >= 0)
         Mix_Pause(channel);
 }
 
 void SdlAudioDevice::Resume(VoiceId voice) {
+    if (voice == _streamVoice)
+        Mix_ResumeMusic();
     if (const int channel = ChannelOf(voice); channel >= 0)
         Mix_Resume(channel);
 }
@@ -186,10 +233,11 @@ void SdlAudioDevice::Release(VoiceId voice) {
 void SdlAudioDevice::SetVolume(float volume) {
     _volume = int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
     Mix_Volume(-1, _volume);
+    Mix_VolumeMusic(_volume);
 }
 
 size_t SdlAudioDevice::SoundingVoiceCount() const {
-    size_t count = 0;
+    size_t count = _stream && Mix_PlayingMusic() ? 1 : 0;
     for (const auto& [id, voice] : _voices) {
         const int channel = ChannelOf(id);
         if (channel >= 0 && Mix_Playing(channel))
