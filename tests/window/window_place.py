@@ -21,42 +21,27 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import x11_close  # noqa: E402
-from window_tour import leak_options, start_xvfb  # noqa: E402
+from window_session import (APPEAR_TIMEOUT, EXIT_TIMEOUT, SKIP, Window, fail,  # noqa: E402
+                            leak_options, skipped_without, xvfb)
 
-SKIP = 77
 SCREEN = (3840, 2160)
 FIRST_SIZE = (750, 1334)
 RESTARTS = 10
 SETTLE_SECONDS = 0.2   # the same geometry this long: the window manager is done with it
-APPEAR_TIMEOUT = 20.0
-EXIT_TIMEOUT = 10.0
 
 
-def fail(message):
-    print(f"FAIL: {message}", flush=True)
-    sys.exit(1)
-
-
-def xdotool(env, *args):
-    result = subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
-                            timeout=APPEAR_TIMEOUT)
-    if result.returncode != 0:
-        fail(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
-    return result.stdout
-
-
-def geometry(env, window):
+def geometry(window):
     """(x, y, width, height) of the window's content on the screen."""
-    values = dict(line.split("=", 1)
-                  for line in xdotool(env, "getwindowgeometry", "--shell", str(window)).split())
+    shell = window.xdotool("getwindowgeometry", "--shell", str(window.id), timeout=APPEAR_TIMEOUT)
+    values = dict(line.split("=", 1) for line in shell.split())
     return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
-def settled_geometry(env, window):
+def settled_geometry(window):
     last, since = None, time.monotonic()
     deadline = since + APPEAR_TIMEOUT
     while time.monotonic() < deadline:
-        now = geometry(env, window)
+        now = geometry(window)
         if now != last:
             last, since = now, time.monotonic()
         elif time.monotonic() - since >= SETTLE_SECONDS:
@@ -82,12 +67,9 @@ def open_and_close(kiln, assets, work, env):
     game = subprocess.Popen([kiln, "--data-dir", work / "data", "--assets", assets], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        found = xdotool(env, "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()
-        if not found:
-            fail("the game's window did not appear")
-        window = int(found[0])
-        place = settled_geometry(env, window)
-        x11_close.request_close(env["DISPLAY"], window)
+        window = Window(env["DISPLAY"], game.pid, env)
+        place = settled_geometry(window)
+        x11_close.request_close(env["DISPLAY"], window.id)
         _, errors = game.communicate(timeout=EXIT_TIMEOUT)
     except subprocess.TimeoutExpired:
         game.kill()
@@ -97,15 +79,7 @@ def open_and_close(kiln, assets, work, env):
     return place
 
 
-def main():
-    kiln, assets, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
-    for tool in ("Xvfb", "xdotool", "openbox"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return SKIP
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
-    server, display = start_xvfb(f"{SCREEN[0]}x{SCREEN[1]}x24")
+def place_over_restarts(kiln, assets, work, display):
     manager = None
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                HOME=str(work), XDG_CONFIG_HOME=str(work / "config"),
@@ -133,9 +107,16 @@ def main():
         if manager:
             manager.terminate()
             manager.wait()
-        server.terminate()
-        server.wait()
 
+
+def main():
+    kiln, assets, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+    if skipped_without(("Xvfb", "xdotool", "openbox")):
+        return SKIP
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    with xvfb(f"{SCREEN[0]}x{SCREEN[1]}x24") as display:
+        return place_over_restarts(kiln, assets, work, display)
 
 if __name__ == "__main__":
     sys.exit(main())
