@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/assets/resource_load.h"
 #include "engine/async/scheduler.h"
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/window_runner.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/render/graphics.h"
 #include "engine/render/utf8.h"
 #include "engine/time/clock.h"

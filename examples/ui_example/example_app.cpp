@@ -7,6 +7,7 @@
 #include "engine/context/app_context.h"
 #include "engine/core/world.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_instantiator.h"
 #include "example_classes.h"
 #include "framework/controller_loader.h"
 #include "roster.h"
@@ -58,6 +59,7 @@ void ExampleApp::Start() {
     auto& container = Engine::Container::App();
     container.Bind<ControllerLoader>(Engine::Creation::OnFirstRequest);
     container.Start();
+    Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&container));
     Engine::World::Current().Scenes().LoadSceneAsync(SceneName, Engine::LoadSceneMode::Single);
 }
 

@@ -1,8 +1,8 @@
 #include "paged_rows.h"
 
-#include "engine/assets/resource_load.h"
 #include "engine/di/container.h"
 #include "engine/layout/layout.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 namespace UIExample {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/vectors.h"
 #include "engine/core/world.h"
+#include "engine/math/vectors.h"
 #include "engine/render/geometry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -10,6 +10,7 @@
 #include "engine/assets/shipped_files.h"
 #include "engine/core/app_identity.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_instantiator.h"
 #include "engine/log/log.h"
 #include "engine/platform/ad_service_desktop.h"
 #ifdef __EMSCRIPTEN__
@@ -120,6 +121,8 @@ void GameSession::Start() {
     auto& container = Engine::Container::App();
     Installers::ManagerInstaller::InstallBindings(container);
     container.Start();
+    // Scene objects get their managers the way layout instances do.
+    World().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&container));
     if (const auto statusBar = Services::StatusBarHidden::Load())
         statusBar->OnEnable(Engine::Platform::SystemBars::Current());
     World().Scenes().LoadSceneAsync("Main", Engine::LoadSceneMode::Single);

@@ -4,13 +4,14 @@
 
 #include "engine/anim/object_opacity.h"
 #include "engine/anim/tweens.h"
-#include "engine/assets/resource_load.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 void BlackCoverView::Bind(Engine::ClassBuilder<BlackCoverView>& c) {
     c.Field("imageObject", &BlackCoverView::imageObject)
         .Field("camera", &BlackCoverView::camera)
+        .Optional()
         .Field("duration", &BlackCoverView::duration);
 }
 

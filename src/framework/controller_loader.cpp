@@ -4,12 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/resource_load.h"
 #include "engine/async/awaitables.h"
 #include "engine/core/world.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
-#include "framework/framework_classes.h"
 
 namespace {
 
@@ -35,10 +34,6 @@ void RunHook(const ControllerLoader::SceneHook& hook, Engine::Scene* scene) {
 }
 
 }  // namespace
-
-ControllerLoader::ControllerLoader() {
-    RegisterFrameworkClasses();
-}
 
 ControllerLoader* ControllerLoader::Instance() {
     return Engine::Container::App().Get<ControllerLoader>();

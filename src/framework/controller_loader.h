@@ -22,8 +22,6 @@ class ControllerLoader final : public Engine::Component {
 public:
     using SceneHook = std::function<void(Engine::Scene*)>;
 
-    ControllerLoader();
-
     // The loader of the app's dependency container; none when the container has none.
     static ControllerLoader* Instance();
 

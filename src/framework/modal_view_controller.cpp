@@ -33,7 +33,9 @@ void FadeBackground(Engine::SceneObject& background, float opacity) {
 void ModalViewController::Bind(Engine::ClassBuilder<ModalViewController>& c) {
     c.Base<Controller>()
         .Field("_dialogWindow", &ModalViewController::_dialogWindow)
+        .Optional()
         .Field("_background", &ModalViewController::_background)
+        .Optional()
         .Handler("OnClickClose", &ModalViewController::OnClickClose);
 }
 

@@ -120,7 +120,8 @@ void MusicManager::Pause() {
 
 void MusicManager::Resume() {
     auto* source = Source();
-    if (!source)
+    // Nothing played yet (the music switched off, say): nothing to resume.
+    if (!source || !source->Clip())
         return;
     source->SetTime(0);
     source->Play();

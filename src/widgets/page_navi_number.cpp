@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/assets/resource_load.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 namespace Kiln::Utility::UI {

@@ -16,8 +16,11 @@ public:
     static constexpr std::string_view NumberPrefabPath = "Prefabs/Common/PageNaviNumber";
 
     static void Bind(Engine::ClassBuilder<PageNaviNumber>& c) {
+        // The pager's holder binds no texts; the number prefab it makes binds both.
         c.Field("_currentPageText", &PageNaviNumber::_currentPageText)
-            .Field("_totalPageText", &PageNaviNumber::_totalPageText);
+            .Optional()
+            .Field("_totalPageText", &PageNaviNumber::_totalPageText)
+            .Optional();
     }
 
     void Create(int pageTotal);

@@ -1,7 +1,7 @@
 #include "widgets/page_navi_point.h"
 
-#include "engine/assets/resource_load.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 namespace Kiln::Utility::UI {

@@ -1,8 +1,8 @@
 #include "widgets/tap_effect.h"
 
-#include "engine/assets/resource_load.h"
 #include "engine/input/input_state.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 namespace Kiln::Utility::UI {

@@ -9,8 +9,8 @@
 #include "engine/assets/resources.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/vectors.h"
 #include "engine/core/weak.h"
+#include "engine/math/vectors.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/canvas.h"
 

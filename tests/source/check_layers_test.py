@@ -28,6 +28,15 @@ CASES = [
     ("engine/render/renderer.cpp", "SDL.h", "only engine/backends/sdl includes SDL"),
     ("app/main.cpp", "SDL2/SDL_image.h", "only engine/backends/sdl includes SDL"),
     ("engine/backends/sdl/sdl_window.cpp", "SDL_ttf.h", None),
+    ("engine/core/world.cpp", "engine/di/container.h", "engine/core never includes engine/di"),
+    ("engine/core/world.cpp", "engine/layout/layout.h", "engine/core never includes engine/layout"),
+    ("engine/assets/resource_load.h", "engine/layout/layout.h", "engine/assets never includes"),
+    ("engine/input/input_state.h", "engine/core/scene.h", "engine/input never includes engine/core"),
+    ("engine/ui/text.cpp", "engine/anim/tween.h", "engine/ui never includes engine/anim"),
+    ("engine/layout/layout_resource.h", "engine/assets/resource_load.h", None),
+    ("engine/core/world.cpp", "engine/math/vectors.h", None),
+    ("engine/backends/sdl/sdl_window.cpp", "engine/time/clock.h", None),
+    ("engine/sprites/sprite.cpp", "engine/core/scene.h", "engine/sprites has no place"),
 ]
 
 
@@ -41,6 +50,12 @@ class LayerRules(unittest.TestCase):
                 else:
                     self.assertIsNotNone(found)
                     self.assertTrue(found.startswith(rule), found)
+
+    def test_the_engine_order_has_no_circle(self):
+        for folder, lower in check_layers.ENGINE_INNER.items():
+            with self.subTest(folder=folder):
+                self.assertTrue(set(lower) <= set(check_layers.ENGINE_INNER), lower)
+                self.assertNotIn(folder, check_layers.engine_below(folder))
 
     def test_a_report_names_file_line_and_rule(self):
         with tempfile.TemporaryDirectory() as root:

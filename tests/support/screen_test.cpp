@@ -1,13 +1,17 @@
 #include "support/screen_test.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "app/game_probe.h"
 #include "engine/assets/resources.h"
 #include "engine/backends/sdl/offscreen.h"
+#include "engine/core/world.h"
 #include "engine/di/container.h"
 #include "engine/input/input_state.h"
+#include "engine/layout/layout_instantiator.h"
+#include "engine/platform/notification_plugin.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
@@ -25,6 +29,7 @@
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
 #include "screens/game_classes.h"
+#include "screens/shell/manager_installer.h"
 
 namespace Testing {
 
@@ -76,10 +81,12 @@ ScreenTest::ScreenTest(std::string testLayouts)
     Kiln::Controllers::Main::RegisterGameClasses();
 
     auto& container = Engine::Container::App();
-    container.Bind<Kiln::Master::ResourceManagerComponent>();
-    container.Bind<Kiln::Master::MasterManagerComponent>();
-    container.Bind<Kiln::Services::PushNotificationManagerComponent>();
-    container.Bind<ControllerLoader>();
+    // The game always has a notification service; this one records.
+    Engine::Platform::Notifications::Install(
+        std::make_shared<Engine::Platform::RecordingNotificationPlugin>());
+    // The game's managers, so that a screen meets the services it meets in play.
+    Kiln::Installers::ManagerInstaller::InstallBindings(container);
+    Engine::World::Current().Scenes().SetSceneBuilder(Engine::LayoutSceneBuilder(&container));
 
     StartApp();
 
@@ -139,8 +146,29 @@ void ScreenTest::StartBroadcast(int character, double secondsLeft, double length
 ScreenTest::~ScreenTest() {
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "draw list missed"))
         << "a change to what is drawn reached no canvas";
+    CheckLoggedProblems();
     context.DestroyObjects();
     ui.reset();
+}
+
+void ScreenTest::ExpectLogged(Engine::LogLevel level, std::string fragment) {
+    _expectedLines.push_back({level, std::move(fragment)});
+}
+
+void ScreenTest::CheckLoggedProblems() const {
+    const auto expected = [this](const Engine::LogLine& line) {
+        return std::ranges::any_of(_expectedLines, [&line](const Engine::LogLine& wanted) {
+            return wanted.level == line.level && line.text.find(wanted.text) != std::string::npos;
+        });
+    };
+    for (const auto& line : log.Lines()) {
+        if (line.level != Engine::LogLevel::Info && !expected(line))
+            ADD_FAILURE() << "unexpected "
+                          << (line.level == Engine::LogLevel::Error ? "error" : "warning")
+                          << " line: " << line.text;
+    }
+    for (const auto& wanted : _expectedLines)
+        EXPECT_TRUE(log.Contains(wanted.level, wanted.text)) << "never logged: " << wanted.text;
 }
 
 Kiln::Master::MasterManagerComponent& ScreenTest::Master() {

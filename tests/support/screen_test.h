@@ -191,6 +191,9 @@ protected:
     // The label that shows it; none when no label does.
     const Engine::Text* Label(std::string_view text, const Controller* scope = nullptr) const;
     bool Logged(std::string_view text) const { return log.Contains(text); }
+    // A warning or error line the test means to cause: the test fails on any other such line,
+    // and when this one never comes.
+    void ExpectLogged(Engine::LogLevel level, std::string fragment);
     // Draws from now on into an offscreen renderer of that size. Before any layout is
     // instantiated, since pictures loaded earlier have no pixels.
     Engine::CanvasRenderer& UseRenderer(Engine::SizeI size);
@@ -209,6 +212,9 @@ protected:
 
 private:
     void StartApp();
+    void CheckLoggedProblems() const;
+
+    std::vector<Engine::LogLine> _expectedLines;
     Controller* PresentClass(const ControllerClass& type, Parameters parameters);
     ModalViewController* OpenWith(const std::function<void(ModalViewController::Options)>& show,
                                   Parameters parameters);

@@ -21,8 +21,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import x11_close  # noqa: E402
-from window_session import (APPEAR_TIMEOUT, EXIT_TIMEOUT, SKIP, Window, fail,  # noqa: E402
-                            leak_options, skipped_without, xvfb)
+from window_session import (APPEAR_TIMEOUT, EXIT_TIMEOUT, SKIP, fail,  # noqa: E402
+                            find_window, leak_options, skipped_without, xvfb)
 
 SCREEN = (3840, 2160)
 FIRST_SIZE = (750, 1334)
@@ -30,22 +30,31 @@ RESTARTS = 10
 SETTLE_SECONDS = 0.2   # the same geometry this long: the window manager is done with it
 
 
-def geometry(window):
-    """(x, y, width, height) of the window's content on the screen."""
-    shell = window.xdotool("getwindowgeometry", "--shell", str(window.id), timeout=APPEAR_TIMEOUT)
-    values = dict(line.split("=", 1) for line in shell.split())
+def geometry(env, window):
+    """(x, y, width, height) of the window's content on the screen; None when the window is
+    gone."""
+    result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], env=env,
+                            capture_output=True, text=True, timeout=APPEAR_TIMEOUT)
+    if result.returncode != 0:
+        return None
+    values = dict(line.split("=", 1) for line in result.stdout.split())
     return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
-def settled_geometry(window):
-    last, since = None, time.monotonic()
+def settled_geometry(env, pid):
+    """The game's window and where it came to rest. The window is looked up again when the one
+    found has gone (SDL may make its window again while it picks a renderer)."""
+    window, last, since = None, None, time.monotonic()
     deadline = since + APPEAR_TIMEOUT
     while time.monotonic() < deadline:
-        now = geometry(window)
+        now = geometry(env, window) if window else None
+        if now is None:
+            window = find_window(env, pid)
+            now = geometry(env, window)
         if now != last:
             last, since = now, time.monotonic()
-        elif time.monotonic() - since >= SETTLE_SECONDS:
-            return now
+        elif now is not None and time.monotonic() - since >= SETTLE_SECONDS:
+            return window, now
         time.sleep(0.05)
     fail(f"the window did not come to rest (last at {last})")
 
@@ -67,9 +76,8 @@ def open_and_close(kiln, assets, work, env):
     game = subprocess.Popen([kiln, "--data-dir", work / "data", "--assets", assets], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        window = Window(env["DISPLAY"], game.pid, env)
-        place = settled_geometry(window)
-        x11_close.request_close(env["DISPLAY"], window.id)
+        window, place = settled_geometry(env, game.pid)
+        x11_close.request_close(env["DISPLAY"], window)
         _, errors = game.communicate(timeout=EXIT_TIMEOUT)
     except subprocess.TimeoutExpired:
         game.kill()
@@ -117,6 +125,7 @@ def main():
     work.mkdir(parents=True)
     with xvfb(f"{SCREEN[0]}x{SCREEN[1]}x24") as display:
         return place_over_restarts(kiln, assets, work, display)
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -73,16 +73,26 @@ def game_in_window(kiln, data, assets, display, state, stderr_path, audio="dummy
             game.wait()
 
 
-class Window:
-    """The first visible window of process `pid`, driven with xdotool."""
+def find_window(env, pid, timeout=APPEAR_TIMEOUT):
+    """The id of the process's visible window, once it has one. A search fails with BadWindow
+    when another window goes while it looks (the window manager's, SDL's own), so it is
+    asked again rather than taken as an answer."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        search = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                                env=env, capture_output=True, text=True, timeout=timeout)
+        if search.returncode == 0 and search.stdout.split():
+            return int(search.stdout.split()[0])
+        time.sleep(0.05)
+    fail("the game's window did not appear")
 
-    def __init__(self, display, pid, env=None):
-        self.env = env or dict(os.environ, DISPLAY=display)
-        found = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid),
-                             timeout=APPEAR_TIMEOUT).split()
-        if not found:
-            fail("the game's window did not appear")
-        self.id = int(found[0])
+
+class Window:
+    """The visible window of process `pid`, driven with xdotool."""
+
+    def __init__(self, display, pid):
+        self.env = dict(os.environ, DISPLAY=display)
+        self.id = find_window(self.env, pid)
 
     def xdotool(self, *args, timeout=10):
         try:

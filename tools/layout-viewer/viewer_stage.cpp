@@ -6,12 +6,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/resource_load.h"
 #include "engine/assets/resources.h"
 #include "engine/async/task.h"
 #include "engine/context/app_context.h"
 #include "engine/di/container.h"
 #include "engine/layout/layout_cache.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/pictures.h"

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/ease.h"
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 
 namespace Engine {
 

@@ -13,7 +13,7 @@
 #include "engine/anim/ease.h"
 #include "engine/anim/tween.h"
 #include "engine/core/component.h"
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 #include "engine/reflect/class_builder.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 
 namespace Engine::Tweens {
 

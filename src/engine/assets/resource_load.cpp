@@ -1,54 +1,8 @@
 #include "engine/assets/resource_load.h"
 
-#include "engine/layout/layout_cache.h"
-#include "engine/layout/layout_reader.h"
 #include "engine/log/log.h"
 
 namespace Engine {
-
-namespace {
-std::optional<Layout> ReadAs(std::string_view text, const std::string& file, LayoutKind kind) {
-    auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded())
-        return LayoutReader::Read(text, file, kind);  // which says where the text goes wrong
-    if (LayoutReader::DeclaredKind(document) != kind) {
-        Log::Warning(file + " is not a " + (kind == LayoutKind::Layout ? "layout" : "scene") +
-                     " file");
-        return std::nullopt;
-    }
-    return LayoutReader::ReadDocument(std::move(document), file, kind);
-}
-}  // namespace
-
-std::optional<Layout> ResourceType<Layout>::Parse(std::string text, const std::string& file) {
-    return ReadAs(text, file, LayoutKind::Layout);
-}
-
-std::optional<SceneLayout> ResourceType<SceneLayout>::Parse(std::string text,
-                                                            const std::string& file) {
-    auto layout = ReadAs(text, file, LayoutKind::Scene);
-    if (!layout)
-        return std::nullopt;
-    return SceneLayout{std::move(*layout)};
-}
-
-std::optional<Layout> ResourceType<Layout>::Load(std::string_view path) {
-    if (auto cached = LayoutCache::Find(path, LayoutKind::Layout))
-        return cached;
-    auto layout = Resources::ReadResource<Layout>(path);
-    if (layout)
-        LayoutCache::Store(path, *layout);
-    return layout;
-}
-
-std::optional<SceneLayout> ResourceType<SceneLayout>::Load(std::string_view path) {
-    if (auto cached = LayoutCache::Find(path, LayoutKind::Scene))
-        return SceneLayout{std::move(*cached)};
-    auto scene = Resources::ReadResource<SceneLayout>(path);
-    if (scene)
-        LayoutCache::Store(path, scene->layout);
-    return scene;
-}
 
 std::optional<Bytes> ResourceType<Bytes>::Parse(std::string data, const std::string&) {
     return Bytes{std::move(data)};
@@ -60,8 +14,11 @@ std::optional<DataAsset> ResourceType<DataAsset>::Parse(std::string text, const 
         Log::Error("cannot read data asset " + file + ": not valid JSON");
         return std::nullopt;
     }
-    if (LayoutReader::DeclaredKind(document)) {
-        Log::Warning(file + " is a layout or scene file, not a data asset");
+    // A document that names its own kind is read by the module of that kind (a layout, a
+    // scene), never as plain data.
+    const auto kind = document.find("kind");
+    if (kind != document.end() && kind->is_string()) {
+        Log::Warning(file + " is a " + kind->get<std::string>() + " file, not a data asset");
         return std::nullopt;
     }
     return DataAsset{std::move(document)};

@@ -2,8 +2,10 @@
 // Loading packaged resources by path without extension, as a given type: at once with Load<T>,
 // or with LoadAsync<T>, whose result arrives in the routine step of the next frame. A missing
 // resource, or one of another kind than asked for, gives none (with a warning), never an
-// exception. Types: Layout, SceneLayout, Bytes (.bytes), DataAsset (any other JSON document);
-// more come with a ResourceType specialization (kind and Parse).
+// exception. Types here: Bytes (.bytes) and DataAsset (a JSON document that names no kind of its
+// own). The module that owns a type adds it with a ResourceType specialization (kind, Parse and
+// an optional cached Load) beside the type: layouts and scenes in layout/layout_resource.h,
+// audio clips in audio/audio_clip.h.
 
 #include <optional>
 #include <string>
@@ -14,7 +16,6 @@
 #include "engine/assets/resources.h"
 #include "engine/async/pending.h"
 #include "engine/async/scheduler.h"
-#include "engine/layout/layout.h"
 
 namespace Engine {
 
@@ -22,7 +23,7 @@ struct Bytes {
     std::string data;
 };
 
-// A JSON document that is neither a layout nor a scene file.
+// A JSON document that is no typed resource (no "kind" of its own).
 struct DataAsset {
     nlohmann::json json;
 };
@@ -30,19 +31,6 @@ struct DataAsset {
 template <class T>
 struct ResourceType;
 
-// Layouts and scenes are read once per path and kept (see LayoutCache).
-template <>
-struct ResourceType<Layout> {
-    static constexpr Resources::ResourceKind kind = Resources::ResourceKind::Layout;
-    static std::optional<Layout> Parse(std::string text, const std::string& file);
-    static std::optional<Layout> Load(std::string_view path);
-};
-template <>
-struct ResourceType<SceneLayout> {
-    static constexpr Resources::ResourceKind kind = Resources::ResourceKind::Scene;
-    static std::optional<SceneLayout> Parse(std::string text, const std::string& file);
-    static std::optional<SceneLayout> Load(std::string_view path);
-};
 template <>
 struct ResourceType<Bytes> {
     static constexpr Resources::ResourceKind kind = Resources::ResourceKind::Bytes;

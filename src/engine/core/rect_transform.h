@@ -4,8 +4,8 @@
 // anchors' span, scale. The UI layer computes rectangles from these. The object it belongs to
 // hears of every change, so what is drawn under it is collected again.
 
-#include "engine/core/vectors.h"
 #include "engine/core/watched.h"
+#include "engine/math/vectors.h"
 
 namespace Engine {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/async/scheduler.h"
-#include "engine/di/container.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
@@ -25,10 +24,7 @@ void Guarded(const char* name, Step&& step) {
 }
 }  // namespace
 
-World::World() : _scenes(std::make_unique<SceneManager>()) {
-    // Scene objects get their managers the way layout instances do.
-    _scenes->SetSceneBuilder(LayoutSceneBuilder(&Container::App()));
-}
+World::World() : _scenes(std::make_unique<SceneManager>()) {}
 
 World::~World() = default;
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/resource_load.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 #include "engine/reflect/class_info.h"
 #include "engine/reflect/event.h"

@@ -6,9 +6,10 @@
 //       static void Bind(Engine::ClassBuilder<Splash>& c) {
 //           c.Base<Controller>()
 //               .Field("_logo", &Splash::_logo)            // Weak<SceneObject>: node path
+//               .Optional()                                // the layout may leave _logo out
 //               .Field("_title", &Splash::_title)          // Weak<Text>: node path, its Text
-//               .Required()                                // the layout must set _title
 //               .Field("_delay", &Splash::_delay)          // float: a JSON number
+//               .Required()                                // the layout must set _delay
 //               .Handler("OnClickBack", &Splash::OnClickBack)
 //               .Inject("_masterManager", &Splash::_masterManager)
 //               .PrefabPath("Prefabs/Main/SplashController");
@@ -120,6 +121,8 @@ public:
         } else if constexpr (!std::is_void_v<Target>) {
             field.kind = std::is_same_v<Target, SceneObject> ? FieldKind::ObjectRef
                                                              : FieldKind::ComponentRef;
+            // A layout that forgot the node is refused when read, not found out in play.
+            field.required = true;
             field.target = typeid(Target);
             field.setRefs = [member](Component& c, const std::vector<SceneObject*>& nodes) {
                 static_cast<T&>(c).*member =
@@ -167,9 +170,15 @@ public:
         return *this;
     }
 
-    // The field declared last must be set by every layout that has this class.
+    // The value field declared last must be set by every layout that has this class (a node
+    // or component reference is required unless marked Optional).
     ClassBuilder& Required() {
         _info._fields.back().required = true;
+        return *this;
+    }
+    // The reference declared last may be left unset or null: the class does without it.
+    ClassBuilder& Optional() {
+        _info._fields.back().required = false;
         return *this;
     }
     // The field declared last names a resource of this kind ("Fonts/main"), checked to exist.

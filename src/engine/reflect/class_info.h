@@ -40,7 +40,8 @@ struct FieldInfo {
     // Value: the JSON converted once, when the layout is read, and copied into each instance.
     std::function<std::shared_ptr<const void>(const nlohmann::json&)> convert;
     std::function<void(Component&, const void* converted)> assign;
-    // A layout that leaves the field unset (or a reference null) is refused.
+    // A layout that leaves the field unset (or a reference null) is refused: the default for a
+    // node or component reference, chosen for a value.
     bool required = false;
     // Value: a resource path of this kind (or null); the layout check wants it in the assets.
     std::optional<Resources::ResourceKind> asset;

@@ -3,7 +3,7 @@
 // the largest size that fits, centred, the rest letterboxed. Canvas units have their origin at
 // the bottom left with y up, as rect transforms do; output pixels start top left with y down.
 
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 #include "engine/render/geometry.h"
 
 namespace Engine {

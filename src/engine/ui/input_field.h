@@ -17,7 +17,9 @@ public:
     static void Bind(ClassBuilder<InputField>& c) {
         c.Base<Selectable>()
             .Field("textComponent", &InputField::textComponent)
+            .Optional()
             .Field("placeholder", &InputField::placeholder)
+            .Optional()
             .Field("text", &InputField::_text)
             .Field("characterLimit", &InputField::characterLimit)
             .Field("onValueChanged", &InputField::onValueChanged)

@@ -3,8 +3,8 @@
 // The event system sends each event to the first object, from the one hit upwards, that has a
 // handler for it.
 
-#include "engine/core/vectors.h"
 #include "engine/core/weak.h"
+#include "engine/math/vectors.h"
 
 namespace Engine {
 

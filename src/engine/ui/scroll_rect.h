@@ -19,7 +19,9 @@ public:
 
     static void Bind(ClassBuilder<ScrollRect>& c) {
         c.Field("content", &ScrollRect::content)
+            .Optional()
             .Field("viewport", &ScrollRect::viewport)
+            .Optional()
             .Field("horizontal", &ScrollRect::horizontal)
             .Field("vertical", &ScrollRect::vertical)
             .Field("movementType", &ScrollRect::movementType)

@@ -23,6 +23,7 @@ public:
     static void Bind(ClassBuilder<Selectable>& c) {
         c.Field("interactable", &Selectable::_interactable)
             .Field("targetGraphic", &Selectable::targetGraphic)
+            .Optional()
             .Field("normalColor", &Selectable::normalColor)
             .Field("highlightedColor", &Selectable::highlightedColor)
             .Field("pressedColor", &Selectable::pressedColor)

@@ -12,6 +12,7 @@ public:
         c.Base<Selectable>()
             .Field("isOn", &Toggle::isOn)
             .Field("graphic", &Toggle::graphic)
+            .Optional()
             .Field("onValueChanged", &Toggle::onValueChanged);
     }
 

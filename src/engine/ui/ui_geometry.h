@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/scene_object.h"
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 #include "engine/render/geometry.h"
 
 namespace Engine {

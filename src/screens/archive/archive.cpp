@@ -57,8 +57,7 @@ Engine::Task<> Archive::Load(Completion completion) {
     auto mainPress = PressEvent(*this, &Archive::OnPressMain);
     auto buildMain = MainStillPage::Create(std::move(chapters), nullptr, mainPress, _mainParent);
     co_await buildMain;
-    if (auto* pages = _mainScrollPage.Get())
-        pages->Resize();
+    _mainScrollPage->Resize();
 
     _digestForms = Game::ArchiveLists::ListedDigests(
         Kiln::Master::RecordsInDatabaseOrder<DigestForm>(*database, *master), player);
@@ -139,8 +138,7 @@ Engine::Task<> Archive::SetDigestStill(Game::ArchiveLists::Digests forms) {
     }
     auto all = Engine::WhenAll(std::move(fills));
     co_await all;
-    if (auto* pages = _digestScrollPage.Get())
-        pages->Resize();
+    _digestScrollPage->Resize();
 }
 
 Game::ArchiveLists::Digests Archive::DigestsOf(int32_t character) const {
@@ -149,10 +147,8 @@ Game::ArchiveLists::Digests Archive::DigestsOf(int32_t character) const {
 }
 
 void Archive::ShowAllTab(bool selected) {
-    if (auto* active = _allTabActive.Get())
-        active->SetActive(selected);
-    if (auto* inactive = _allTabInActive.Get())
-        inactive->SetActive(!selected);
+    _allTabActive->SetActive(selected);
+    _allTabInActive->SetActive(!selected);
 }
 
 void Archive::OnPressMain(MainStillPanel& panel) {

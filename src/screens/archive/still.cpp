@@ -102,31 +102,27 @@ Engine::Task<> Still::Load(std::shared_ptr<const Form> form, Completion completi
     }
     auto load = Kiln::Utility::PictureLoader::LoadAsync(std::move(picturePath));
     const auto picture = co_await load;
-    if (auto* image = _image.Get())
-        image->sprite = picture;
+    _image->sprite = picture;
 
     std::map<int, std::string> stories = Stories(chapter, digest);
     // A still without its story still opens, with the picture and the title.
     if (stories.empty())
         Engine::Log::Warning(fmt::format("Still: {} {} has no story pages",
                                          chapter ? "chapter" : "digest", form->id));
-    if (auto* root = _pagesRoot.Get()) {
-        auto create = Kiln::Views::StillPage::Create(std::move(stories), *root);
-        co_await create;
-    }
+    auto& root = *_pagesRoot;
+    auto create = Kiln::Views::StillPage::Create(std::move(stories), root);
+    co_await create;
     completion(true);
 }
 
 void Still::ShowTitle(const MainForm& chapter) {
-    if (auto* title = _title.Get())
-        title->text = chapter.Title.value_or("");
+    _title->text = chapter.Title.value_or("");
 }
 
 void Still::ShowSubTitle(const DigestForm& digest) {
-    if (auto* subTitle = _subTitle.Get()) {
-        subTitle->text = digest.Title.value_or("");
-        subTitle->Owner().SetActive(true);
-    }
+    auto& subTitle = *_subTitle;
+    subTitle.text = digest.Title.value_or("");
+    subTitle.Owner().SetActive(true);
 }
 
 std::map<int, std::string> Still::Stories(const std::shared_ptr<const MainForm>& chapter,
@@ -144,8 +140,7 @@ std::map<int, std::string> Still::Stories(const std::shared_ptr<const MainForm>&
 }
 
 void Still::OnWillAppear() {
-    if (auto* pages = _pages.Get())
-        pages->Resize();
+    _pages->Resize();
     ModalViewController::OnWillAppear();
 }
 

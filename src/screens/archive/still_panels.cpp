@@ -27,10 +27,8 @@ Engine::Task<> MainStillPanel::Set(std::shared_ptr<const Record> form, Event det
     // A refill that started later owns the panel now.
     if (!self || _form != shown)
         co_return;
-    if (auto* image = _image.Get())
-        image->sprite = picture;
-    if (auto* title = _title.Get())
-        title->text = _form->Title.value_or("");
+    _image->sprite = picture;
+    _title->text = _form->Title.value_or("");
 }
 
 Engine::Task<> DigestStillPanel::Set(std::shared_ptr<const Record> form, Event detailEvent,
@@ -46,10 +44,8 @@ Engine::Task<> DigestStillPanel::Set(std::shared_ptr<const Record> form, Event d
         characterIcon->color = unlocked ? White : Grey;
     if (itemIcon)
         itemIcon->color = unlocked ? White : Grey;
-    if (auto* button = _button.Get())
-        button->SetInteractable(unlocked);
-    if (auto* title = _title.Get())
-        title->text = unlocked ? _form->Title.value_or("") : std::string(LockedTitle);
+    _button->SetInteractable(unlocked);
+    _title->text = unlocked ? _form->Title.value_or("") : std::string(LockedTitle);
 
     Engine::Weak<DigestStillPanel> self = this;
     const auto shown = _form;
@@ -59,15 +55,13 @@ Engine::Task<> DigestStillPanel::Set(std::shared_ptr<const Record> form, Event d
     // A refill that started later owns the panel now.
     if (!self || _form != shown)
         co_return;
-    if (auto* icon = _characterIcon.Get())
-        icon->sprite = character;
+    _characterIcon->sprite = character;
     auto loadItem = Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::IconHelper::ItemPath(unlocked ? _form->Item : LockedItem));
     const auto item = co_await loadItem;
     if (!self || _form != shown)
         co_return;
-    if (auto* icon = _itemIcon.Get())
-        icon->sprite = item;
+    _itemIcon->sprite = item;
 }
 
 }  // namespace Kiln::Views

@@ -18,7 +18,7 @@ bool IsVideoReady() {
 }  // namespace
 
 Game::BroadcastSession* AdvertisementConfirm::Session() const {
-    auto* page = Broadcast::Live();
+    auto* page = _page.Get();
     return page ? &page->Session() : nullptr;
 }
 
@@ -80,8 +80,7 @@ void AdvertisementConfirm::Dismiss() {
 }
 
 void AdvertisementConfirm::ShowWatchInteractable() {
-    if (auto* watch = _watchAdvertisement.Get())
-        watch->SetInteractable(!LoadingAdvertisement());
+    _watchAdvertisement->SetInteractable(!LoadingAdvertisement());
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "framework/modal_view_controller.h"
 #include "game/broadcast_session.h"
+#include "screens/broadcast/broadcast.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -23,6 +24,8 @@ public:
             .PrefabPath("Prefabs/Main/AdvertisementConfirmController");
     }
 
+    // The page whose broadcast a watched video ends; set by the page as it opens the dialog.
+    void Over(Engine::Weak<Broadcast> page) { _page = page; }
     // From the tap until the video's result, and for good once one was watched to the end.
     bool LoadingAdvertisement() const;
 
@@ -34,11 +37,12 @@ public:
 
 private:
     Engine::Task<> Watch();
-    // The session of the broadcast page below, if one is open.
+    // The session of the broadcast page below, while it lives.
     Game::BroadcastSession* Session() const;
     void ShowWatchInteractable();
 
     Engine::Weak<Engine::Button> _watchAdvertisement;
+    Engine::Weak<Broadcast> _page;
 };
 
 }  // namespace Kiln::Controllers::Main

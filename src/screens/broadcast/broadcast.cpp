@@ -22,6 +22,7 @@ void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
         .Field("_adsButton", &Broadcast::_adsButton)
         .Field("_character", &Broadcast::_character)
         .Field("_item", &Broadcast::_item)
+        .Field("_remainingTime", &Broadcast::_remainingTime)
         .Inject("_pushManager", &Broadcast::_pushManager)
         .Inject("_resource", &Broadcast::_resource)
         .Handler("OnClickCancel", &Broadcast::OnClickCancel)
@@ -31,18 +32,11 @@ void Broadcast::Bind(Engine::ClassBuilder<Broadcast>& c) {
         .PrefabPath("Prefabs/Main/BroadcastController");
 }
 
-Broadcast* Broadcast::Live() {
-    for (Broadcast* page : Engine::World::Current().FindAll<Broadcast>()) {
-        if (!page->IsDestroying())
-            return page;
-    }
-    return nullptr;
-}
-
 void Broadcast::OnCreated() {
     SetTicks(Engine::Ticks::Update);
     _timeUp =
         _session.timeUp.Connect([] { ModalViewController::ShowModal<FinishBroadcastDialog>(); });
+    _clockRanOut = _remainingTime->timeUp.Connect([this] { _session.ReportTimeUp(); });
 }
 
 void Broadcast::OnLoad(Completion completion) {
@@ -54,23 +48,19 @@ Engine::Task<> Broadcast::Load(Completion completion) {
     // A picture that is missing leaves its image empty; the page opens all the same.
     auto character =
         co_await PictureLoader::LoadAsync(ImageHelper::CharacterDetailPath(broadcast.Character()));
-    if (auto* image = _character.Get())
-        image->sprite = std::move(character);
+    _character->sprite = std::move(character);
     auto item = co_await PictureLoader::LoadAsync(IconHelper::ItemPath(broadcast.Item()));
-    if (auto* image = _item.Get())
-        image->sprite = std::move(item);
+    _item->sprite = std::move(item);
     Base::OnLoad(std::move(completion));
 }
 
 void Broadcast::OnWillAppear() {
-    if (auto* button = _adsButton.Get())
-        button->Owner().SetActive(false);
+    _adsButton->Owner().SetActive(false);
 }
 
 void Broadcast::Update() {
-    if (auto* button = _adsButton.Get())
-        button->Owner().SetActive(
-            Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
+    _adsButton->Owner().SetActive(
+        Engine::Platform::Ads::Current().IsReady(std::string(AdPlacement)));
 }
 
 void Broadcast::OnClickCancel() {
@@ -78,7 +68,9 @@ void Broadcast::OnClickCancel() {
 }
 
 void Broadcast::OnClickAdvertisement() {
-    ModalViewController::ShowModal<AdvertisementConfirm>();
+    Engine::Weak<Broadcast> page = this;
+    ModalViewController::ShowModal<AdvertisementConfirm>(
+        nullptr, nullptr, nullptr, [page](AdvertisementConfirm* dialog) { dialog->Over(page); });
 }
 
 void Broadcast::OnClickHome() {

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "framework/base.h"
 #include "game/broadcast_session.h"
+#include "screens/broadcast/remaining_time.h"
 #include "screens/common/master/resource_manager_component.h"
 #include "screens/common/services/push_notification_manager_component.h"
 
@@ -24,8 +25,6 @@ public:
     static constexpr std::string_view AdPlacement = "rewardedVideo";
 
     static void Bind(Engine::ClassBuilder<Broadcast>& c);
-    // The broadcast page alive in the app, if any.
-    static Broadcast* Live();
 
     void OnLoad(Completion completion) override;
     void OnWillAppear() override;
@@ -48,10 +47,12 @@ private:
     Engine::Weak<Engine::Button> _adsButton;
     Engine::Weak<Engine::Image> _character;
     Engine::Weak<Engine::Image> _item;
+    Engine::Weak<Kiln::Views::RemainingTime> _remainingTime;
     Engine::Weak<Kiln::Services::PushNotificationManagerComponent> _pushManager;
     Engine::Weak<Kiln::Master::ResourceManagerComponent> _resource;
     Game::BroadcastSession _session;
     Engine::Connection _timeUp;
+    Engine::Connection _clockRanOut;
 };
 
 }  // namespace Kiln::Controllers::Main

@@ -106,15 +106,12 @@ Engine::Task<> BroadcastResult::Load(Completion completion) {
 void BroadcastResult::OnWillAppear() {
     if (auto* header = Kiln::Views::Header::Instance())
         header->HideMenu();
-    if (auto* image = _character.Get())
-        image->sprite = _characterIcon;
-    if (auto* image = _item.Get())
-        image->sprite = _itemIcon;
+    _character->sprite = _characterIcon;
+    _item->sprite = _itemIcon;
     if (!_reward)
         return;
     if (_reward->DigestForm()) {
-        if (auto* digest = _digest.Get())
-            digest->SetActive(true);
+        _digest->SetActive(true);
     }
     auto* push = _pushManager.Get();
     if (!push) {
@@ -133,8 +130,7 @@ void BroadcastResult::OnWillAppear() {
                        "+{}", ConvertToStringHelper::ConvertPriceToString(_reward->GrantedCoin())));
     SetText(_resultText, std::move(text));
     if (_reward->IsFirstPairing()) {
-        if (auto* bonus = _bonus.Get())
-            bonus->SetActive(true);
+        _bonus->SetActive(true);
     }
 }
 
@@ -146,10 +142,8 @@ Engine::Task<> BroadcastResult::WaitForEntry() {
     auto played =
         Engine::WaitUntil([this] { return HasResultAnimationPlayed(); }, kAnimationPollSeconds);
     co_await played;
-    if (auto* ok = _okButton.Get())
-        ok->SetInteractable(true);
-    if (auto* digest = _digestButton.Get())
-        digest->SetInteractable(true);
+    _okButton->SetInteractable(true);
+    _digestButton->SetInteractable(true);
     if (_reward && _reward->IsLevelUp() && !_reward->MainForms().empty()) {
         _reward->IsRankUp(true);
         ModalViewController::ShowModal<RankupEffect>();
@@ -185,8 +179,7 @@ void BroadcastResult::OnClickOK() {
 }
 
 void BroadcastResult::OnClickDigest() {
-    if (auto* badge = _digestNotification.Get())
-        badge->SetActive(false);
+    _digestNotification->SetActive(false);
     if (!_reward || !_reward->DigestForm())
         return;
     auto parameters = ParameterDictionary::New();

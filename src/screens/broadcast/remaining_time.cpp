@@ -11,12 +11,10 @@
 #include "engine/time/clock.h"
 #include "framework/modal_view_controller.h"
 #include "game/broadcast_rules.h"
-#include "screens/broadcast/broadcast.h"
 #include "state/game_data.h"
 
 namespace Kiln::Views {
 
-using Kiln::Controllers::Main::Broadcast;
 using Kiln::Game::BroadcastRules;
 
 std::string RemainingTime::Text(double remainingSeconds) {
@@ -54,8 +52,7 @@ void RemainingTime::OnStart() {
         _endTime = now;
     }
     _allWaitTime = static_cast<float>(_endTime.SecondsSince(start) * 1000.0);
-    if (auto* label = _remainingTime.Get())
-        label->text = Text(std::min(_endTime.SecondsSince(now), _endTime.SecondsSince(start)));
+    _remainingTime->text = Text(std::min(_endTime.SecondsSince(now), _endTime.SecondsSince(start)));
 }
 
 void RemainingTime::Update() {
@@ -64,11 +61,10 @@ void RemainingTime::Update() {
     // length.
     const double allWaitSeconds = std::max(static_cast<double>(_allWaitTime) / 1000.0, 0.0);
     const double remaining = std::min(_endTime.SecondsSince(now), allWaitSeconds);
-    if (auto* bar = _remainingBar.Get()) {
-        const float fill =
-            _allWaitTime > 0 ? 1.0f - static_cast<float>(remaining * 1000.0) / _allWaitTime : 1.0f;
-        bar->SetFillAmount(std::min(fill, 1.0f));
-    }
+    auto& bar = *_remainingBar;
+    const float fill =
+        _allWaitTime > 0 ? 1.0f - static_cast<float>(remaining * 1000.0) / _allWaitTime : 1.0f;
+    bar.SetFillAmount(std::min(fill, 1.0f));
     const auto appTime = static_cast<float>(Engine::Time::Current().AppTime());
     // The clock changes once a second: an idle window sleeps until then.
     Engine::Scheduler::Current().WakeAt(std::max<double>(appTime, _updateTime + 1));
@@ -79,10 +75,8 @@ void RemainingTime::Update() {
         if (label)
             label->text = Text(remaining);
     } else {
-        if (!IsAnyDialogOpen()) {
-            if (auto* page = Broadcast::Live())
-                page->Session().ReportTimeUp();
-        }
+        if (!IsAnyDialogOpen())
+            timeUp.Emit();
         if (label)
             label->text = Text(0);
     }

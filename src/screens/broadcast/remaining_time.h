@@ -1,11 +1,12 @@
 #pragma once
 // The broadcast screen's clock: the time left as "mm:ss" and a bar that fills from the start to
-// the end; once the time is up it tells the broadcast page's session, as soon as no other dialog
+// the end; once the time is up it says so (timeUp, every second from then on) while no dialog
 // is open.
 
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/time/date_time.h"
@@ -22,6 +23,8 @@ public:
             .Field("_remainingBar", &RemainingTime::_remainingBar)
             .Inject("_masterManager", &RemainingTime::_masterManager);
     }
+
+    Engine::Signal<> timeUp;
 
     // The minutes within the hour and the whole seconds of a time left: 65 minutes show 05:00.
     static std::string Text(double remainingSeconds);

@@ -16,8 +16,7 @@ void SponsorBreak::OnCreated() {
 
 void SponsorBreak::OnWillAppear() {
     _startedAt = Engine::Time::Current().AppTime();
-    if (auto* skip = _skipButton.Get())
-        skip->SetActive(false);
+    _skipButton->SetActive(false);
     Kiln::Services::GameSound::PauseMusic();
 }
 
@@ -29,8 +28,7 @@ void SponsorBreak::Update() {
     if (_ended)
         return;
     const double elapsed = Elapsed();
-    if (auto* bar = _progressBar.Get())
-        bar->SetFillAmount(static_cast<float>(std::clamp(elapsed / _length, 0.0, 1.0)));
+    _progressBar->SetFillAmount(static_cast<float>(std::clamp(elapsed / _length, 0.0, 1.0)));
     if (auto* skip = _skipButton.Get(); skip && elapsed >= _skippableAfter)
         skip->SetActive(true);
     if (elapsed >= _length)

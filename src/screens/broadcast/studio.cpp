@@ -104,10 +104,8 @@ void Studio::OnWillAppear() {
                _itemForm->Name);
     if (!hasCharacter)
         return;
-    if (auto* standBy = _defaultButton.Get())
-        standBy->SetActive(false);
-    if (auto* start = _startButton.Get())
-        start->SetActive(true);
+    _defaultButton->SetActive(false);
+    _startButton->SetActive(true);
 }
 
 void Studio::Dismiss() {
@@ -155,12 +153,11 @@ Engine::Task<> Studio::Start() {
     const int waitTime =
         Game::BroadcastRules::WaitTime(Game::BroadcastCatalog::FromCache(*master, *database),
                                        broadcast.Character(), broadcast.Item(), _defaultWaitTime);
-    if (auto* effect = _startBroadcastEffect.Get()) {
-        effect->Owner().SetActive(true);
-        auto played = Engine::WaitUntil([this] { return HasStartAnimationPlayed(); },
-                                        kStartAnimationPollSeconds);
-        co_await played;
-    }
+    auto& effect = *_startBroadcastEffect;
+    effect.Owner().SetActive(true);
+    auto played =
+        Engine::WaitUntil([this] { return HasStartAnimationPlayed(); }, kStartAnimationPollSeconds);
+    co_await played;
     auto* push = _pushManager.Get();
     if (!push) {
         _starting = false;

@@ -8,15 +8,13 @@ namespace Kiln::Views {
 Engine::Task<> CharacterContent::Set(std::shared_ptr<const Record> charactorForm, Event detailEvent,
                                      Event clickEvent) {
     _form = std::move(charactorForm);
-    if (auto* name = _name.Get())
-        name->text = _form ? _form->Name.value_or("") : "";
+    _name->text = _form ? _form->Name.value_or("") : "";
     Engine::Weak<CharacterContent> self = this;
     auto load = LoadIcon();
     const auto sprite = co_await load;
     if (!self)
         co_return;
-    if (auto* icon = _icon.Get())
-        icon->sprite = sprite;
+    _icon->sprite = sprite;
     _detailEvent = std::move(detailEvent);
     _clickEvent = std::move(clickEvent);
 }

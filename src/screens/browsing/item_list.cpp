@@ -18,8 +18,7 @@ void ItemList::OnLoad(Completion completion) {
 }
 
 void ItemList::OnWillAppear() {
-    if (auto* pages = _pages.Get())
-        pages->Resize();
+    _pages->Resize();
     Base::OnWillAppear();
 }
 

@@ -25,8 +25,7 @@ void MasterGeneratorTest::OnWillAppear() {
 }
 
 void MasterGeneratorTest::OnChangeId() {
-    if (auto* field = _idInputField.Get())
-        field->text = std::to_string(_id);
+    _idInputField->text = std::to_string(_id);
 }
 
 void MasterGeneratorTest::OnPressIncrementButton() {
@@ -83,8 +82,7 @@ std::string MasterGeneratorTest::GetAssetInfo(const Kiln::Databases::AssetInfo& 
 }
 
 void MasterGeneratorTest::ShowText(std::string text) {
-    if (auto* area = _textArea.Get())
-        area->text = std::move(text);
+    _textArea->text = std::move(text);
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -30,15 +30,10 @@ public:
     static void Bind(Engine::ClassBuilder<CharacterDetail>& c) {
         c.Base<ModalViewController>()
             .Field("_story", &CharacterDetail::_story)
-            .Required()
             .Field("_image", &CharacterDetail::_image)
-            .Required()
             .Field("_name", &CharacterDetail::_name)
-            .Required()
             .Field("_favoriteField", &CharacterDetail::_favoriteField)
-            .Required()
             .Field("_description", &CharacterDetail::_description)
-            .Required()
             .Handler("OnClickStory", &CharacterDetail::OnClickStory)
             .PrefabPath("Prefabs/Main/CharacterDetailController");
     }

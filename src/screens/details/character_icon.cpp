@@ -1,7 +1,7 @@
 #include "screens/details/character_icon.h"
 
-#include "engine/assets/resource_load.h"
 #include "engine/di/container.h"
+#include "engine/layout/layout_resource.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
 
@@ -35,13 +35,11 @@ Engine::Task<> CharacterIcon::Set(
         Kiln::Utility::IconHelper::CharacterPath(_form->id));
     if (!self)
         co_return;
-    if (auto* icon = _icon.Get())
-        icon->sprite = sprite;
+    _icon->sprite = sprite;
 }
 
 void CharacterIcon::SetFrameActive(bool active) {
-    if (auto* frame = _frame.Get())
-        frame->SetActive(active);
+    _frame->SetActive(active);
 }
 
 void CharacterIcon::OnPress() {

@@ -25,13 +25,9 @@ public:
     static void Bind(Engine::ClassBuilder<ItemDetail>& c) {
         c.Base<ModalViewController>()
             .Field("_name", &ItemDetail::_name)
-            .Required()
             .Field("_description", &ItemDetail::_description)
-            .Required()
             .Field("_itemIcon", &ItemDetail::_itemIcon)
-            .Required()
             .Field("_review", &ItemDetail::_review)
-            .Required()
             .PrefabPath("Prefabs/Main/ItemDetailController");
     }
 

@@ -14,10 +14,7 @@ namespace Kiln::Views {
 class ItemReview final : public Engine::Component {
 public:
     static void Bind(Engine::ClassBuilder<ItemReview>& c) {
-        c.Field("_text", &ItemReview::_text)
-            .Required()
-            .Field("_name", &ItemReview::_name)
-            .Required();
+        c.Field("_text", &ItemReview::_text).Field("_name", &ItemReview::_name);
     }
 
     void Set(const Kiln::Entities::Forms::ItemForm& itemForm);

@@ -13,19 +13,15 @@ Engine::Task<> ShadeItemIcon::Set(std::shared_ptr<const Kiln::Entities::Forms::I
     // A missing picture leaves the icon empty: hidden, rather than a blank square.
     if (!sprite)
         co_return;
-    if (auto* shade = _shadeIcon.Get())
-        shade->sprite = sprite;
-    if (auto* icon = _icon.Get()) {
-        icon->sprite = sprite;
-        icon->Owner().SetActive(true);
-    }
+    _shadeIcon->sprite = sprite;
+    auto& icon = *_icon;
+    icon.sprite = sprite;
+    icon.Owner().SetActive(true);
 }
 
 void ShadeItemIcon::Disable(bool disable) {
-    if (auto* shade = _shadeIcon.Get())
-        shade->Owner().SetActive(!disable);
-    if (auto* icon = _icon.Get())
-        icon->color = icon->color->WithAlpha(disable ? DisabledAlpha : 1.0f);
+    _shadeIcon->Owner().SetActive(!disable);
+    _icon->color = _icon->color->WithAlpha(disable ? DisabledAlpha : 1.0f);
 }
 
 }  // namespace Kiln::Views

@@ -30,16 +30,15 @@ void Bonus::Update() {
     } else {
         _aheadFoundAt.reset();
     }
-    if (auto* button = _button.Get()) {
-        const bool shown = Kiln::Game::TimeBonus::IsButtonShown(*lastGift, now);
-        if (button->ActiveSelf() != shown)
-            button->SetActive(shown);
-        // An idle window runs no frame on its own: ask for one just after the button is due.
-        if (!shown) {
-            const double left =
-                lastGift->AddSeconds(Kiln::Game::TimeBonus::ButtonDelaySeconds).SecondsSince(now);
-            Engine::Scheduler::Current().WakeAt(Engine::Time::Current().AppTime() + left + 0.001);
-        }
+    auto& button = *_button;
+    const bool shown = Kiln::Game::TimeBonus::IsButtonShown(*lastGift, now);
+    if (button.ActiveSelf() != shown)
+        button.SetActive(shown);
+    // An idle window runs no frame on its own: ask for one just after the button is due.
+    if (!shown) {
+        const double left =
+            lastGift->AddSeconds(Kiln::Game::TimeBonus::ButtonDelaySeconds).SecondsSince(now);
+        Engine::Scheduler::Current().WakeAt(Engine::Time::Current().AppTime() + left + 0.001);
     }
 }
 

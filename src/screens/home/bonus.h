@@ -14,9 +14,7 @@ namespace Kiln::Views::Home {
 
 class Bonus final : public Engine::Component {
 public:
-    static void Bind(Engine::ClassBuilder<Bonus>& c) {
-        c.Field("_button", &Bonus::_button).Required();
-    }
+    static void Bind(Engine::ClassBuilder<Bonus>& c) { c.Field("_button", &Bonus::_button); }
 
 protected:
     void OnCreated() override;

@@ -30,12 +30,11 @@ void GiftDialog::OnWillAppear() {
     const int64_t elapsed = lastGift ? Game::TimeBonus::ElapsedSeconds(*lastGift, now) : 0;
     _gift = Game::TimeBonus::Gift(elapsed, player.Level());
 
-    if (auto* message = _messsage.Get()) {
-        const std::string amount =
-            fmt::format("<color=#{}>{}</color>", ValueColor,
-                        Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_gift));
-        message->text = ReplaceAll(message->text, ValuePlaceholder, amount);
-    }
+    auto& message = *_messsage;
+    const std::string amount =
+        fmt::format("<color=#{}>{}</color>", ValueColor,
+                    Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_gift));
+    message.text = ReplaceAll(message.text, ValuePlaceholder, amount);
     player.AddCoin(_gift);
     player.BonusResetTime(now.ToText());
     game.Save();

@@ -17,7 +17,6 @@ public:
     static void Bind(Engine::ClassBuilder<GiftDialog>& c) {
         c.Base<ModalViewController>()
             .Field("_messsage", &GiftDialog::_messsage)
-            .Required()
             .PrefabPath("Prefabs/Main/GiftDialogController");
     }
 

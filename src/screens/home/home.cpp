@@ -51,8 +51,7 @@ void Home::OnCreated() {
 void Home::OnWillAppear() {
     if (auto* tapEffect = Kiln::Utility::UI::TapEffect::Instance())
         tapEffect->SetEnabled(true);
-    if (auto* diary = _diary.Get())
-        diary->SetActive(Kiln::SaveData::GameData::Instance().PlayerParameter().IsCleared());
+    _diary->SetActive(Kiln::SaveData::GameData::Instance().PlayerParameter().IsCleared());
 }
 
 void Home::OnDidAppear() {
@@ -69,8 +68,7 @@ void Home::OnDidAppear() {
     if (AnnounceChapter())
         return;
     if (!player.IsTutorialDone()) {
-        if (auto* mask = _tutorialMask.Get())
-            mask->SetActive(true);
+        _tutorialMask->SetActive(true);
         Screens::ShowDialog(Screens::TutorialDialog);
         return;
     }
@@ -86,6 +84,9 @@ void Home::OnWillDisappear() {
 }
 
 void Home::Update() {
+    // The tutorial ends in a dialog over this page, which only marks the save.
+    if (_tutorialMask->ActiveSelf())
+        RemoveMask();
     const double appTime = Engine::Time::Current().AppTime();
     // The label changes once a second: an idle window sleeps until then.
     Engine::Scheduler::Current().WakeAt(std::max(appTime, _labelTime + 1));
@@ -141,8 +142,7 @@ bool Home::AnnounceChapter() {
 void Home::RemoveMask() {
     if (!Kiln::SaveData::GameData::Instance().PlayerParameter().IsTutorialDone())
         return;
-    if (auto* mask = _tutorialMask.Get())
-        mask->SetActive(false);
+    _tutorialMask->SetActive(false);
 }
 
 void Home::OnClickItemList() {
@@ -202,8 +202,7 @@ void Home::OnClickCharacter(int character) {
     const auto form = masterManager ? masterManager->Get<int, CharacterForm>(character) : nullptr;
     if (!form)
         return;
-    if (auto* sound = _onPressCharactor.Get())
-        sound->Play();
+    _onPressCharactor->Play();
     auto parameters = ParameterDictionary::New();
     parameters->Set(CharacterDetail::ParameterKey::CharacterForm, form);
     parameters->Set(CharacterDetail::ParameterKey::IsHome, "true");

@@ -33,7 +33,7 @@ public:
     void OnDidAppear() override;
     void OnWillDisappear() override;
 
-    // Called by the tutorial dialog at its end.
+    // Hides the tutorial's mask once the tutorial is done; every frame while the mask shows.
     void RemoveMask();
 
     void OnClickItemList();

@@ -38,8 +38,7 @@ Engine::Task<> AddCharacterEffect::LoadPicture(Completion completion) {
 }
 
 void AddCharacterEffect::OnWillAppear() {
-    if (auto* image = _image.Get())
-        image->sprite = _sprite;
+    _image->sprite = _sprite;
     auto* master = _masterManager.Get();
     const auto character = master ? master->Get<int, CharacterForm>(_mainForm->Character) : nullptr;
     if (auto* name = _name.Get(); name && character)

@@ -125,8 +125,7 @@ void Diary::SetDiary(const DiaryForm* form, int character) {
         if (background)
             background->sprite = sprite;
     }
-    if (auto* pages = _scrollPage.Get())
-        pages->MovePage(0, true, true);
+    _scrollPage->MovePage(0, true, true);
 }
 
 void Diary::OnPointerClick(Engine::PointerEventData&) {

@@ -49,12 +49,10 @@ void MainStory::OnLoad(Completion completion) {
 }
 
 Engine::Task<> MainStory::Load(Completion completion) {
-    if (auto* title = _title.Get())
-        title->text = _mainForm->Title.value_or("");
+    _title->text = _mainForm->Title.value_or("");
     const auto still = co_await Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::ImageHelper::MainPath(_mainForm->id));
-    if (auto* image = _image.Get())
-        image->sprite = still;
+    _image->sprite = still;
     auto* resources = _resourceManager.Get();
     auto* master = _masterManager.Get();
     const auto database = resources ? resources->LoadDatabase() : std::nullopt;
@@ -69,8 +67,8 @@ Engine::Task<> MainStory::Load(Completion completion) {
     if (stories.empty())
         Engine::Log::Warning(
             fmt::format("MainStory: chapter {} has no story pages", _mainForm->id));
-    if (auto* root = _pagesRoot.Get())
-        co_await Kiln::Views::StillPage::Create(std::move(stories), *root);
+    auto& root = *_pagesRoot;
+    co_await Kiln::Views::StillPage::Create(std::move(stories), root);
     completion(true);
 }
 
@@ -78,8 +76,7 @@ void MainStory::OnWillAppear() {
     auto parameters = ParameterDictionary::New();
     parameters->Set(MainStoryStartAnimation::ParameterKey::MainForm, _mainForm);
     ModalViewController::ShowModal<MainStoryStartAnimation>(nullptr, nullptr, parameters);
-    if (auto* pages = _pages.Get())
-        pages->Resize();
+    _pages->Resize();
     Base::OnWillAppear();
 }
 

@@ -17,8 +17,7 @@ void MainStoryStartAnimation::OnLoad(Completion completion) {
 
 void MainStoryStartAnimation::OnWillAppear() {
     _starting = true;
-    if (auto* title = _animationTitle.Get())
-        title->text = _mainForm->Title.value_or("");
+    _animationTitle->text = _mainForm->Title.value_or("");
     Kiln::Services::GameSound::PauseMusic();
 }
 

@@ -16,8 +16,7 @@ void OpenDiaryDialog::OnWillAppear() {
 }
 
 void OpenDiaryDialog::Show(int text) {
-    if (auto* label = _description.Get())
-        label->text = std::string(Descriptions[static_cast<size_t>(text)]);
+    _description->text = std::string(Descriptions[static_cast<size_t>(text)]);
 }
 
 void OpenDiaryDialog::OnDidAppear() {

@@ -4,14 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "master/main_form.h"
 #include "screens/common/master/database_records.h"
 #include "screens/common/services/game_sound.h"
 #include "screens/common/utility/rich_text_helper.h"
-#include "screens/home/home.h"
 #include "screens/readers/help_dialog.h"
 #include "screens/readers/main_story.h"
 #include "screens/readers/reader_sounds.h"
@@ -58,11 +56,9 @@ void TutorialDialog::OnWillAppear() {
 }
 
 void TutorialDialog::SetDescription(const TutorialForm& form) {
-    if (auto* label = _description.Get()) {
-        label->text =
-            DescriptionText(form.Description.value_or(""),
-                            Kiln::SaveData::GameData::Instance().PlayerParameter().Name());
-    }
+    auto& label = *_description;
+    label.text = DescriptionText(form.Description.value_or(""),
+                                 Kiln::SaveData::GameData::Instance().PlayerParameter().Name());
 }
 
 void TutorialDialog::ShowPage(int page) {
@@ -128,9 +124,8 @@ void TutorialDialog::Transition() {
 }
 
 void TutorialDialog::FinishTutorial(Kiln::SaveData::PlayerParameter& player) {
+    // Home, below, takes its mask away in this frame.
     player.IsTutorialDone(true);
-    for (Home* home : Engine::World::Current().FindAll<Home>())
-        home->RemoveMask();
 }
 
 void TutorialDialog::StartFirstChapter(Kiln::SaveData::PlayerParameter& player) {

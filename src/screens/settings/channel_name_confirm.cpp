@@ -16,11 +16,10 @@ bool NamingInTutorial() {
 }  // namespace
 
 void ChannelNameConfirm::OnWillAppear() {
-    if (auto* field = _newNameField.Get()) {
-        field->characterLimit = Game::ChannelNameRule::MaxEditableLength;
-        field->SetText(Game::ChannelNameRule::Editable(
-            Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
-    }
+    auto& field = *_newNameField;
+    field.characterLimit = Game::ChannelNameRule::MaxEditableLength;
+    field.SetText(Game::ChannelNameRule::Editable(
+        Kiln::SaveData::GameData::Instance().PlayerParameter().Name()));
     if (auto* close = _closeButton.Get(); close && NamingInTutorial())
         close->SetActive(false);
     OnEndEdit();
@@ -31,10 +30,9 @@ void ChannelNameConfirm::OnDidAppear() {
 }
 
 void ChannelNameConfirm::Focus() {
-    if (auto* field = _newNameField.Get()) {
-        Engine::EventSystem::Current().SetSelectedObject(&field->Owner());
-        field->ActivateInputField();
-    }
+    auto& field = *_newNameField;
+    Engine::EventSystem::Current().SetSelectedObject(&field.Owner());
+    field.ActivateInputField();
 }
 
 void ChannelNameConfirm::OnEndEdit() {
@@ -43,10 +41,9 @@ void ChannelNameConfirm::OnEndEdit() {
     if (decide)
         decide->SetInteractable(field &&
                                 Game::ChannelNameRule::Stored(field->GetText()).has_value());
-    if (auto* note = _limitNote.Get()) {
-        note->SetActive(field && Engine::Utf8::Decode(field->GetText()).size() >=
-                                     static_cast<size_t>(Game::ChannelNameRule::MaxEditableLength));
-    }
+    auto& note = *_limitNote;
+    note.SetActive(field && Engine::Utf8::Decode(field->GetText()).size() >=
+                                static_cast<size_t>(Game::ChannelNameRule::MaxEditableLength));
 }
 
 void ChannelNameConfirm::OnSubmit() {

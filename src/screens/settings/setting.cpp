@@ -37,11 +37,10 @@ void Setting::ShowSwitch(Engine::Weak<Engine::Image>& image, bool on) const {
 }
 
 void Setting::ShowChannelName() {
-    if (auto* label = _channelName.Get()) {
-        // What the player typed shows as typed, never as markup.
-        label->richText = false;
-        label->text = Kiln::SaveData::GameData::Instance().PlayerParameter().Name();
-    }
+    auto& label = *_channelName;
+    // What the player typed shows as typed, never as markup.
+    label.richText = false;
+    label.text = Kiln::SaveData::GameData::Instance().PlayerParameter().Name();
 }
 
 void Setting::OnSwitchBGM() {

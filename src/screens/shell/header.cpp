@@ -5,23 +5,19 @@
 namespace Kiln::Views {
 
 void Header::Show() {
-    if (auto* wrapper = _wrapper.Get())
-        wrapper->SetActive(true);
+    _wrapper->SetActive(true);
 }
 
 void Header::Hide() {
-    if (auto* wrapper = _wrapper.Get())
-        wrapper->SetActive(false);
+    _wrapper->SetActive(false);
 }
 
 void Header::ShowMenu() {
-    if (auto* menu = _menu.Get())
-        menu->Owner().SetActive(true);
+    _menu->Owner().SetActive(true);
 }
 
 void Header::HideMenu() {
-    if (auto* menu = _menu.Get())
-        menu->Owner().SetActive(false);
+    _menu->Owner().SetActive(false);
 }
 
 std::string Header::Rank() const {

@@ -27,11 +27,9 @@ Engine::Task<> Splash::Fade(float from, float to, double seconds) {
     const double start = Engine::Time::Current().AppTime();
     for (double progress = 0; progress < 1;) {
         progress = std::min(1.0, (Engine::Time::Current().AppTime() - start) / seconds);
-        if (auto* image = _splashImage.Get()) {
-            const float eased =
-                Engine::Evaluate(Engine::Ease::InCirc, static_cast<float>(progress));
-            image->color = image->color->WithAlpha(from + (to - from) * eased);
-        }
+        auto& image = *_splashImage;
+        const float eased = Engine::Evaluate(Engine::Ease::InCirc, static_cast<float>(progress));
+        image.color = image.color->WithAlpha(from + (to - from) * eased);
         if (progress < 1)
             co_await Engine::NextFrame{};
     }

@@ -52,8 +52,7 @@ void Title::Update() {
     auto* shell = dynamic_cast<Navigation*>(ParentController());
     if (shell && shell->IsLoadingPage())
         return;
-    if (auto* fx = _fxAttacher.Get())
-        fx->Play();
+    _fxAttacher->Play();
     PresentViewController(Screens::ClassOf(Screens::Home), false, nullptr, nullptr);
 }
 

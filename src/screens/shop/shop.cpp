@@ -41,8 +41,7 @@ Engine::Task<> Shop::Build(Completion completion) {
 }
 
 void Shop::OnWillAppear() {
-    if (auto* pages = _pages.Get())
-        pages->Resize();
+    _pages->Resize();
     Base::OnWillAppear();
 }
 
@@ -85,14 +84,12 @@ void Shop::OnPressItemConfirm(ShopItem& item) {
 
 Engine::Task<> Shop::Refresh() {
     _itemForms = LoadData();
-    if (auto* root = _itemRoot.Get()) {
-        for (size_t i = 0; i < root->ChildCount(); ++i)
-            root->Child(i).Destroy();
-    }
+    auto& root = *_itemRoot;
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        root.Child(i).Destroy();
     auto build = ShopItemListPage::Create(_itemForms, _detailEvent, _confirmEvent, _itemRoot);
     co_await build;
-    if (auto* pages = _pages.Get())
-        pages->Resize();
+    _pages->Resize();
 }
 
 void Shop::OnClickHome() {

@@ -9,10 +9,8 @@ namespace Kiln::Views {
 
 Engine::Task<> ShopItem::Set(std::shared_ptr<const Record> itemForm, Event detailEvent,
                              Event confirmEvent) {
-    if (auto* price = _price.Get())
-        price->text =
-            itemForm ? Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(itemForm->Price)
-                     : "";
+    _price->text =
+        itemForm ? Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(itemForm->Price) : "";
     auto shared = SetNameIconAndEvents(std::move(itemForm), std::move(detailEvent),
                                        std::move(confirmEvent), _name, _icon);
     const bool kept = co_await shared;
@@ -29,12 +27,9 @@ bool ShopItem::Sold() const {
 }
 
 void ShopItem::SetSoldImage(bool show) {
-    if (auto* sold = _soldImage.Get())
-        sold->SetActive(show);
-    if (auto* icon = _icon.Get())
-        icon->Disable(show);
-    if (auto* button = _confirmButton.Get())
-        button->SetInteractable(!show);
+    _soldImage->SetActive(show);
+    _icon->Disable(show);
+    _confirmButton->SetInteractable(!show);
 }
 
 void ShopItem::OnPressConfirm() {

@@ -1,10 +1,8 @@
 #include "screens/shop/shop_item_bought.h"
 
-#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "screens/common/utility/picture_loader.h"
 #include "screens/common/utility/picture_paths.h"
-#include "screens/shop/shop_item_confirm.h"
 
 namespace Kiln::Controllers::Main {
 
@@ -28,17 +26,13 @@ void ShopItemBought::OnLoad(Completion completion) {
 Engine::Task<> ShopItemBought::SetIcon(Completion completion) {
     const auto sprite = co_await Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::IconHelper::ItemPath(_itemForm->id));
-    if (auto* icon = _icon.Get())
-        icon->sprite = sprite;
+    _icon->sprite = sprite;
     completion(true);
 }
 
 void ShopItemBought::Dismiss() {
     ModalViewController::Dismiss();
-    for (auto* confirm : Engine::World::Current().FindAll<ShopItemConfirm>()) {
-        if (!confirm->IsDestroying())
-            confirm->Dismiss();
-    }
+    dismissed.Emit();
 }
 
 }  // namespace Kiln::Controllers::Main

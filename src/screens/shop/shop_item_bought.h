@@ -1,10 +1,12 @@
 #pragma once
-// Tells the player the item is theirs. Closing it closes the confirmation under it too.
+// Tells the player the item is theirs. Closing it says so (dismissed), so that the confirmation
+// that opened it closes too.
 
 #include <memory>
 #include <string_view>
 
 #include "engine/async/task.h"
+#include "engine/core/signal.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
 #include "engine/ui/image.h"
@@ -24,6 +26,8 @@ public:
 
     void OnLoad(Completion completion) override;
     void Dismiss() override;
+
+    Engine::Signal<> dismissed;
 
 private:
     Engine::Task<> SetIcon(Completion completion);

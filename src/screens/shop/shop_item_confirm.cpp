@@ -41,10 +41,8 @@ void ShopItemConfirm::OnLoad(Completion completion) {
 Engine::Task<> ShopItemConfirm::SetItem(Completion completion) {
     const auto sprite = co_await Kiln::Utility::PictureLoader::LoadAsync(
         Kiln::Utility::IconHelper::ItemPath(_itemForm->id));
-    if (auto* icon = _icon.Get())
-        icon->sprite = sprite;
-    if (auto* price = _price.Get())
-        price->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_itemForm->Price);
+    _icon->sprite = sprite;
+    _price->text = Kiln::Utility::ConvertToStringHelper::ConvertPriceToString(_itemForm->Price);
     SwitchBuyable(
         Game::CanAfford(Kiln::SaveData::GameData::Instance().PlayerParameter(), *_itemForm));
     completion(true);
@@ -59,15 +57,12 @@ void ShopItemConfirm::Unfreeze() {
 }
 
 void ShopItemConfirm::SwitchBuyable(bool buyable) {
-    if (auto* cantBuy = _cantBuy.Get())
-        cantBuy->SetActive(!buyable);
-    if (auto* decide = _decideBtn.Get())
-        decide->SetActive(buyable);
-    if (auto* name = _name.Get()) {
-        name->text = buyable && _itemForm
-                         ? fmt::format(fmt::runtime(Question), _itemForm->Name.value_or(""))
-                         : "";
-    }
+    _cantBuy->SetActive(!buyable);
+    _decideBtn->SetActive(buyable);
+    auto& name = *_name;
+    name.text = buyable && _itemForm
+                    ? fmt::format(fmt::runtime(Question), _itemForm->Name.value_or(""))
+                    : "";
 }
 
 void ShopItemConfirm::OnPressBuy() {
@@ -78,7 +73,16 @@ void ShopItemConfirm::OnPressBuy() {
         Kiln::Services::GameSound::PlayEffect(PurchaseSound);
     auto parameters = ParameterDictionary::New();
     parameters->Set(ShopItemBought::ParameterKey::ItemForm, _itemForm);
-    ModalViewController::ShowModal<ShopItemBought>(this, nullptr, parameters);
+    Engine::Weak<ShopItemConfirm> self = this;
+    ModalViewController::ShowModal<ShopItemBought>(
+        this, nullptr, parameters, [self](ShopItemBought* bought) {
+            // Held by this dialog: the connection goes with it.
+            if (auto* confirm = self.Get())
+                confirm->_boughtDismissed = bought->dismissed.Connect([confirm] {
+                    if (!confirm->IsDestroying())
+                        confirm->Dismiss();
+                });
+        });
 }
 
 }  // namespace Kiln::Controllers::Main

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/async/task.h"
+#include "engine/core/connection.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/weak.h"
 #include "engine/reflect/class_builder.h"
@@ -48,6 +49,7 @@ private:
     Engine::Weak<Engine::SceneObject> _decideBtn;
     std::shared_ptr<const Kiln::Entities::Forms::ItemForm> _itemForm;
     bool _bought = false;
+    Engine::Connection _boughtDismissed;
 };
 
 }  // namespace Kiln::Controllers::Main

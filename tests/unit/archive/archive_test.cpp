@@ -87,7 +87,6 @@ protected:
 
 TEST_F(StillTest, ADigestOpensWithItsTitleAndTurnsItsPagesOneTapAtATime) {
     // The page sound plays whatever the sound switch says.
-    Engine::Container::App().Bind<Kiln::Sound::SoundFxManager>();
     Kiln::SaveData::GameData::Instance().Setting().CanSoundFX(false);
     auto* still = OpenStill(Master().Get<int, DigestForm>(1), nullptr);
     ASSERT_TRUE(still);
@@ -120,6 +119,9 @@ TEST_F(StillTest, AStoryStillShowsTheChapterTitle) {
 }
 
 TEST_F(StillTest, WithoutAFormOrWithTheWrongKindItDoesNotOpen) {
+    ExpectLogged(Engine::LogLevel::Error, "Still: opened without a MainForm or a DigestForm");
+    ExpectLogged(Engine::LogLevel::Error, "Still: \"Form\" is not a MainForm record");
+    ExpectLogged(Engine::LogLevel::Error, "cannot load modal view controller");
     EXPECT_FALSE(OpenStill(nullptr, "true"));
     EXPECT_FALSE(OpenStill(Master().Get<int, DigestForm>(1), "true"));
     EXPECT_TRUE(Dialogs().empty());

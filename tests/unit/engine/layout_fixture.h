@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/assets/resources.h"
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 #include "engine/reflect/class_builder.h"
 #include "support/temp_dir.h"
 #include "world_fixture.h"
@@ -51,7 +51,9 @@ public:
 
     static void Bind(Engine::ClassBuilder<Screen>& c) {
         c.Field("_header", &Screen::header)
+            .Optional()
             .Field("_title", &Screen::title)
+            .Optional()
             .Field("_labels", &Screen::labels)
             .Handler("OnClickBack", &Screen::OnClickBack)
             .Handler("OnPage", &Screen::OnPage)
@@ -69,14 +71,14 @@ public:
     static void Bind(Engine::ClassBuilder<SpecialScreen>& c) { c.Base<Screen>(); }
 };
 
-// A view that cannot work without its title: layouts must bind it.
+// A view that cannot work without its title: layouts must bind it, as every reference not
+// marked optional.
 class TitledView : public Engine::Component {
 public:
     Engine::Weak<Label> title;
     std::string picture;
     static void Bind(Engine::ClassBuilder<TitledView>& c) {
         c.Field("_title", &TitledView::title)
-            .Required()
             .Field("picture", &TitledView::picture)
             .Asset(Engine::Resources::ResourceKind::Picture);
     }

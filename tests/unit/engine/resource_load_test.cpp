@@ -1,4 +1,4 @@
-#include "engine/assets/resource_load.h"
+#include "engine/layout/layout_resource.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

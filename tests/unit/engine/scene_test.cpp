@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/layout/layout_instantiator.h"
 #include "engine/log/log.h"
 #include "engine/reflect/class_builder.h"
 #include "layout_fixture.h"
@@ -28,6 +29,7 @@ const Engine::ClassInfo* const survivorClass =
 class Scenes : public Testing::WorldTest {
 protected:
     Scenes() {
+        manager().SetSceneBuilder(Engine::LayoutSceneBuilder(nullptr));
         assets.Write("Scenes/Main.json", R"({"kind": "scene", "roots": [
             {"name": "Shell", "components": [{"class": "Test.Label", "fields": {"text": "main"}}]},
             {"name": "Header"}]})");

@@ -118,6 +118,7 @@ TEST_F(BrowsingTest, TwoHundredOwnedItemsStillOpen) {
 }
 
 TEST_F(BrowsingTest, AnIdTheMasterDataLacksIsLeftOutWithAWarningAndTheSaveKept) {
+    ExpectLogged(Engine::LogLevel::Warning, "ItemForm 9999 is owned but not in the master data");
     Player().Items({3, 9999, 1});
     Kiln::SaveData::GameData::Instance().Save();
     const std::string stored = StoredDocument();

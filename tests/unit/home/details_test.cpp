@@ -75,6 +75,9 @@ TEST_F(DetailsTest, CharacterDetailWithoutARecordOpensEmpty) {
 }
 
 TEST_F(DetailsTest, CharacterDetailWithoutItsPictureDoesNotOpen) {
+    ExpectLogged(Engine::LogLevel::Error,
+                 "picture not found: Images/Character/Detail/character_999");
+    ExpectLogged(Engine::LogLevel::Error, "cannot load modal view controller");
     auto stranger = std::make_shared<CharacterForm>();
     stranger->id = 999;
     stranger->Name = "だれか";
@@ -116,6 +119,7 @@ TEST_F(DetailsTest, ItemDetailShowsTheItemAndItsIconOnceThePictureIsIn) {
 }
 
 TEST_F(DetailsTest, ItemDetailWithoutAnItemDoesNotOpen) {
+    ExpectLogged(Engine::LogLevel::Error, "cannot load modal view controller");
     const std::pair<const char*, Parameters> cases[] = {
         {"no parameters", nullptr},
         {"a character instead of an item",

@@ -97,6 +97,10 @@ TEST_F(HomePageTest, PendingAnnouncementsOpenInTheirOrder) {
 }
 
 TEST_F(HomePageTest, AppearingSwitchesTheTapEffectBackOn) {
+    // Made here without the layout that names its effect.
+    ExpectLogged(Engine::LogLevel::Error, "Resources: refused \"\"");
+    ExpectLogged(Engine::LogLevel::Warning, "no layout resource at ''");
+    ExpectLogged(Engine::LogLevel::Error, "TapEffect: cannot load the effect");
     auto& tapEffect =
         Engine::SceneObject::Create("TapEffect").AddComponent<Kiln::Utility::UI::TapEffect>();
     runner.RunFrames(1);
@@ -118,9 +122,11 @@ TEST_F(HomePageTest, TheTutorialMaskGoesOnlyOnceTheTutorialIsDone) {
     ASSERT_TRUE(home);
     home->RemoveMask();
     EXPECT_TRUE(MaskOf(*home)->ActiveSelf());
+    runner.RunFrames(1);
+    EXPECT_TRUE(MaskOf(*home)->ActiveSelf()) << "the tutorial is still on";
     Player().IsTutorialDone(true);
-    home->RemoveMask();
-    EXPECT_FALSE(MaskOf(*home)->ActiveSelf());
+    runner.RunFrames(1);
+    EXPECT_FALSE(MaskOf(*home)->ActiveSelf()) << "gone in the next frame the tutorial is done";
 }
 
 TEST_F(HomePageTest, FiguresShowTheCharactersAtHome) {
@@ -259,6 +265,8 @@ TEST_F(HomePageTest, TheBottomButtonsOpenTheirPagesWithHistory) {
 }
 
 TEST_F(HomePageTest, AScreenThatFailsToLoadLeavesHomeUsable) {
+    ExpectLogged(Engine::LogLevel::Warning, "no layout resource at 'Prefabs/Test/Nowhere'");
+    ExpectLogged(Engine::LogLevel::Error, "cannot load controller prefab: Prefabs/Test/Nowhere");
     // A page class without a layout stands for any screen that cannot load.
     StandIn<Testing::StandInPage<3>>(Screens::Shop, "Prefabs/Test/Nowhere");
     ASSERT_TRUE(Present(Screens::Home));

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/resource_load.h"
 #include "engine/assets/resources.h"
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/core/world.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 #include "engine/render/fonts.h"
 #include "engine/render/graphics.h"

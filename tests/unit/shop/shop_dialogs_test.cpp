@@ -23,8 +23,7 @@ protected:
         return parameters;
     }
     // The app's effect player, which the purchase sound goes through.
-    Kiln::Sound::SoundFxManager* BindEffects() {
-        Engine::Container::App().Bind<Kiln::Sound::SoundFxManager>();
+    Kiln::Sound::SoundFxManager* Effects() {
         return Engine::Container::App().Get<Kiln::Sound::SoundFxManager>();
     }
     ShopItemConfirm* OpenConfirm(int id) {
@@ -53,7 +52,7 @@ TEST_F(ShopDialogsTest, TheConfirmationOffersThePurchaseOnlyWhenTheCoinsSuffice)
 }
 
 TEST_F(ShopDialogsTest, BuyingSavesOnceAndClosingTheBoughtDialogClosesBoth) {
-    auto* effects = BindEffects();
+    auto* effects = Effects();
     Player().Coin(1000);
     Player().Items({1});
     auto* confirm = OpenConfirm(3);
@@ -73,7 +72,7 @@ TEST_F(ShopDialogsTest, BuyingSavesOnceAndClosingTheBoughtDialogClosesBoth) {
 }
 
 TEST_F(ShopDialogsTest, ThePurchaseIsSilentWithTheSoundSwitchOff) {
-    auto* effects = BindEffects();
+    auto* effects = Effects();
     Kiln::SaveData::GameData::Instance().Setting().CanSoundFX(false);
     Player().Coin(1000);
     auto* confirm = OpenConfirm(3);
@@ -95,6 +94,9 @@ TEST_F(ShopDialogsTest, ClosingWithoutBuyingChangesNothing) {
 }
 
 TEST_F(ShopDialogsTest, WithoutTheirItemNeitherDialogOpens) {
+    ExpectLogged(Engine::LogLevel::Error, "ShopItemConfirm: opened without an ItemForm");
+    ExpectLogged(Engine::LogLevel::Error, "ShopItemBought: opened without an ItemForm");
+    ExpectLogged(Engine::LogLevel::Error, "cannot load modal view controller");
     EXPECT_FALSE(Open<ShopItemConfirm>(ParameterDictionary::New()));
     // The bought dialog's key is "ShopItem": the confirmation's "ItemForm" is not it.
     EXPECT_FALSE(Open<ShopItemBought>(ItemParameters(ShopItemConfirm::ParameterKey::ItemForm, 3)));

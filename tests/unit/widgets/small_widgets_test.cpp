@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "../ui/ui_fixture.h"
-#include "engine/assets/resource_load.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/ui/ui_geometry.h"
 #include "widgets/long_touch_button.h"
 #include "widgets/tab.h"

@@ -1,8 +1,8 @@
 #include "screens/common/views/cached_layout.h"
 
-#include "engine/assets/resource_load.h"
 #include "engine/di/container.h"
 #include "engine/layout/layout_cache.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 namespace Kiln::Views {

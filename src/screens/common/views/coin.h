@@ -11,7 +11,7 @@ namespace Kiln::Views {
 
 class Coin final : public Engine::Component {
 public:
-    static void Bind(Engine::ClassBuilder<Coin>& c) { c.Field("_text", &Coin::_text).Required(); }
+    static void Bind(Engine::ClassBuilder<Coin>& c) { c.Field("_text", &Coin::_text); }
 
 protected:
     void OnCreated() override;

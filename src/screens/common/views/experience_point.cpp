@@ -120,11 +120,10 @@ Engine::Task<> ExperiencePoint::OnChange(int64_t previousTotalExperiencePoint) {
 }
 
 void ExperiencePoint::UpdateLabel() {
-    if (auto* label = _label.Get()) {
-        label->text = fmt::format(
-            "累計{0}人まで",
-            ConvertToStringHelper::ConvertExperiencePointToString(_targetExperiencePoint));
-    }
+    auto& label = *_label;
+    label.text =
+        fmt::format("累計{0}人まで",
+                    ConvertToStringHelper::ConvertExperiencePointToString(_targetExperiencePoint));
 }
 
 void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
@@ -132,19 +131,15 @@ void ExperiencePoint::UpdateBar(int64_t totalExperiencePoint) {
     // whose level lags behind its total) would read "あと-2238673人": it reads 0 and a full bar.
     const int64_t remaining =
         std::max<int64_t>(0, Difference(_targetExperiencePoint, totalExperiencePoint));
-    if (auto* text = _text.Get()) {
-        text->text = fmt::format("あと{0}人",
-                                 ConvertToStringHelper::ConvertExperiencePointToString(remaining));
-    }
-    if (auto* bar = _experienceBar.Get()) {
-        const float span =
-            static_cast<float>(Difference(_targetExperiencePoint, _previousTargetExperiencePoint));
-        const float done =
-            static_cast<float>(Difference(totalExperiencePoint, _previousTargetExperiencePoint));
-        // Two chapters on one level would make the span empty; the bar then counts as full.
-        const float share = remaining == 0 || span <= 0 ? 1.0f : done / span;
-        bar->SetFillAmount(std::clamp(share, 0.0f, 1.0f));
-    }
+    _text->text =
+        fmt::format("あと{0}人", ConvertToStringHelper::ConvertExperiencePointToString(remaining));
+    const float span =
+        static_cast<float>(Difference(_targetExperiencePoint, _previousTargetExperiencePoint));
+    const float done =
+        static_cast<float>(Difference(totalExperiencePoint, _previousTargetExperiencePoint));
+    // Two chapters on one level would make the span empty; the bar then counts as full.
+    const float share = remaining == 0 || span <= 0 ? 1.0f : done / span;
+    _experienceBar->SetFillAmount(std::clamp(share, 0.0f, 1.0f));
 }
 
 Engine::Task<> ExperiencePoint::UpdateTargetExperiencePoint(int level) {
@@ -172,8 +167,7 @@ Engine::Task<> ExperiencePoint::UpdateRank(int level) {
     if (!current)
         co_return;
     _rankId = current->id;
-    if (auto* badge = _rank.Get())
-        badge->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::RankPath(_rankId));
+    _rank->sprite = Engine::Pictures::Load(Kiln::Utility::ImageHelper::RankPath(_rankId));
     if (const auto threshold = co_await RankThreshold(current->Level))
         _previousTargetExperiencePoint = *threshold;
 }

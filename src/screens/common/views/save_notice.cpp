@@ -19,8 +19,7 @@ void SaveNotice::Update() {
     const double now = Engine::Time::Current().AppTime();
     if (SaveHealth::NoticeNumber() != _shownNumber) {
         _shownNumber = SaveHealth::NoticeNumber();
-        if (auto* text = _text.Get())
-            text->text = SaveHealth::Notice();
+        _text->text = SaveHealth::Notice();
         _hideAt = now + _seconds;
         banner->SetActive(true);
     } else if (banner->ActiveSelf() && now >= _hideAt) {

@@ -47,8 +47,7 @@ Engine::Task<Engine::Weak<StillPage>> StillPage::Create(Engine::SceneObject& par
 }
 
 void StillPage::SetStory(std::string story) {
-    if (auto* label = _story.Get())
-        label->text = std::move(story);
+    _story->text = std::move(story);
 }
 
 }  // namespace Kiln::Views

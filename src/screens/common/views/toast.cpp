@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/resource_load.h"
 #include "engine/async/awaitables.h"
 #include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_resource.h"
 #include "engine/log/log.h"
 
 namespace Kiln::Views {
@@ -40,10 +40,8 @@ bool Toast::IsShowing() const {
 
 void Toast::Present(const std::string& message) {
     Engine::Log::Info("Toast: " + message);
-    if (auto* text = _message.Get())
-        text->text = message;
-    if (auto* panel = _panel.Get())
-        panel->SetActive(true);
+    _message->text = message;
+    _panel->SetActive(true);
     if (_hiding != 0)
         StopRoutine(_hiding);
     _hiding = StartRoutine(HideLater(_seconds));
@@ -51,8 +49,7 @@ void Toast::Present(const std::string& message) {
 
 Engine::Task<> Toast::HideLater(double seconds) {
     co_await Engine::Delay(seconds);
-    if (auto* panel = _panel.Get())
-        panel->SetActive(false);
+    _panel->SetActive(false);
     _hiding = 0;
 }
 

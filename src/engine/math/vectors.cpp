@@ -1,4 +1,4 @@
-#include "engine/core/vectors.h"
+#include "engine/math/vectors.h"
 
 namespace Engine {
 
