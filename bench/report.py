@@ -88,7 +88,9 @@ class Report:
             if not program.exists():
                 sys.exit(f"bench/report: {program} is missing: build first")
         self.pin = ["taskset", "-c", arguments.cores]
-        self.environment = dict(os.environ, SDL_VIDEODRIVER="x11",
+        # opengl unless a row names another: the game itself takes SDL's software renderer
+        # on a GL that draws on the CPU (Xvfb's llvmpipe), the bare window does not.
+        self.environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_RENDER_DRIVER="opengl",
                                 XDG_STATE_HOME=str(work / "state"))
         self.rows = []
         self.notes = []
@@ -102,7 +104,8 @@ class Report:
         return path
 
     def game(self, data, environment=None):
-        return bench_game.Child(self.pin + [str(self.kiln), "--data-dir", str(data)],
+        return bench_game.Child(self.pin + [str(self.kiln), "--data-dir", str(data)] +
+                                bench_game.WINDOW_ARGUMENTS,
                                 environment or self.environment)
 
     def floor(self, mode, environment=None):
@@ -262,7 +265,7 @@ def run(report):
     spent = max(walls[1] - walls[0], 0.01)
     report.add(f"headless speed on home ({HEADLESS_GAME_SECONDS} game s)",
                HEADLESS_GAME_SECONDS / spent, 1, "x", ("min", 1000))
-    report.notes.append(f"renderers: the game's own pick (opengl under Xvfb) unless named; "
+    report.notes.append(f"renderers: opengl (llvmpipe under Xvfb) unless named; "
                         f"cores {arguments.cores}; {seconds:g} s per measurement")
 
 

@@ -37,10 +37,21 @@ expect-page Broadcast
 TITLE = (CANVAS[0] / 2, CANVAS[1] / 2)
 STUDIO_ON_HOME = (475, 136)
 CANCEL_ON_BROADCAST = (205, 300)
+MENU_ON_HOME = (690, 1260)
+SETTINGS_IN_MENU = (375, 889)
+FAQ_IN_MENU = (375, 609)
+ITEMS_ON_HOME = (105, 124)
+SHOP_ON_HOME = (275, 124)
 # (row name, preparation, taps)
 STATES = (
     ("title", bench_game.PREPARE_HOME, ()),
     ("home", bench_game.PREPARE_HOME, (TITLE,)),
+    ("home's menu open", bench_game.PREPARE_HOME, (TITLE, MENU_ON_HOME)),
+    ("settings", bench_game.PREPARE_HOME, (TITLE, MENU_ON_HOME, SETTINGS_IN_MENU)),
+    ("the FAQ dialog", bench_game.PREPARE_HOME, (TITLE, MENU_ON_HOME, FAQ_IN_MENU)),
+    ("item list", bench_game.PREPARE_HOME, (TITLE, ITEMS_ON_HOME)),
+    ("shop", bench_game.PREPARE_HOME, (TITLE, SHOP_ON_HOME)),
+    ("studio", bench_game.PREPARE_HOME, (TITLE, STUDIO_ON_HOME)),
     ("broadcast screen, a broadcast running", PREPARE_BROADCAST, (TITLE, STUDIO_ON_HOME)),
     ("broadcast screen, the cancel dialog open", PREPARE_BROADCAST,
      (TITLE, STUDIO_ON_HOME, CANCEL_ON_BROADCAST)),

@@ -26,6 +26,8 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[2]
 UNDER_XVFB = "KILN_BENCH_UNDER_XVFB"
 WINDOW_SIZE = (450, 800)
+# The game sizes its first window for the screen; the bench asks for the bare window's size.
+WINDOW_ARGUMENTS = ["--window-size", f"{WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}"]
 FIRST_FRAME = "first frame shown"
 TITLE_LOADED = re.compile(r"Title: loaded in (\d+) ms")
 RENDERER = re.compile(r"renderer: (\S+)")
@@ -180,7 +182,7 @@ class Bench:
         return folder
 
     def start_game(self, data_folder, environment=None):
-        return Child([str(self.kiln), "--data-dir", str(data_folder)],
+        return Child([str(self.kiln), "--data-dir", str(data_folder)] + WINDOW_ARGUMENTS,
                      environment or self.environment)
 
     def start_bare(self):

@@ -1,12 +1,15 @@
 #include "app/screen_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "app/game_probe.h"
 #include "engine/core/object_path.h"
 #include "engine/render/canvas_viewport.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label_fit.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/scroll_rect.h"
@@ -139,6 +142,119 @@ void CheckFigures(Engine::World& world, std::vector<std::string>& findings) {
     }
 }
 
+// Where the label's glyphs are drawn on the canvas: its laid-out text placed in its box as its
+// alignment places it.
+std::optional<Engine::RectF> GlyphRect(const Engine::Text& label,
+                                       const Engine::GraphicContext& context) {
+    const auto size = Engine::LaidOutSize(label, context.placement.LocalRect().w);
+    if (!size)
+        return std::nullopt;
+    const Engine::RectF box = context.placement.Rect();
+    const float w = size->x * std::abs(context.placement.scale.x);
+    const float h = size->y * std::abs(context.placement.scale.y);
+    const int column = static_cast<int>(label.alignment.Get()) % 3;
+    const int row = static_cast<int>(label.alignment.Get()) / 3;
+    const float x = box.x + (box.w - w) * static_cast<float>(column) / 2;
+    const float y = box.y + (box.h - h) * static_cast<float>(2 - row) / 2;
+    return Engine::RectF{x, y, w, h};
+}
+
+Engine::RectF Intersection(const Engine::RectF& a, const Engine::RectF& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - x),
+            std::max(0.0f, std::min(a.y + a.h, b.y + b.h) - y)};
+}
+
+float OverlapArea(const Engine::RectF& a, const Engine::RectF& b) {
+    const Engine::RectF both = Intersection(a, b);
+    return both.w * both.h;
+}
+
+// What of a rect shows: a scrolling list's mask cuts it.
+Engine::RectF Shown(const Engine::RectF& rect, const Engine::GraphicContext& context) {
+    return context.clip ? Intersection(rect, *context.clip) : rect;
+}
+
+bool IsWithin(const Engine::SceneObject& object, const Engine::SceneObject& ancestor) {
+    for (const Engine::SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+// A picture drawn over a label's glyphs in the same dialog or page (a badge, a ribbon, a star)
+// hides what the label says. A dialog over the page is meant to; the label's own children (a
+// caret, an underline) and the label's ancestors' backgrounds are part of it.
+void CheckCoveredLabels(Engine::World& world, std::vector<std::string>& findings) {
+    const auto graphics = Engine::UiScene::Collect(world, CanvasViewport());
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        const auto* label = dynamic_cast<const Engine::Text*>(graphics[i].graphic);
+        if (!label || GameProbe::ShownText(*label).empty())
+            continue;
+        const auto laidOut = GlyphRect(*label, graphics[i].context);
+        if (!laidOut)
+            continue;
+        const Engine::RectF glyphs = Shown(*laidOut, graphics[i].context);
+        if (glyphs.IsEmpty())
+            continue;
+        for (size_t k = i + 1; k < graphics.size(); ++k) {
+            const auto* picture = dynamic_cast<const Engine::Image*>(graphics[k].graphic);
+            if (!picture || !picture->sprite.Get() ||
+                picture->DrawnColor().a * graphics[k].context.alpha < CoverAlpha ||
+                IsWithin(picture->Owner(), label->Owner()) ||
+                DialogOf(picture->Owner()) != DialogOf(label->Owner()))
+                continue;
+            Engine::RectF drawn, source;
+            if (!picture->DrawnArea(graphics[k].context, drawn, source))
+                continue;
+            const float covered =
+                OverlapArea(glyphs, Shown(drawn, graphics[k].context)) / (glyphs.w * glyphs.h);
+            if (covered > CoveredGlyphShare) {
+                findings.push_back(
+                    fmt::format("{}: {} is drawn over by {} ({:.0f}% of its text)",
+                                Engine::ObjectPath(label->Owner()), GameProbe::ShownText(*label),
+                                Engine::ObjectPath(picture->Owner()), covered * 100));
+            }
+        }
+    }
+}
+
+// A dialog opened over another that leaves the other's window showing around its own reads as
+// one dialog peeking out from under the next.
+void CheckStackedDialogs(Engine::World& world, std::vector<std::string>& findings) {
+    struct Open {
+        const Engine::SceneObject* window;
+        size_t order;
+    };
+    const auto graphics = Engine::UiScene::Collect(world, CanvasViewport());
+    std::vector<Open> open;
+    for (auto* dialog : world.FindAll<ModalViewController>()) {
+        const Engine::SceneObject* window = dialog->DialogWindow();
+        if (!dialog->IsActiveAndEnabled() || !window || !window->ActiveInHierarchy())
+            continue;
+        const auto drawn = std::find_if(graphics.begin(), graphics.end(), [&](const auto& g) {
+            return IsWithin(g.graphic->Owner(), *window);
+        });
+        if (drawn != graphics.end())
+            open.push_back({window, static_cast<size_t>(drawn - graphics.begin())});
+    }
+    std::sort(open.begin(), open.end(),
+              [](const Open& a, const Open& b) { return a.order < b.order; });
+    for (size_t i = 0; i + 1 < open.size(); ++i) {
+        const Engine::RectF lower = Engine::UiGeometry::WorldRect(*open[i].window);
+        const Engine::RectF upper = Engine::UiGeometry::WorldRect(*open[i + 1].window);
+        const Engine::RectF reach{upper.x - CanvasTolerance, upper.y - CanvasTolerance,
+                                  upper.w + 2 * CanvasTolerance, upper.h + 2 * CanvasTolerance};
+        if (OverlapArea(lower, upper) > 0 && !Holds(reach, lower)) {
+            findings.push_back(fmt::format("{}: shows around {}, opened over it",
+                                           Engine::ObjectPath(*open[i].window),
+                                           Engine::ObjectPath(*open[i + 1].window)));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Findings(Engine::World& world,
@@ -150,6 +266,8 @@ std::vector<std::string> Findings(Engine::World& world,
         findings.push_back("logged: " + error);
     CheckButtons(world, findings);
     CheckFigures(world, findings);
+    CheckCoveredLabels(world, findings);
+    CheckStackedDialogs(world, findings);
     return findings;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a player would find wrong on the frame shown: a label whose text does not fit its box, a
 // picture that failed to load, a button partly off the canvas, overlapping another or whose
-// centre another button would take, a figure set in another font than the figures font.
+// centre another button would take, a figure set in another font than the figures font, a picture
+// drawn over a label's text, a dialog showing around the one opened over it.
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ inline constexpr float CanvasTolerance = 2;
 // How far (canvas units, in both directions) two buttons may overlap: their rounded corners meet
 // there, and a finger aiming at either lands well inside it.
 inline constexpr float OverlapTolerance = 6;
+// A picture at least this opaque drawn over more than this share of a label's glyphs hides them.
+inline constexpr float CoverAlpha = 0.5f;
+inline constexpr float CoveredGlyphShare = 0.05f;
 // The font every figure is set in: the main font with proportional figures.
 inline constexpr std::string_view FiguresFont = "Fonts/figures";
 

@@ -71,6 +71,7 @@ const std::map<std::string, Grammar, std::less<>>& Steps() {
         {"expect-focus", {Kind::ExpectFocus, Arguments::Word}},
         {"expect-no-log", {Kind::ExpectNoLog, Arguments::Rest}},
         {"type", {Kind::Type, Arguments::Rest}},
+        {"compose", {Kind::Compose, Arguments::Rest}},
         {"check-screen", {Kind::CheckScreen, Arguments::Word}},
         {"open-page", {Kind::OpenPage, Arguments::Word}},
         {"expect-every-screen-checked", {Kind::ExpectEveryScreenChecked, Arguments::None}},
@@ -141,10 +142,9 @@ std::string ReadPagerArguments(Arguments arguments, std::string_view rest, Scrip
             return "";
         case Arguments::KeyName:
             step.text = NextWord(rest);
-            if (!KeyByName(step.text) && step.text != "Escape" && step.text != "Backspace")
+            if (!KeyByName(step.text) && !EditKeyByName(step.text) && step.text != "Escape")
                 return "needs a key: Left, Right, Up, Down, PageUp, PageDown, Return, Space, Tab, "
-                       "Shift+Tab, Backspace or "
-                       "Escape";
+                       "Shift+Tab, Backspace, Delete, Home, End or Escape";
             return rest.empty() ? "" : "takes one key";
         case Arguments::PadButton: {
             step.text = NextWord(rest);
@@ -224,6 +224,18 @@ std::optional<Engine::InputState::Key> KeyByName(std::string_view name) {
         {"Down", Key::Down},         {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
         {"Return", Key::Return},     {"Space", Key::Space},   {"Tab", Key::Tab},
         {"Shift+Tab", Key::BackTab},
+    };
+    const auto found = keys.find(name);
+    if (found == keys.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<Engine::TextEditKey> EditKeyByName(std::string_view name) {
+    using Edit = Engine::TextEditKey;
+    static const std::map<std::string, Edit, std::less<>> keys = {
+        {"Backspace", Edit::Backspace}, {"Delete", Edit::Delete}, {"Left", Edit::Left},
+        {"Right", Edit::Right},         {"Home", Edit::Home},     {"End", Edit::End},
     };
     const auto found = keys.find(name);
     if (found == keys.end())

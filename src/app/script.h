@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/input_state.h"
+#include "engine/ui/text_edit.h"
 
 namespace Kiln::App {
 
@@ -41,6 +42,7 @@ struct ScriptStep {
         ExpectFocus,               // expect-focus HANDLER or NAME
         ExpectNoLog,               // expect-no-log TEXT
         Type,                      // type TEXT
+        Compose,                   // compose TEXT
         CheckScreen,               // check-screen NAME
         OpenPage,                  // open-page SCREEN
         ExpectEveryScreenChecked,  // expect-every-screen-checked
@@ -70,6 +72,8 @@ inline constexpr size_t MaxScriptBytes = 1 << 20;
 ParsedScript ParseScript(std::string_view text);
 // A key of the `key` step by its name ("PageDown"); Escape is the back key and not one of them.
 std::optional<Engine::InputState::Key> KeyByName(std::string_view name);
+// A key that edits a focused field (Backspace, Delete, Home, End; Left and Right move its caret).
+std::optional<Engine::TextEditKey> EditKeyByName(std::string_view name);
 // The text of a script file; none, with the reason in `error`, for anything but a regular file
 // of at most MaxScriptBytes (a folder, /dev/zero, a FIFO).
 std::optional<std::string> ReadScriptFile(const std::filesystem::path& file, std::string& error);

@@ -156,6 +156,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step) {
             return {!_log.Contains(step.text), ""};
         case Kind::Type:
             return Type(step);
+        case Kind::Compose:
+            return Compose(step);
         case Kind::CheckScreen:
             return CheckScreen(step);
         case Kind::OpenPage:
@@ -228,7 +230,18 @@ ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
     auto& input = Engine::TextInput::Current();
     if (!input.wanted)
         return {false, "no text field is focused"};
-    input.typed += step.text;
+    input.Type(step.text);
+    input.ClearComposition();
+    _frames.RunFrames(kSettleFrames);
+    return {true, ""};
+}
+
+// As the input method's editing events give it: the text being composed, its caret at the end.
+ScriptRunner::Outcome ScriptRunner::Compose(const ScriptStep& step) {
+    auto& input = Engine::TextInput::Current();
+    if (!input.wanted)
+        return {false, "no text field is focused"};
+    input.SetComposition(step.text, -1);
     _frames.RunFrames(kSettleFrames);
     return {true, ""};
 }
@@ -278,19 +291,20 @@ ScriptRunner::Outcome ScriptRunner::Wheel(const ScriptStep& step) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
-    // A focused field takes Return and Backspace as the window's text input delivers them;
-    // without one, Return goes to the game like the other keys and Backspace does nothing.
+    // A focused field takes Return and the editing keys as the window's text input delivers
+    // them; without one, Return and the arrows go to the game like the other keys and the
+    // editing keys do nothing.
     auto& input = Engine::TextInput::Current();
+    const auto edit = EditKeyByName(step.text);
     if (step.text == "Escape") {
         Engine::Input::Current().BackPressed();
-    } else if (step.text == "Backspace") {
-        if (input.wanted)
-            ++input.backspaces;
+    } else if (edit && input.wanted) {
+        input.Press(*edit);
     } else if (const auto key = KeyByName(step.text)) {
         if (*key == Engine::InputState::Key::Return && input.wanted)
             input.submitted = true;
         else if (*key == Engine::InputState::Key::Space && input.wanted)
-            input.typed += ' ';
+            input.Type(" ");
         else
             Engine::Input::Current().KeyPressed(*key);
     }

@@ -46,6 +46,7 @@ private:
     Outcome ExpectFocus(const ScriptStep& step);
     Outcome Pad(const ScriptStep& step);
     Outcome Type(const ScriptStep& step);
+    Outcome Compose(const ScriptStep& step);
     Outcome CheckScreen(const ScriptStep& step);
     Outcome OpenPage(const ScriptStep& step);
     Outcome ExpectEveryScreenChecked() const;

@@ -68,6 +68,9 @@ public:
     // nothing.
     void Dismiss() override;
 
+    // The dialog's window, when its layout has one.
+    const Engine::SceneObject* DialogWindow() const { return _dialogWindow.Get(); }
+
     // Set by ShowModal; called once when the dialog has closed.
     std::function<void()> onModalComplete;
 

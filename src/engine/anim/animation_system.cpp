@@ -40,9 +40,7 @@ void AnimationSystem::Step(double deltaSeconds) {
 }
 
 std::optional<double> AnimationSystem::NextDue() const {
-    if (_tweens.PlayingCount() > 0)
-        return _lastStep;
-    std::optional<double> interval;
+    std::optional<double> interval = _tweens.FrameInterval();
     for (const auto& animator : _animators) {
         if (!animator || !animator->IsActiveAndEnabled())
             continue;

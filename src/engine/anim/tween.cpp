@@ -32,6 +32,11 @@ Tween& Tween::OnComplete(std::function<void()> onComplete) {
     return *this;
 }
 
+Tween& Tween::SetFramesPerSecond(double framesPerSecond) {
+    Runner().SetFramesPerSecond(_id, framesPerSecond);
+    return *this;
+}
+
 bool Tween::IsActive() const {
     return Runner().IsActive(_id);
 }

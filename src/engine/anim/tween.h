@@ -23,6 +23,9 @@ public:
     Tween& SetLoops(int rounds, LoopType type = LoopType::Restart);
     // Called once when the tween reaches its end (not when it is killed or its target dies).
     Tween& OnComplete(std::function<void()> onComplete);
+    // Frames a second it asks of an idle window (0, the default: every frame). A gentle endless
+    // loop reads the same at 30 and costs half.
+    Tween& SetFramesPerSecond(double framesPerSecond);
 
     bool IsActive() const;
     bool IsPlaying() const;

@@ -48,7 +48,8 @@ void TweenAnimation::Bind(ClassBuilder<TweenAnimation>& c) {
         .Field("_delay", &TweenAnimation::_delay)
         .Field("_ease", &TweenAnimation::_ease)
         .Field("_loops", &TweenAnimation::_loops)
-        .Field("_yoyo", &TweenAnimation::_yoyo);
+        .Field("_yoyo", &TweenAnimation::_yoyo)
+        .Field("_framesPerSecond", &TweenAnimation::_framesPerSecond);
 }
 
 void TweenAnimation::OnCreated() {
@@ -98,8 +99,12 @@ void TweenAnimation::OnEnabled() {
             _tween = Tweens::Position(Owner(), {_to[0], _to[1]}, _duration);
             break;
     }
-    _tween.SetEase(_ease).SetDelay(_delay).SetLoops(_loops,
-                                                    _yoyo ? LoopType::Yoyo : LoopType::Restart);
+    _tween.SetEase(_ease)
+        .SetDelay(_delay)
+        .SetLoops(_loops, _yoyo ? LoopType::Yoyo : LoopType::Restart)
+        .SetFramesPerSecond(_framesPerSecond > 0 ? _framesPerSecond
+                            : _loops < 0         ? kEndlessFramesPerSecond
+                                                 : 0);
 }
 
 void TweenAnimation::OnDisabled() {

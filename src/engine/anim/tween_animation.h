@@ -23,6 +23,10 @@ void from_json(const nlohmann::json& json, TweenProperty& property);
 
 class TweenAnimation : public Component {
 public:
+    // A gentle endless loop (a pulse, a blink, a bob) reads the same at 30 frames a second as at
+    // 60, and a window left open on it draws half as often.
+    static constexpr double kEndlessFramesPerSecond = 30;
+
     static void Bind(ClassBuilder<TweenAnimation>& c);
 
     const Tween& Running() const { return _tween; }
@@ -45,6 +49,9 @@ private:
     Ease _ease = Ease::Linear;
     int _loops = 1;  // below 0: forever
     bool _yoyo = false;
+    // Frames a second it asks of an idle window; 0: kEndlessFramesPerSecond for an endless
+    // loop, every frame for a tween that ends.
+    double _framesPerSecond = 0;
 
     bool _valid = false;
     float _startOpacity = 1;

@@ -136,6 +136,11 @@ void TweenRunner::SetOnComplete(TweenId id, std::function<void()> onComplete) {
         entry->onComplete = std::move(onComplete);
 }
 
+void TweenRunner::SetFramesPerSecond(TweenId id, double framesPerSecond) {
+    if (Entry* entry = Find(id))
+        entry->framesPerSecond = std::max(0.0, framesPerSecond);
+}
+
 void TweenRunner::Kill(TweenId id) {
     if (Entry* entry = Find(id))
         entry->done = true;
@@ -157,6 +162,17 @@ void TweenRunner::KillTweensOf(const Object& target) {
         if (entry.request.target.Get() == &target)
             entry.done = true;
     }
+}
+
+std::optional<double> TweenRunner::FrameInterval() const {
+    std::optional<double> interval;
+    for (const Entry& entry : _tweens) {
+        if (entry.done || entry.paused || !entry.request.target.IsAlive())
+            continue;
+        const double gap = entry.framesPerSecond > 0 ? 1.0 / entry.framesPerSecond : 0.0;
+        interval = interval ? std::min(*interval, gap) : gap;
+    }
+    return interval;
 }
 
 size_t TweenRunner::PlayingCount() const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/ease.h"
@@ -42,6 +43,8 @@ public:
     // `rounds` below 0: forever.
     void SetLoops(TweenId id, int rounds, LoopType type);
     void SetOnComplete(TweenId id, std::function<void()> onComplete);
+    // Frames a second the tween asks of an idle window; 0: every frame.
+    void SetFramesPerSecond(TweenId id, double framesPerSecond);
     // Stops it where it is; the completion is not called.
     void Kill(TweenId id);
     // Jumps to the end value and calls the completion (a forever loop ends at its end value).
@@ -51,6 +54,9 @@ public:
 
     // Tweens that are alive and not paused: something on screen moves.
     size_t PlayingCount() const;
+    // The shortest gap between frames that the playing tweens ask for (0: every frame); none
+    // while none plays.
+    std::optional<double> FrameInterval() const;
     size_t Count() const { return _tweens.size(); }
     void Clear() { _tweens.clear(); }
 
@@ -64,6 +70,7 @@ private:
         int rounds = 1;
         LoopType loopType = LoopType::Restart;
         std::function<void()> onComplete;
+        double framesPerSecond = 0;
         bool paused = false;
         bool fresh = true;  // made during this frame: first moves in the next
         bool done = false;

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_renderer.h"
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/whole_pixels.h"
 #include "engine/time/clock.h"
 #include "engine/ui/changed_area.h"
 #include "engine/ui/screen_capture.h"
@@ -21,22 +23,38 @@ const DrawList& CanvasRenderer::BuildDrawList() {
     return _cache.Current();
 }
 
-std::vector<CanvasRenderer::Placement> CanvasRenderer::Place(const DrawList& list) const {
-    std::vector<Placement> placed;
+DrawList CanvasRenderer::OnPixels(const DrawList& list) const {
+    DrawList placed;
     placed.reserve(list.size());
     const RectF area = _viewport.Area();
     for (const DrawCommand& command : list) {
+        DrawCommand& on = placed.emplace_back(command);
+        if (command.texture)
+            on.source = RoundedSource(command.source);
+        on.dest = OnWholePixels(_viewport.ToOutput(command.dest),
+                                command.texture ? std::optional(on.source) : std::nullopt);
+        on.tint = AsSent(command.tint);
         RectF clip = area;
-        if (command.clip) {
-            const RectF own = _viewport.ToOutput(*command.clip);
-            const float x0 = std::max(area.x, own.x), y0 = std::max(area.y, own.y);
-            const float x1 = std::min(area.x + area.w, own.x + own.w);
-            const float y1 = std::min(area.y + area.h, own.y + own.h);
-            clip = x1 <= x0 || y1 <= y0 ? RectF{} : RectF{x0, y0, x1 - x0, y1 - y0};
-        }
-        const RectF dest = _viewport.ToOutput(command.dest);
-        placed.push_back({&command, dest, clip, FootprintOf(dest, clip)});
+        if (command.clip)
+            clip = _viewport.ToOutput(*command.clip);
+        // The clip is cut to the canvas and widened to whole pixels, as the renderer's is.
+        const float x0 = std::max(area.x, clip.x), y0 = std::max(area.y, clip.y);
+        const float x1 = std::min(area.x + area.w, clip.x + clip.w);
+        const float y1 = std::min(area.y + area.h, clip.y + clip.h);
+        on.clip = x1 <= x0 || y1 <= y0
+                      ? RectF{}
+                      : RectF{std::floor(x0), std::floor(y0), std::ceil(x1) - std::floor(x0),
+                              std::ceil(y1) - std::floor(y0)};
     }
+    return placed;
+}
+
+std::vector<CanvasRenderer::Placement> CanvasRenderer::Place(const DrawList& list) const {
+    std::vector<Placement> placed;
+    placed.reserve(list.size());
+    for (const DrawCommand& command : list)
+        placed.push_back(
+            {&command, command.dest, *command.clip, FootprintOf(command.dest, *command.clip)});
     return placed;
 }
 
@@ -192,8 +210,11 @@ bool CanvasRenderer::RenderFrame() {
         return false;
     }
     const bool changed = _cache.Stale();
-    const DrawList& list = BuildDrawList();
-    if (!_invalid && !capturing && (!changed || list == _presented))
+    const DrawList& built = BuildDrawList();
+    if (!_invalid && !capturing && !changed)
+        return false;
+    DrawList list = OnPixels(built);
+    if (!_invalid && !capturing && list == _presented)
         return false;
     const auto areas = Draw(list, !_invalid);
     for (auto& request : ScreenCapture::TakePending()) {
@@ -202,7 +223,7 @@ bool CanvasRenderer::RenderFrame() {
             request.done(written);
     }
     Show(areas);
-    _presented = list;
+    _presented = std::move(list);
     _invalid = false;
     return true;
 }
@@ -210,19 +231,19 @@ bool CanvasRenderer::RenderFrame() {
 bool CanvasRenderer::CaptureNow(const std::filesystem::path& file) {
     _viewport = CanvasViewport(_renderer.OutputSize());
     _cache.Clear();
-    const DrawList& list = BuildDrawList();
+    DrawList list = OnPixels(BuildDrawList());
     Draw(list, false);
     const bool written = _renderer.CaptureToPng(file);
     _renderer.Present();
-    _presented = list;
+    _presented = std::move(list);
     return written;
 }
 
 bool CanvasRenderer::CaptureLatest(const std::filesystem::path& file) {
-    const DrawList& list = BuildDrawList();
+    DrawList list = OnPixels(BuildDrawList());
     if (_invalid || !(list == _presented)) {
         Show(Draw(list, !_invalid));
-        _presented = list;
+        _presented = std::move(list);
         _invalid = false;
     }
     return _renderer.CaptureToPng(file);

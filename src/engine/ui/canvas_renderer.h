@@ -66,6 +66,11 @@ private:
     };
 
     const DrawList& BuildDrawList();
+    // The list in output pixels as the renderer will draw it: edges on whole pixels, sources and
+    // tints rounded as it rounds them, each clip set and cut to the canvas. Two frames that agree
+    // here look the same, so a change of less than a pixel (a gauge creeping on) draws nothing.
+    DrawList OnPixels(const DrawList& list) const;
+    // `list` on pixels.
     std::vector<Placement> Place(const DrawList& list) const;
     // `within`: cut to these output pixels as well.
     void DrawPlaced(const Placement& placement, std::optional<Footprint> within = std::nullopt);
@@ -83,7 +88,7 @@ private:
     Renderer& _renderer;
     CanvasViewport _viewport;
     CanvasDrawCache _cache;
-    DrawList _presented;
+    DrawList _presented;  // on pixels
     std::vector<Footprint> _presentedFootprints;
     StillLayer _still;
     std::shared_ptr<Texture> _layer;

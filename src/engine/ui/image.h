@@ -43,11 +43,10 @@ public:
     void SetNativeSize();
 
     void Draw(DrawList& list, const GraphicContext& context) override;
-
-private:
     // The drawn part of the rectangle (canvas units) and of the sprite (texture pixels).
     bool DrawnArea(const GraphicContext& context, RectF& dest, RectF& source) const;
 
+private:
     Watched<float> _fillAmount{this, 1};
 };
 

@@ -13,6 +13,22 @@
 
 namespace Engine {
 
+std::optional<Vector2> LaidOutSize(const Text& label, float boxWidth) {
+    const auto font = Fonts::Load(label.font.Get());
+    if (!font)
+        return std::nullopt;
+    TextStyle style;
+    style.size = label.fontSize;
+    style.bold = label.bold;
+    TextLayoutOptions options;
+    options.maxWidth = label.wrap ? boxWidth : std::numeric_limits<float>::infinity();
+    options.lineSpacing = label.lineSpacing;
+    const auto runs =
+        label.richText ? ParseRichText(label.text.Get()) : std::vector<RichRun>{{label.text, {}}};
+    const auto block = LayoutText(runs, style, options, *font);
+    return Vector2{block.width, block.height};
+}
+
 std::vector<std::string> LabelsThatDoNotFit(World& world, const CanvasViewport& viewport) {
     // Half a unit of slack for rounding in the layout.
     constexpr float slack = 0.5f;
@@ -21,26 +37,17 @@ std::vector<std::string> LabelsThatDoNotFit(World& world, const CanvasViewport& 
         auto* label = dynamic_cast<Text*>(visible.graphic);
         if (!label || label->text->empty())
             continue;
-        const auto font = Fonts::Load(label->font.Get());
-        if (!font) {
+        // In the label's own units: a label scaled by an animation draws its text scaled alike.
+        const RectF box = visible.context.placement.LocalRect();
+        const auto block = LaidOutSize(*label, box.w);
+        if (!block) {
             misfits.push_back(ObjectPath(label->Owner()) + ": no font " + label->font.Get());
             continue;
         }
-        // In the label's own units: a label scaled by an animation draws its text scaled alike.
-        const RectF box = visible.context.placement.LocalRect();
-        TextStyle style;
-        style.size = label->fontSize;
-        style.bold = label->bold;
-        TextLayoutOptions options;
-        options.maxWidth = label->wrap ? box.w : std::numeric_limits<float>::infinity();
-        options.lineSpacing = label->lineSpacing;
-        const auto runs = label->richText ? ParseRichText(label->text.Get())
-                                          : std::vector<RichRun>{{label->text, {}}};
-        const auto block = LayoutText(runs, style, options, *font);
-        if (block.height > box.h + slack || block.width > box.w + slack) {
+        if (block->y > box.h + slack || block->x > box.w + slack) {
             misfits.push_back(fmt::format("{}: {} (needs {:.0f} x {:.0f}, has {:.0f} x {:.0f})",
-                                          ObjectPath(label->Owner()), label->text.Get(),
-                                          block.width, block.height, box.w, box.h));
+                                          ObjectPath(label->Owner()), label->text.Get(), block->x,
+                                          block->y, box.w, box.h));
         }
     }
     return misfits;

@@ -172,4 +172,20 @@ Vector2 Text::PreferredSize() {
     return {block.width, block.height};
 }
 
+float Text::LineWidth(std::string_view line) {
+    if (line.empty() || !Graphics::Current())
+        return 0;
+    const auto family = Fonts::Load(font.Get());
+    if (!family)
+        return 0;
+    // Measured at the size it was last drawn: glyph advances do not scale evenly.
+    const float scale = DrawnScale() > 0 ? DrawnScale() : 1;
+    TextStyle style;
+    style.size = fontSize * scale;
+    style.bold = bold;
+    style.italic = italic;
+    const RichRun run{std::string(line), {}};
+    return LayoutText(std::span(&run, 1), style, {}, *family).width / scale;
+}
+
 }  // namespace Engine

@@ -58,6 +58,11 @@ public:
 
     // The laid-out size in canvas units at the current settings (0 when no font can be had).
     Vector2 PreferredSize();
+    // The width in canvas units of `line` as plain text in this label's font and size (0 without
+    // a renderer): where a caret after it stands.
+    float LineWidth(std::string_view line);
+    // The output pixels a canvas unit had when the text was last drawn (0 before it was).
+    float DrawnScale() const { return _shaped ? _shape.pixelScale : 0; }
     // How often the text was laid out and drawn anew; benchmarks and tests read it.
     static uint64_t RenderCount();
 

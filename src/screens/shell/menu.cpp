@@ -14,6 +14,11 @@ void Menu::Update() {
     if (diary && !diary->ActiveSelf() &&
         Kiln::SaveData::GameData::Instance().PlayerParameter().IsCleared()) {
         diary->SetActive(true);
+        // The window is sized for the rows a new game has; the diary's row is one more.
+        if (auto* window = _dialogWindow.Get()) {
+            const Engine::Vector2 size = window->Rect().sizeDelta.Get();
+            window->Rect().sizeDelta = Engine::Vector2{size.x, size.y + DiaryRowHeight};
+        }
     }
 }
 

@@ -12,6 +12,8 @@ namespace Kiln::Controllers::Main {
 class Menu final : public ModalViewController {
 public:
     struct ParameterKey {};
+    // The distance between two of the menu's button rows.
+    static constexpr float DiaryRowHeight = 140;
 
     void OnClickSetting();
     void OnClickHelp();

@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/render/fonts.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
@@ -28,6 +29,14 @@ public:
     static SceneObject& BoxAt(SceneObject& parent, const std::string& name, float x, float y,
                               float w, float h) {
         return Box(parent, name, x, y, w, h);
+    }
+    // An opaque picture, drawn after what is already under `parent`.
+    static Engine::Image& PictureAt(SceneObject& parent, const std::string& name, float x, float y,
+                                    float w, float h) {
+        auto& image = Box(parent, name, x, y, w, h).AddComponent<Engine::Image>();
+        image.sprite = std::make_shared<const Engine::Sprite>(
+            Engine::Sprite{nullptr, {0, 0, 64, 64}, name, ""});
+        return image;
     }
     Engine::Text& LabelAt(SceneObject& parent, float x, float y, float w, float h,
                           const std::string& text) {
@@ -132,6 +141,42 @@ TEST_F(ScreenCheckTest, FindsWhatAPlayerWouldSeeWrongAndOnlyThat) {
         {"only the colour tag holds figures",
          [](ScreenCheckTest& t, SceneObject& c) {
              t.LabelAt(c, 100, 100, 400, 60, "<color=#ff1276>おめでとう</color>");
+         },
+         {}},
+        {"a badge drawn over the end of a label's text",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 300, 60, "ふわふわクッション");
+             ScreenCheckTest::PictureAt(c, "Badge", 300, 90, 90, 90);
+         },
+         {"/Canvas/Label: ふわふわクッション is drawn over by /Canvas/Badge"}},
+        {"a badge in the label's box but clear of its text",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 500, 60, "初回");
+             ScreenCheckTest::PictureAt(c, "Badge", 500, 100, 90, 60);
+         },
+         {}},
+        {"a centred text whose box a ribbon shares where a left text would be",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 500, 60, "見る").alignment = Engine::Text::Anchor::MiddleCenter;
+             ScreenCheckTest::PictureAt(c, "Ribbon", 100, 100, 80, 60);
+         },
+         {}},
+        {"a plate drawn under the text",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             ScreenCheckTest::PictureAt(c, "Plate", 90, 90, 400, 80);
+             t.LabelAt(c, 100, 100, 300, 60, "ストーリー");
+         },
+         {}},
+        {"a faint sparkle over the text",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             t.LabelAt(c, 100, 100, 300, 60, "ストーリー");
+             ScreenCheckTest::PictureAt(c, "Sparkle", 120, 100, 60, 60).color = {1, 1, 1, 0.3f};
+         },
+         {}},
+        {"the label's own caret",
+         [](ScreenCheckTest& t, SceneObject& c) {
+             auto& label = t.LabelAt(c, 100, 100, 300, 60, "ヌエ");
+             ScreenCheckTest::PictureAt(label.Owner(), "Caret", 20, 0, 40, 60);
          },
          {}},
         {"a hidden number",

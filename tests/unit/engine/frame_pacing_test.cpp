@@ -8,8 +8,11 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/tween_animation.h"
 #include "engine/anim/tweens.h"
 #include "engine/async/awaitables.h"
+#include "engine/layout/layout_instantiator.h"
+#include "engine/layout/layout_reader.h"
 #include "engine/time/clock.h"
 #include "world_fixture.h"
 
@@ -133,6 +136,36 @@ TEST_F(FramePacing, AnimatorLoopsRunAtTheirFramesPerSecond) {
         animator.SetEnabled(false);
         Settle();
         EXPECT_EQ(runner.RunPaced(10), 0) << "a disabled animator asks for nothing";
+    }
+}
+
+TEST_F(FramePacing, LayoutTweensAskForTheirFramesPerSecond) {
+    struct Case {
+        const char* fields;
+        int expected;  // frames in 10 s
+    };
+    const Case cases[] = {
+        {R"("_loops": -1, "_yoyo": true)", 300},  // an endless loop: 30 a second
+        {R"("_loops": -1, "_framesPerSecond": 60)", 600},
+        {R"("_loops": -1, "_framesPerSecond": 10)", 100},
+        {R"("_loops": 30)", 600},  // one that ends (in 15 s) gets every frame
+    };
+    for (const Case& c : cases) {
+        Engine::World::Current().Reset();
+        Engine::AnimationSystem::Current();  // registers the animation classes
+        const std::string text = std::string(R"({"kind": "layout", "root": {"name": "OnAir",
+            "components": [{"class": "Engine.TweenAnimation", "fields": {"_property": "opacity",
+            "_to": [0.45], "_duration": 0.5, )") +
+                                 c.fields + "}}]}}";
+        const auto layout =
+            Engine::LayoutReader::Read(text, "Prefabs/Test/OnAir.json", Engine::LayoutKind::Layout);
+        ASSERT_TRUE(layout) << c.fields;
+        SceneObject& plate = Engine::Instantiate(*layout);
+        Settle();
+        EXPECT_NEAR(runner.RunPaced(10), c.expected, 2) << c.fields;
+        plate.SetActive(false);
+        Settle();
+        EXPECT_EQ(runner.RunPaced(10), 0) << c.fields << ": a stopped tween asks for nothing";
     }
 }
 

@@ -149,6 +149,52 @@ TEST_F(DrawListUpkeepTest, AChangeCollectsItsCanvasAloneAndPresents) {
     }
 }
 
+// The output is half the canvas's size: a canvas unit is half a pixel. A change that moves no
+// pixel (a gauge creeping on, a colour within the same byte) is collected but draws nothing.
+TEST_F(DrawListUpkeepTest, AChangeOfLessThanAPixelPresentsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(DrawListUpkeepTest&)> change;
+        bool presents;
+    };
+    const auto moveChild = [](float units) {
+        return [units](DrawListUpkeepTest& t) {
+            t.child->Rect().anchoredPosition.Change([units](Engine::Vector2& p) { p.x += units; });
+        };
+    };
+    const Case cases[] = {
+        {"moved a fifth of a pixel", moveChild(0.4f), false},
+        {"moved two pixels", moveChild(4), true},
+        {"colour within its byte",
+         [](DrawListUpkeepTest& t) {
+             t.icon->color = Engine::Color{1, 1, 1, 0.999f};
+         },
+         false},
+        {"colour a byte off",
+         [](DrawListUpkeepTest& t) {
+             t.icon->color = Engine::Color{1, 1, 1, 0.99f};
+         },
+         true},
+        {"a fill growing by a hundredth of a pixel",
+         [](DrawListUpkeepTest& t) { t.icon->SetFillAmount(0.5001f); }, false},
+        {"a fill growing by five pixels",
+         [](DrawListUpkeepTest& t) { t.icon->SetFillAmount(0.6f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeScene();
+        icon->type = Engine::Image::Type::Filled;
+        icon->SetFillAmount(0.5f);
+        world.RunFrame();
+        const uint64_t rebuilds = Cache().RebuildCount(*firstCanvas);
+        const uint64_t presents = Presents();
+        c.change(*this);
+        world.RunFrame();
+        EXPECT_EQ(Cache().RebuildCount(*firstCanvas), rebuilds + 1);
+        EXPECT_EQ(Presents(), presents + (c.presents ? 1 : 0));
+    }
+}
+
 TEST_F(DrawListUpkeepTest, ANestedCanvasIsCollectedOnItsOwnButFollowsWhatHoldsIt) {
     SceneObject& nested = Place(*panel, "Nested", 100, 100, 100, 100);
     auto& canvas = nested.AddComponent<Engine::Canvas>();

@@ -376,14 +376,18 @@ def result_parts():
              stroke_linecap="round"),
         star(60, 40, 24, p.LEMON), star(660, 36, 20, p.LEMON),
     )
-    bonus = document(
-        220, 220,
-        star(110, 110, 100, p.LEMON, stroke=6, inner_ratio=0.72),
-        circle(110, 110, 62, fill=p.PEACH, stroke=INK, stroke_width=5),
-        heart(110, 114, 34, p.PINK, stroke=5),
-        sparkle(46, 40, 14), sparkle(180, 176, 10),
-    )
-    return [("Images/UI/Result/ribbon", ribbon), ("Images/UI/Result/first_bonus", bonus)]
+    def bonus_star(*middle):
+        return document(
+            220, 220,
+            star(110, 110, 100, p.LEMON, stroke=6, inner_ratio=0.72),
+            circle(110, 110, 62, fill=p.PEACH, stroke=INK, stroke_width=5),
+            *middle,
+            sparkle(46, 40, 14), sparkle(180, 176, 10),
+        )
+    # The badge carries words on its circle, so it has no heart under them.
+    return [("Images/UI/Result/ribbon", ribbon),
+            ("Images/UI/Result/first_bonus", bonus_star(heart(110, 114, 34, p.PINK, stroke=5))),
+            ("Images/UI/Result/first_bonus_badge", bonus_star())]
 
 
 def effects():

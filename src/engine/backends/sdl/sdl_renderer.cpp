@@ -16,6 +16,7 @@
 #include "engine/backends/sdl/sdl_texture.h"
 #include "engine/log/log.h"
 #include "engine/render/utf8.h"
+#include "engine/render/whole_pixels.h"
 
 namespace Engine::Sdl {
 
@@ -23,25 +24,13 @@ namespace {
 
 // Larger than any output the game draws to; textures that large fail on most renderers anyway.
 constexpr float kMaxTextSide = 8192;
-// How close to a picture's own size, in output pixels, a copy counts as unscaled.
-constexpr float kSameSize = 0.01f;
 
-// Drawing lands on whole output pixels. The software renderer (headless runs, screenshots) cuts
-// positions to whole pixels while opengl (the window) blends between them: without this a
-// picture's edges sit a pixel apart in the two, and opengl blurs text, which is made at the
-// output's pixel size and so keeps its own size here.
-SDL_FRect OnWholePixels(const RectF& dest, const std::optional<SDL_Rect>& source) {
-    const float left = std::round(dest.x);
-    const float top = std::round(dest.y);
-    if (source && std::abs(dest.w - static_cast<float>(source->w)) < kSameSize &&
-        std::abs(dest.h - static_cast<float>(source->h)) < kSameSize) {
-        return {left, top, static_cast<float>(source->w), static_cast<float>(source->h)};
-    }
-    return {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+SDL_FRect AsSdl(const RectF& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
 }
 
 Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return ColourByte(value);
 }
 
 struct SurfaceDeleter {
@@ -74,11 +63,12 @@ bool IsOpaque(SDL_Surface& surface) {
     return opaque;
 }
 
-// True when every pixel holds the same value (a plain white picture tinted into a backdrop).
-bool IsOneColour(SDL_Surface& surface) {
+// The colour every pixel holds, if they all hold the same (a plain white picture tinted into a
+// backdrop).
+std::optional<SDL_Color> OneColourOf(SDL_Surface& surface) {
     if (SDL_HasColorKey(&surface) || surface.format->BytesPerPixel != 4 || surface.w <= 0 ||
         surface.h <= 0 || SDL_LockSurface(&surface) != 0)
-        return false;
+        return std::nullopt;
     const Uint32 first = *static_cast<const Uint32*>(surface.pixels);
     bool same = true;
     for (int y = 0; same && y < surface.h; ++y) {
@@ -87,7 +77,16 @@ bool IsOneColour(SDL_Surface& surface) {
         same = std::all_of(row, row + surface.w, [first](Uint32 pixel) { return pixel == first; });
     }
     SDL_UnlockSurface(&surface);
-    return same;
+    if (!same)
+        return std::nullopt;
+    SDL_Color colour;
+    SDL_GetRGBA(first, surface.format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour;
+}
+
+// A one-colour picture tinted as SDL tints a copy: each channel times the tint's, over 255.
+Uint8 Tinted(Uint8 channel, float tint) {
+    return static_cast<Uint8>(unsigned{channel} * Channel(tint) / 255);
 }
 
 SurfacePtr AsArgb(SDL_Surface* surface) {
@@ -219,22 +218,35 @@ void SdlRenderer::Draw(const Texture& texture, const RectF& source, const RectF&
     SDL_Texture* handle = sdlTexture.Handle();
     if (!handle || dest.IsEmpty() || tint.a <= 0)
         return;
+    const RectF rounded = RoundedSource(source);
+    const SDL_Rect src{static_cast<int>(rounded.x), static_cast<int>(rounded.y),
+                       static_cast<int>(rounded.w), static_cast<int>(rounded.h)};
+    SDL_FRect dst = AsSdl(OnWholePixels(dest, rounded));
+    const auto& colour = sdlTexture.Colour();
+    const bool tinted = Channel(tint.r) < 255 || Channel(tint.g) < 255 || Channel(tint.b) < 255 ||
+                        Channel(tint.a) < 255;
+    if (colour && rotation == 0 && (tinted || colour->a == 255)) {
+        // A one-colour picture is a fill of its tinted colour, pixel for pixel what the software
+        // renderer's blended copy gives, without its stretch through a new picture of the drawn
+        // size (an eighth of a millisecond for a plate of 4,000 pixels). A translucent one drawn
+        // untinted is left to the copy, whose blend rounds differently.
+        SDL_SetRenderDrawColor(_renderer, Tinted(colour->r, tint.r), Tinted(colour->g, tint.g),
+                               Tinted(colour->b, tint.b), Tinted(colour->a, tint.a));
+        if (static_cast<int>(dst.w) > 0 && static_cast<int>(dst.h) > 0)
+            SDL_RenderFillRectF(_renderer, &dst);
+        return;
+    }
     // Blending an opaque picture gives the picture itself, at the price of reading what is
     // below: a software rasteriser spends most of a frame on a full-screen background that way.
     const bool covers = sdlTexture.Opaque() && Channel(tint.a) == 255;
     SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(handle, Channel(tint.a));
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)),
-                       static_cast<int>(std::lround(source.y)),
-                       std::max(1, static_cast<int>(std::lround(source.w))),
-                       std::max(1, static_cast<int>(std::lround(source.h)))};
-    SDL_FRect dst = OnWholePixels(dest, src);
     // A one-colour picture looks the same at any size, so a clipped one is drawn smaller instead:
     // the software renderer cuts the source to the clip's share, which for a picture of a few
     // pixels stretched over the screen rounds to nothing.
-    SDL_Rect clip;
-    if (sdlTexture.OneColour() && rotation == 0 && SDL_RenderIsClipEnabled(_renderer)) {
+    if (colour && rotation == 0 && SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip;
         SDL_RenderGetClipRect(_renderer, &clip);
         const float x0 = std::max(dst.x, static_cast<float>(clip.x));
         const float y0 = std::max(dst.y, static_cast<float>(clip.y));
@@ -252,7 +264,7 @@ void SdlRenderer::Fill(const RectF& dest, Color color) {
         return;
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
-    const SDL_FRect rect = OnWholePixels(dest, std::nullopt);
+    const SDL_FRect rect = AsSdl(OnWholePixels(dest, std::nullopt));
     // Less than half a pixel covers none; the software renderer would still fill one.
     if (rect.w <= 0 || rect.h <= 0)
         return;
@@ -337,7 +349,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::string_view bytes, std::s
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return std::make_shared<SdlTexture>(texture, SizeI{surface->w, surface->h}, std::string(bytes),
-                                        IsOpaque(*surface), IsOneColour(*surface));
+                                        IsOpaque(*surface), OneColourOf(*surface));
 }
 
 std::shared_ptr<Font> SdlRenderer::LoadFont(std::string_view name,

@@ -3,12 +3,12 @@
 namespace Engine::Sdl {
 
 SdlTexture::SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque,
-                       bool oneColour)
+                       std::optional<SDL_Color> colour)
     : _texture(texture),
       _size(size),
       _sourceBytes(std::move(sourceBytes)),
       _opaque(opaque),
-      _oneColour(oneColour) {}
+      _colour(colour) {}
 
 SdlTexture::~SdlTexture() {
     SDL_DestroyTexture(_texture);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -13,7 +14,7 @@ namespace Engine::Sdl {
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Texture* texture, SizeI size, std::string sourceBytes, bool opaque = false,
-               bool oneColour = false);
+               std::optional<SDL_Color> colour = std::nullopt);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -24,14 +25,16 @@ public:
     const std::string& SourceBytes() const { return _sourceBytes; }
     // Every pixel fully opaque: drawn at full opacity it covers what is below without blending.
     bool Opaque() const { return _opaque; }
-    bool OneColour() const override { return _oneColour; }
+    bool OneColour() const override { return _colour.has_value(); }
+    // The colour of every pixel, for a picture of one colour.
+    const std::optional<SDL_Color>& Colour() const { return _colour; }
 
 private:
     SDL_Texture* _texture;
     SizeI _size;
     std::string _sourceBytes;
     bool _opaque;
-    bool _oneColour;
+    std::optional<SDL_Color> _colour;
 };
 
 }  // namespace Engine::Sdl

@@ -20,6 +20,30 @@ namespace Engine::Sdl {
 
 namespace {
 
+// The name of the GL rasteriser behind an opengl renderer; empty for any other renderer.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// Mesa's llvmpipe and softpipe, or another GL that draws on the CPU: there SDL's software
+// renderer is cheaper, since it draws and shows only what changed while GL draws the whole
+// window every frame (the broadcast screen left open: about a tenth of the CPU).
+bool DrawsOnTheCpu(const std::string& glRenderer) {
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (glRenderer.find(software) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // The clipboard's text as the keyboard would type it: a paste of several lines is one line.
 std::string PastedText() {
     char* clipboard = SDL_GetClipboardText();
@@ -30,6 +54,46 @@ std::string PastedText() {
     }
     SDL_free(clipboard);
     return pasted;
+}
+
+std::optional<TextEditKey> EditKey(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_BACKSPACE:
+            return TextEditKey::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return TextEditKey::Delete;
+        case SDL_SCANCODE_LEFT:
+            return TextEditKey::Left;
+        case SDL_SCANCODE_RIGHT:
+            return TextEditKey::Right;
+        case SDL_SCANCODE_HOME:
+            return TextEditKey::Home;
+        case SDL_SCANCODE_END:
+            return TextEditKey::End;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The keys a focused field takes: the editing keys (held, they repeat), Return, Ctrl+V, and
+// Space, which arrives as typed text.
+bool FeedTextKey(const SDL_KeyboardEvent& key, TextInputState& text) {
+    if (const auto edit = EditKey(key.keysym.scancode)) {
+        text.Press(*edit);
+        return true;
+    }
+    if (key.keysym.scancode == SDL_SCANCODE_RETURN ||
+        key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+        if (!key.repeat)
+            text.submitted = true;
+        return true;
+    }
+    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
+        if (!key.repeat)
+            text.Type(PastedText());
+        return true;
+    }
+    return key.keysym.scancode == SDL_SCANCODE_SPACE;
 }
 
 bool IsSet(const char* variable) {
@@ -145,6 +209,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // The software renderer's window surface goes to the display as it is: SDL would otherwise
     // send it through a hardware renderer of its own, a full-window upload each present that
     // undoes showing only the changed area (on llvmpipe, most of that renderer's CPU).
@@ -160,6 +225,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     }
     std::shared_ptr<SDL_Window> window(raw, SDL_DestroyWindow);
     SDL_Renderer* renderer = SDL_CreateRenderer(raw, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer named in SDL_RENDER_DRIVER is kept as asked.
+    if (const std::string gl = renderer ? GlRendererName(renderer) : std::string();
+        DrawsOnTheCpu(gl) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        Log::Info(
+            fmt::format("the window's GL, {}, draws on the CPU: SDL's software renderer "
+                        "draws less",
+                        gl));
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     if (!renderer)
         renderer = SDL_CreateRenderer(raw, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -273,10 +348,15 @@ bool SdlWindow::Destroyed() const {
 }
 
 void SdlWindow::FollowTextInput(const TextInputState& text) {
-    if (text.wanted && !_textInputOn)
+    // Logged: whether the keyboard goes to a field is the first thing to know of a lost text.
+    if (text.wanted && !_textInputOn) {
         SDL_StartTextInput();
-    if (!text.wanted && _textInputOn)
+        Log::Info("Window: text input on");
+    }
+    if (!text.wanted && _textInputOn) {
         SDL_StopTextInput();
+        Log::Info("Window: text input off");
+    }
     _textInputOn = text.wanted;
     if (!text.wanted)
         return;
@@ -357,6 +437,9 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             break;
         }
         case SDL_KEYDOWN:
+            // While the input method composes, it takes the keys itself.
+            if (_textInputOn && text.composition.empty() && FeedTextKey(event.key, text))
+                break;
             if (event.key.repeat)
                 break;
             if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -364,19 +447,6 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             } else if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                        event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 input.BackPressed();
-            } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE &&
-                       text.composition.empty()) {
-                ++text.backspaces;
-            } else if (_textInputOn &&
-                       (event.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                        event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                       text.composition.empty()) {
-                text.submitted = true;
-            } else if (_textInputOn && event.key.keysym.sym == SDLK_v &&
-                       (event.key.keysym.mod & KMOD_CTRL) && text.composition.empty()) {
-                text.typed += PastedText();
-            } else if (_textInputOn && event.key.keysym.scancode == SDL_SCANCODE_SPACE) {
-                // Typed as text.
             } else if (const auto key = PagingKey(event.key.keysym.scancode,
                                                   (event.key.keysym.mod & KMOD_SHIFT) != 0)) {
                 input.KeyPressed(*key);
@@ -388,11 +458,16 @@ void SdlWindow::Feed(const SDL_Event& event, InputState& input, TextInputState& 
             break;
         }
         case SDL_TEXTINPUT:
-            text.typed += event.text.text;
-            text.composition.clear();
+            text.Type(event.text.text);
+            text.ClearComposition();
             break;
         case SDL_TEXTEDITING:
-            text.composition = event.edit.text;
+            text.SetComposition(event.edit.text, event.edit.start);
+            break;
+        // A long composition comes whole here instead of cut to the short event's 32 bytes.
+        case SDL_TEXTEDITING_EXT:
+            text.SetComposition(event.editExt.text ? event.editExt.text : "", event.editExt.start);
+            SDL_free(event.editExt.text);
             break;
         default:
             break;
