@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/assets/shipped_files.h"
 #include "engine/context/app_context.h"
 #include "engine/core/world.h"
 #include "engine/di/container.h"
@@ -15,12 +16,6 @@ namespace UIExample {
 
 namespace {
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 // In the build tree: build/examples/ui_example/kiln-ui-example beside build/assets. Installed:
 // <prefix>/bin/kiln-ui-example and the game's pack in <prefix>/share/kiln.
 bool MountGameAssets(const std::optional<std::filesystem::path>& given, std::string& error) {
@@ -30,24 +25,22 @@ bool MountGameAssets(const std::optional<std::filesystem::path>& given, std::str
         error = "cannot read the game's assets in " + given->string();
         return false;
     }
-    const auto built = ExecutableFolder().parent_path().parent_path() / "assets";
-    if (std::filesystem::exists(built / "Theme.json"))
-        return Engine::Resources::MountFolder(built);
-    const auto pack = ExecutableFolder().parent_path() / "share" / "kiln" / "kiln.pack";
-    if (Engine::Resources::MountPack(pack))
+    const auto found = Engine::Resources::FindShippedFiles(
+        {"../../assets", "Theme.json", "../share/kiln/kiln.pack"});
+    if (found.inBuildTree)
+        return Engine::Resources::MountFolder(found.buildTree);
+    if (Engine::Resources::MountPack(found.installed))
         return true;
     error = fmt::format("cannot find the game's assets ({} or {}); --assets DIR names them",
-                        built.string(), pack.string());
+                        found.buildTree.string(), found.installed.string());
     return false;
 }
 
 }  // namespace
 
 std::filesystem::path ExampleApp::DefaultExampleAssets() {
-    const auto built = ExecutableFolder() / "assets";
-    if (std::filesystem::exists(built))
-        return built;
-    return ExecutableFolder().parent_path() / "share" / "kiln-ui-example" / "assets";
+    return Engine::Resources::FindShippedFiles({"assets", "", "../share/kiln-ui-example/assets"})
+        .Chosen();
 }
 
 bool ExampleApp::Mount(const std::optional<std::filesystem::path>& gameAssets,

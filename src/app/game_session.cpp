@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/assets/shipped_files.h"
 #include "engine/core/app_identity.h"
 #include "engine/di/container.h"
 #include "engine/layout/layout_instantiator.h"
@@ -34,12 +35,6 @@ namespace Kiln::App {
 
 namespace {
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 // What the first scene and the master data start from; without them the game would wait on its
 // splash forever. The pack's entries are checked against their CRCs as it is mounted; a record
 // the database lists but the content lacks would leave its item or chapter unusable in play.
@@ -58,11 +53,10 @@ bool HasEssentialContent() {
 std::filesystem::path GameSession::DefaultAssetsFolder() {
     if (const char* folder = std::getenv("KILN_ASSETS_DIR"); folder && *folder)
         return folder;
-    // build/src/app/kiln -> build/assets
-    const auto besideBuild = ExecutableFolder().parent_path().parent_path() / "assets";
-    if (std::filesystem::exists(besideBuild / "MasterDatabase.json"))
-        return besideBuild;
-    return ExecutableFolder().parent_path() / "share" / "kiln" / "assets";
+    // build/src/app/kiln beside build/assets
+    return Engine::Resources::FindShippedFiles(
+               {"../../assets", "MasterDatabase.json", "../share/kiln/assets"})
+        .Chosen();
 }
 
 void GameSession::NameTheApp() {

@@ -26,10 +26,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import images  # noqa: E402
 import x11_close  # noqa: E402
-from window_tour import (  # noqa: E402
-    Window, exit_status, fail, leak_options, start_xvfb, wait_for_log)
+from window_session import (SKIP, Window, exit_status, fail, leak_options,  # noqa: E402
+                            wait_for_log, xvfb)
 
-SKIP = 77
 MOZC_ENGINE = Path("/usr/lib/ibus-mozc/ibus-engine-mozc")
 MOZC_SERVER = "mozc_server"
 START_TIMEOUT = 30.0
@@ -153,20 +152,8 @@ def tap_above_the_middle(window):
     window.xdotool("mousemove", "--window", str(window.id), str(x), str(y), "click", "1")
 
 
-def main():
-    kiln, assets, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
-    missing = missing_tool()
-    if missing:
-        print(f"skipped: {missing}")
-        return SKIP
-    shutil.rmtree(work, ignore_errors=True)
-    home = work / "home"
-    (home / "config" / "mozc").mkdir(parents=True)
-    (home / "config" / "mozc" / "ibus_config.textproto").write_text(MOZC_CONFIG)
-    runtime = home / "runtime"
-    runtime.mkdir(mode=0o700)
-    hand_over(work)
-    server, display = start_xvfb()
+def type_a_name(kiln, assets, work, home, runtime, display):
+    """Types かんじ into the channel name through ibus and mozc and checks what is stored."""
     env = dict(os.environ, DISPLAY=display, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
                XDG_CACHE_HOME=str(home / "cache"), XDG_DATA_HOME=str(home / "share"),
                XDG_STATE_HOME=str(work / "state"), XDG_RUNTIME_DIR=str(runtime),
@@ -222,8 +209,23 @@ def main():
         if bus:
             bus.terminate()
             bus.wait()
-        server.terminate()
-        server.wait()
+
+
+def main():
+    kiln, assets, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+    missing = missing_tool()
+    if missing:
+        print(f"skipped: {missing}")
+        return SKIP
+    shutil.rmtree(work, ignore_errors=True)
+    home = work / "home"
+    (home / "config" / "mozc").mkdir(parents=True)
+    (home / "config" / "mozc" / "ibus_config.textproto").write_text(MOZC_CONFIG)
+    runtime = home / "runtime"
+    runtime.mkdir(mode=0o700)
+    hand_over(work)
+    with xvfb("800x1400x24") as display:
+        return type_a_name(kiln, assets, work, home, runtime, display)
 
 
 if __name__ == "__main__":

@@ -10,14 +10,13 @@ exits with status 3. Neither may fault, and neither may print Xlib's own error r
 Exits 77 (skipped) when Xvfb or xdotool is missing.
 """
 
-import os
 import shutil
-import subprocess
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from window_tour import SKIP, Window, exit_status, fail, leak_options, start_xvfb, wait_for_log  # noqa: E402,E501
+from window_session import (SKIP, Window, exit_status, fail, game_in_window,  # noqa: E402
+                            skipped_without, wait_for_log, xvfb)
 
 CASES = [
     # xdotool command, exit status, what the log must say
@@ -29,28 +28,14 @@ XLIB_REPORTS = ("X Error of failed request", "X connection to", "Segmentation", 
 
 def lose_window(kiln, assets, command, work):
     """The game's exit status and standard error once `command` took its window away."""
-    server, display = start_xvfb()
     stderr_path = work / "stderr.txt"
-    try:
-        with open(stderr_path, "w") as stderr:
-            game = subprocess.Popen(
-                [kiln, "--data-dir", str(work / "data"), "--assets", assets, "--seed", "1"],
-                env=dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
-                         SDL_AUDIODRIVER="no-such-driver", XDG_STATE_HOME=str(work / "state"),
-                         LSAN_OPTIONS=leak_options()),
-                stdout=subprocess.DEVNULL, stderr=stderr)
-        try:
-            window = Window(display, game.pid)
-            wait_for_log(stderr_path, "Title: loaded", 20)
-            window.xdotool(command, str(window.id))
-            status = exit_status(game)
-        finally:
-            if game.poll() is None:
-                game.kill()
-                game.wait()
-    finally:
-        server.terminate()
-        server.wait()
+    with xvfb("800x1400x24") as display, \
+            game_in_window(kiln, work / "data", assets, display, work / "state", stderr_path,
+                           audio="no-such-driver", arguments=("--seed", "1")) as game:
+        window = Window(display, game.pid)
+        wait_for_log(stderr_path, "Title: loaded", 20)
+        window.xdotool(command, str(window.id))
+        status = exit_status(game)
     return status, stderr_path.read_text(errors="replace")
 
 
@@ -59,9 +44,7 @@ def main():
         print(__doc__)
         return 2
     kiln, assets, work = sys.argv[1:]
-    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed (tools/debian-packages.txt)")
+    if skipped_without(("Xvfb", "xdotool")):
         return SKIP
     work = Path(work)
     shutil.rmtree(work, ignore_errors=True)

@@ -21,20 +21,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import x11_close  # noqa: E402
-from window_tour import find_window, leak_options, start_xvfb  # noqa: E402
+from window_session import (APPEAR_TIMEOUT, EXIT_TIMEOUT, SKIP, fail,  # noqa: E402
+                            find_window, leak_options, skipped_without, xvfb)
 
-SKIP = 77
 SCREEN = (3840, 2160)
 FIRST_SIZE = (750, 1334)
 RESTARTS = 10
 SETTLE_SECONDS = 0.2   # the same geometry this long: the window manager is done with it
-APPEAR_TIMEOUT = 20.0
-EXIT_TIMEOUT = 10.0
-
-
-def fail(message):
-    print(f"FAIL: {message}", flush=True)
-    sys.exit(1)
 
 
 def geometry(env, window):
@@ -94,15 +87,7 @@ def open_and_close(kiln, assets, work, env):
     return place
 
 
-def main():
-    kiln, assets, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
-    for tool in ("Xvfb", "xdotool", "openbox"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return SKIP
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
-    server, display = start_xvfb(f"{SCREEN[0]}x{SCREEN[1]}x24")
+def place_over_restarts(kiln, assets, work, display):
     manager = None
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                HOME=str(work), XDG_CONFIG_HOME=str(work / "config"),
@@ -130,8 +115,16 @@ def main():
         if manager:
             manager.terminate()
             manager.wait()
-        server.terminate()
-        server.wait()
+
+
+def main():
+    kiln, assets, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+    if skipped_without(("Xvfb", "xdotool", "openbox")):
+        return SKIP
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    with xvfb(f"{SCREEN[0]}x{SCREEN[1]}x24") as display:
+        return place_over_restarts(kiln, assets, work, display)
 
 
 if __name__ == "__main__":

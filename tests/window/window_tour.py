@@ -31,8 +31,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import images  # noqa: E402
 import x11_close  # noqa: E402
+from window_session import (SKIP, Window, exit_status, fail, game_in_window,  # noqa: E402
+                            skipped_without, wait_for_log, xvfb)
 
-SKIP = 77
 CANVAS = (750, 1334)
 SCREEN = "800x1400x24"
 AWAY = (795, 1395)  # where the pointer rests between taps: off the window, so no capture shows it
@@ -55,16 +56,10 @@ GIFT_BUTTON = (0, 160, 180, 340)
 
 STATE_TIMEOUT = 15.0        # seconds for a screen to appear in the window
 QUICK_STEP = 7              # the polling looks at every 7th pixel; the match is confirmed on all
-EXIT_TIMEOUT = 10.0
 KEYS = {"Return": "Return", "Backspace": "BackSpace", "Escape": "Escape"}
 TAPS = ("tap", "tap-at", "tap-anywhere")
 TAP_AT = re.compile(r"\(at (-?[\d.]+), (-?[\d.]+)\)$")
 LATER = ".later"
-
-
-def fail(message):
-    print(f"FAIL: {message}", flush=True)
-    sys.exit(1)
 
 
 def with_later_screenshots(tour):
@@ -127,47 +122,8 @@ class HeadlessTour:
         self.run.wait()
 
 
-def start_xvfb(screen=SCREEN):
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-                               "-nolisten", "tcp"], pass_fds=[write_end],
-                              stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        fail("Xvfb did not say which display it took")
-    return server, f":{number}"
-
-
-def find_window(env, pid, timeout=20):
-    """The id of the process's visible window, once it has one. A search fails with BadWindow
-    when another window goes while it looks (the window manager's, SDL's own), so it is
-    asked again rather than taken as an answer."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        search = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                                env=env, capture_output=True, text=True, timeout=timeout)
-        if search.returncode == 0 and search.stdout.split():
-            return int(search.stdout.split()[0])
-        time.sleep(0.05)
-    fail("the game's window did not appear")
-
-
-class Window:
-    def __init__(self, display, pid):
-        self.env = dict(os.environ, DISPLAY=display)
-        self.id = find_window(self.env, pid)
-
-    def xdotool(self, *args, timeout=10):
-        try:
-            return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
-                                  text=True, check=True, timeout=timeout).stdout
-        except subprocess.TimeoutExpired:
-            fail(f"xdotool {' '.join(args)} did not finish within {timeout} s")
-        except subprocess.CalledProcessError as error:
-            fail(f"xdotool {' '.join(args)} failed: {error.stderr.strip()}")
+class TourWindow(Window):
+    """The game's window at the canvas's size in the screen's corner, played like the tour."""
 
     def place(self):
         self.xdotool("windowmove", "--sync", str(self.id), "0", "0")
@@ -276,58 +232,20 @@ def play(window, tour, out_dir):
     return figures
 
 
-def exit_status(game):
-    try:
-        return game.wait(timeout=EXIT_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        fail(f"the game did not exit within {EXIT_TIMEOUT:.0f} s of the close request")
-
-
-def wait_for_log(path, text, timeout):
-    start = time.monotonic()
-    while time.monotonic() - start < timeout:
-        if path.exists() and text in path.read_text(errors="replace"):
-            return
-        time.sleep(0.05)
-    fail(f"the game did not log {text!r} within {timeout:.0f} s")
-
-
-def leak_options():
-    """The caller's LeakSanitizer options, with the leaks of the system's libraries left out."""
-    suppressions = Path(__file__).resolve().parent / "lsan_suppressions.txt"
-    given = os.environ.get("LSAN_OPTIONS", "")
-    return ":".join(filter(None, [given, f"suppressions={suppressions}"]))
-
-
 def play_in_window(kiln, assets, tour, work):
     """The figures of every state, and the window log, once the game has exited with status 0."""
     seen = work / "window"
     seen.mkdir(parents=True)
-    server, display = start_xvfb()
     stderr_path = work / "window-stderr.txt"
-    try:
-        with open(stderr_path, "w") as stderr:
-            game = subprocess.Popen(
-                [kiln, "--data-dir", str(work / "window-data"), "--assets", assets,
-                 "--seed", "1"],
-                env=dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
-                         SDL_AUDIODRIVER="dummy", XDG_STATE_HOME=str(work / "window-state"),
-                         LSAN_OPTIONS=leak_options()),
-                stdout=subprocess.DEVNULL, stderr=stderr)
-        try:
-            window = Window(display, game.pid)
-            window.place()
-            wait_for_log(stderr_path, "Title: loaded", 20)
-            figures = play(window, tour, seen)
-            x11_close.request_close(display, window.id)
-            status = exit_status(game)
-        finally:
-            if game.poll() is None:
-                game.kill()
-                game.wait()
-    finally:
-        server.terminate()
-        server.wait()
+    with xvfb(SCREEN) as display, \
+            game_in_window(kiln, work / "window-data", assets, display, work / "window-state",
+                           stderr_path, arguments=("--seed", "1")) as game:
+        window = TourWindow(display, game.pid)
+        window.place()
+        wait_for_log(stderr_path, "Title: loaded", 20)
+        figures = play(window, tour, seen)
+        x11_close.request_close(display, window.id)
+        status = exit_status(game)
     log = stderr_path.read_text(errors="replace")
     if status != 0:
         fail(f"the game exited with status {status} after the close request:\n{log}")
@@ -342,9 +260,7 @@ def main():
         print(__doc__)
         return 2
     kiln, assets, tour, after_close, work = sys.argv[1:]
-    missing = [tool for tool in ("Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed (tools/debian-packages.txt)")
+    if skipped_without(("Xvfb", "xdotool", "xwd")):
         return SKIP
     work = Path(work)
     shutil.rmtree(work, ignore_errors=True)

@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
+#include "offscreen_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/test_folders.h"
@@ -143,16 +144,11 @@ TEST(ChangedAreaTest, GrowsOverWhatIsDrawnThereWhole) {
 
 // A page under a dialog: a full-screen picture and a few things on it; above, a dimmed
 // backdrop, the dialog's panel and a label that ticks once a second.
-class DialogOverPageTest : public ::testing::Test {
+class DialogOverPageTest : public KilnTest::OffscreenFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::UnmountAll();
-        ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
-        world.Reset();
-        renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
-        ASSERT_TRUE(renderer);
-        Engine::Graphics::Install(renderer);
-        ui = std::make_unique<Engine::UiSystems>(world, renderer.get(), true);
+        OffscreenFixture::SetUp();
+        ASSERT_TRUE(StartCheckedUi({375, 667}));
 
         SceneObject& page = MakeCanvas("Page", 0);
         Place(page, "Background", 0, 0, 750, 1334).AddComponent<Engine::Image>().sprite =
@@ -178,28 +174,9 @@ protected:
         frames.RunFrames(1);
     }
     void TearDown() override {
-        EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "draw list missed"));
-        ui.reset();
-        world.Reset();
-        Engine::Graphics::Install(nullptr);
-        Engine::Resources::UnmountAll();
+        OffscreenFixture::TearDown();
         if (!HasFailure())
             fs::remove_all(folder);
-    }
-
-    SceneObject& MakeCanvas(const std::string& name, int depth) {
-        SceneObject& root = SceneObject::Create(name);
-        root.AddComponent<Engine::Canvas>().sortingOrder = depth;
-        return root;
-    }
-    static SceneObject& Place(SceneObject& parent, const std::string& name, float x, float y,
-                              float w, float h) {
-        SceneObject& box = SceneObject::Create(name, &parent);
-        auto& rect = box.Rect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = Engine::Vector2{0, 0};
-        rect.anchoredPosition = Engine::Vector2{x, y};
-        rect.sizeDelta = Engine::Vector2{w, h};
-        return box;
     }
 
     // The fade of a dialog as it opens, a frame a step.
@@ -224,14 +201,10 @@ protected:
 
     int64_t OutputPixels() const { return int64_t{375} * 667; }
 
-    Engine::LogCapture log;
-    Engine::World& world = Engine::World::Current();
     Engine::HeadlessRunner frames;
     // Each case runs in a process of its own, several at once: a folder of its own each.
     Testing::TempDir scratch;
     fs::path folder = scratch.Path();
-    std::shared_ptr<Engine::Renderer> renderer;
-    std::unique_ptr<Engine::UiSystems> ui;
     Engine::Image* plate = nullptr;
     Engine::Image* backdrop = nullptr;
     Engine::Text* label = nullptr;

@@ -23,6 +23,7 @@
 #include "engine/render/rich_text.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
+#include "offscreen_fixture.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -104,28 +105,23 @@ float PhraseWidth(const std::u32string& text, const std::vector<float>& advances
 }
 
 // The shipped font at size 28, over the mounted assets, with the phrase model.
-class ContentWrap : public testing::Test {
+class ContentWrap : public KilnTest::OffscreenFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::UnmountAll();
-        ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
+        OffscreenFixture::SetUp();
         phrases = Engine::PhraseModel::Shipped();
         ASSERT_NE(phrases, nullptr);
-        renderer = Engine::Sdl::CreateOffscreenRenderer({16, 16});
-        ASSERT_TRUE(renderer);
-        Engine::Graphics::Install(renderer);
+        ASSERT_TRUE(StartOffscreen({16, 16}));
         font = Engine::Fonts::Load(Engine::Fonts::MainFont);
         ASSERT_TRUE(font);
         style.size = 28;
     }
     void TearDown() override {
         font.reset();
-        Engine::Graphics::Install(nullptr);
-        Engine::Resources::UnmountAll();
+        OffscreenFixture::TearDown();
     }
 
     const Engine::PhraseModel* phrases = nullptr;
-    std::shared_ptr<Engine::Renderer> renderer;
     std::shared_ptr<Engine::Font> font;
     Engine::TextStyle style;
 };

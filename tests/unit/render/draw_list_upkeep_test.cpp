@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
+#include "offscreen_fixture.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -35,24 +36,12 @@ public:
     }
 };
 
-class DrawListUpkeepTest : public ::testing::Test {
+class DrawListUpkeepTest : public KilnTest::OffscreenFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::UnmountAll();
-        ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
-        world.Reset();
-        renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
-        ASSERT_TRUE(renderer);
-        Engine::Graphics::Install(renderer);
-        ui = std::make_unique<Engine::UiSystems>(world, renderer.get(), true);
+        OffscreenFixture::SetUp();
+        ASSERT_TRUE(StartCheckedUi({375, 667}));
         MakeScene();
-    }
-    void TearDown() override {
-        EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "draw list missed"));
-        ui.reset();
-        world.Reset();
-        Engine::Graphics::Install(nullptr);
-        Engine::Resources::UnmountAll();
     }
 
     // Two canvases: the first with a label, a picture and a faded panel with a child.
@@ -60,45 +49,26 @@ protected:
         world.Reset();
         SceneObject& first = MakeCanvas("First", 0);
         firstCanvas = first.GetComponent<Engine::Canvas>();
-        label = &Box(first, "Label", 20, 600, 300, 40).AddComponent<Engine::Text>();
+        label = &Place(first, "Label", 20, 600, 300, 40).AddComponent<Engine::Text>();
         label->text = "はじめ";
-        icon = &Box(first, "Icon", 20, 400, 100, 100).AddComponent<Engine::Image>();
+        icon = &Place(first, "Icon", 20, 400, 100, 100).AddComponent<Engine::Image>();
         icon->sprite = Engine::Pictures::Load("Images/UI/Result/ribbon");
-        panel = &Box(first, "Panel", 0, 0, 375, 300);
+        panel = &Place(first, "Panel", 0, 0, 375, 300);
         group = &panel->AddComponent<Engine::CanvasGroup>();
         group->alpha = 0.5f;
-        child = &Box(*panel, "Child", 10, 10, 50, 50);
+        child = &Place(*panel, "Child", 10, 10, 50, 50);
         child->AddComponent<Engine::Image>().color = Engine::Color{0, 0, 1, 1};
 
         SceneObject& second = MakeCanvas("Second", 1);
         secondCanvas = second.GetComponent<Engine::Canvas>();
-        Box(second, "Cover", 200, 200, 80, 80).AddComponent<Engine::Image>();
+        Place(second, "Cover", 200, 200, 80, 80).AddComponent<Engine::Image>();
         world.RunFrame();
-    }
-
-    SceneObject& MakeCanvas(const std::string& name, int depth) {
-        SceneObject& root = SceneObject::Create(name);
-        root.AddComponent<Engine::Canvas>().sortingOrder = depth;
-        return root;
-    }
-    static SceneObject& Box(SceneObject& parent, const std::string& name, float x, float y, float w,
-                            float h) {
-        SceneObject& box = SceneObject::Create(name, &parent);
-        auto& rect = box.Rect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = Engine::Vector2{0, 0};
-        rect.anchoredPosition = Engine::Vector2{x, y};
-        rect.sizeDelta = Engine::Vector2{w, h};
-        return box;
     }
 
     const Engine::CanvasDrawCache& Cache() const { return ui->Canvas()->DrawCache(); }
     uint64_t Presents() const { return ui->Canvas()->PresentCount(); }
 
 public:
-    Engine::LogCapture log;
-    Engine::World& world = Engine::World::Current();
-    std::shared_ptr<Engine::Renderer> renderer;
-    std::unique_ptr<Engine::UiSystems> ui;
     Engine::Canvas* firstCanvas = nullptr;
     Engine::Canvas* secondCanvas = nullptr;
     Engine::Text* label = nullptr;
@@ -157,7 +127,7 @@ TEST_F(DrawListUpkeepTest, AChangeCollectsItsCanvasAloneAndPresents) {
         {"child destroyed", [](DrawListUpkeepTest& t) { t.child->Destroy(); }},
         {"child added",
          [](DrawListUpkeepTest& t) {
-             Box(*t.panel, "New", 100, 10, 20, 20).AddComponent<Engine::Image>();
+             Place(*t.panel, "New", 100, 10, 20, 20).AddComponent<Engine::Image>();
          }},
         {"children reordered", [](DrawListUpkeepTest& t) { t.panel->Child(0).SetSiblingIndex(1); }},
         {"image off", [](DrawListUpkeepTest& t) { t.icon->SetEnabled(false); }},
@@ -166,7 +136,7 @@ TEST_F(DrawListUpkeepTest, AChangeCollectsItsCanvasAloneAndPresents) {
         SCOPED_TRACE(c.name);
         MakeScene();
         if (std::string(c.name) == "children reordered")
-            Box(*panel, "Behind", 5, 5, 60, 60).AddComponent<Engine::Image>();
+            Place(*panel, "Behind", 5, 5, 60, 60).AddComponent<Engine::Image>();
         world.RunFrame();
         const uint64_t first = Cache().RebuildCount(*firstCanvas);
         const uint64_t second = Cache().RebuildCount(*secondCanvas);
@@ -226,11 +196,11 @@ TEST_F(DrawListUpkeepTest, AChangeOfLessThanAPixelPresentsNothing) {
 }
 
 TEST_F(DrawListUpkeepTest, ANestedCanvasIsCollectedOnItsOwnButFollowsWhatHoldsIt) {
-    SceneObject& nested = Box(*panel, "Nested", 100, 100, 100, 100);
+    SceneObject& nested = Place(*panel, "Nested", 100, 100, 100, 100);
     auto& canvas = nested.AddComponent<Engine::Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = 2;
-    auto& inner = Box(nested, "Inner", 0, 0, 50, 50).AddComponent<Engine::Image>();
+    auto& inner = Place(nested, "Inner", 0, 0, 50, 50).AddComponent<Engine::Image>();
     world.RunFrame();
 
     const uint64_t outer = Cache().RebuildCount(*firstCanvas);
@@ -254,7 +224,7 @@ TEST_F(DrawListUpkeepTest, ANestedCanvasIsCollectedOnItsOwnButFollowsWhatHoldsIt
 }
 
 TEST_F(DrawListUpkeepTest, TheCheckingModeNamesTheCanvasOfAMissedChange) {
-    auto& square = Box(*secondCanvas->Owner().Find("Cover"), "Square", 0, 0, 10, 10)
+    auto& square = Place(*secondCanvas->Owner().Find("Cover"), "Square", 0, 0, 10, 10)
                        .AddComponent<UnwatchedSquare>();
     world.RunFrame();
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "draw list missed"));

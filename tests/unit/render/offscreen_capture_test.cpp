@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_systems.h"
+#include "offscreen_fixture.h"
 #include "support/file_bytes.h"
 #include "support/test_folders.h"
 
@@ -55,27 +56,18 @@ private:
     SDL_Surface* _rgba = nullptr;
 };
 
-class OffscreenCaptureTest : public ::testing::Test {
+class OffscreenCaptureTest : public KilnTest::OffscreenFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::UnmountAll();
-        ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
+        OffscreenFixture::SetUp();
         ASSERT_TRUE(Engine::Resources::MountFolder(KilnTest::SourceDir() / "tests/data/layouts"));
         fs::create_directories(KilnTest::CapturesDir());
-        world.Reset();
-    }
-    void TearDown() override {
-        world.Reset();
-        Engine::Graphics::Install(nullptr);
-        Engine::Resources::UnmountAll();
     }
 
     // Shows the showcase layout on an offscreen output of `size` and captures it.
     bool Show(Engine::SizeI size, const fs::path& file) {
-        auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
-        if (!renderer)
+        if (!StartOffscreen(size))
             return false;
-        Engine::Graphics::Install(renderer);
         Engine::UiSystems ui(world, renderer.get());
         const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
         if (!layout)
@@ -86,8 +78,6 @@ protected:
     }
 
     void ExpectLayeredFramesEqualFullRedraws(Engine::SizeI size);
-
-    Engine::World& world = Engine::World::Current();
 };
 
 TEST_F(OffscreenCaptureTest, ShowcaseLayoutDrawsWithoutADisplay) {
@@ -118,9 +108,7 @@ TEST_F(OffscreenCaptureTest, WideOutputIsLetterboxedAndKeepsTheCanvasShape) {
 }
 
 TEST_F(OffscreenCaptureTest, MissingAndBrokenPicturesLeaveTheImageEmpty) {
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
-    ASSERT_TRUE(renderer);
-    Engine::Graphics::Install(renderer);
+    ASSERT_TRUE(StartOffscreen({750, 1334}));
     Engine::LogCapture log;
     EXPECT_EQ(Engine::Pictures::Load("Images/No/Such/picture"), nullptr);
     EXPECT_EQ(Engine::Pictures::FromBytes("\x89PNG\r\n\x1a\nnot really", "broken"), nullptr);
@@ -158,9 +146,7 @@ TEST_F(OffscreenCaptureTest, OversizedPicturesAreRefusedFromTheirHeader) {
             EXPECT_EQ(sprite->texture->Size().w, static_cast<int>(c.width));
         }
     }
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({750, 1334});
-    ASSERT_TRUE(renderer);
-    Engine::Graphics::Install(renderer);
+    ASSERT_TRUE(StartOffscreen({750, 1334}));
     Engine::LogCapture log;
     EXPECT_EQ(Engine::Pictures::FromBytes(PngHeader(30000, 30000), "Images/Huge"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
@@ -168,9 +154,7 @@ TEST_F(OffscreenCaptureTest, OversizedPicturesAreRefusedFromTheirHeader) {
 }
 
 TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
-    ASSERT_TRUE(renderer);
-    Engine::Graphics::Install(renderer);
+    ASSERT_TRUE(StartOffscreen({375, 667}));
     Engine::UiSystems ui(world, renderer.get());
     const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
     ASSERT_TRUE(layout);
@@ -198,9 +182,7 @@ TEST_F(OffscreenCaptureTest, AnIdleFrameRendersNoTextAndPresentsNothing) {
 // A hand-edited name of 10 MB crashed the glyph composition (row offsets overflowed int) and
 // took gigabytes; now it draws what its box shows, in a frame's time.
 TEST_F(OffscreenCaptureTest, AHugeTextDrawsOnlyWhatItsBoxShows) {
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer({375, 667});
-    ASSERT_TRUE(renderer);
-    Engine::Graphics::Install(renderer);
+    ASSERT_TRUE(StartOffscreen({375, 667}));
     Engine::UiSystems ui(world, renderer.get());
     const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
     ASSERT_TRUE(layout);
@@ -229,9 +211,7 @@ TEST_F(OffscreenCaptureTest, AFrameOverTheStillLayerEqualsAFullRedraw) {
 }
 
 void OffscreenCaptureTest::ExpectLayeredFramesEqualFullRedraws(Engine::SizeI size) {
-    auto renderer = Engine::Sdl::CreateOffscreenRenderer(size);
-    ASSERT_TRUE(renderer);
-    Engine::Graphics::Install(renderer);
+    ASSERT_TRUE(StartOffscreen(size));
     Engine::UiSystems ui(world, renderer.get());
     const auto layout = Engine::Resources::Load<Engine::Layout>("Prefabs/Test/Showcase");
     ASSERT_TRUE(layout);

@@ -12,14 +12,17 @@
 #include <vector>
 
 #include "engine/backends/sdl/offscreen.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using Pixels = std::vector<std::array<Uint8, 4>>;
 constexpr Engine::SizeI kOutput{16, 12};
 
+// A folder of this process's own: several test processes run at once.
 std::filesystem::path Scratch(const std::string& name) {
-    return std::filesystem::path(testing::TempDir()) / ("kiln_one_colour_" + name);
+    static const Testing::TempDir folder;
+    return folder.Path() / name;
 }
 
 // A PNG of `width` x 4 pixels of `colour`, the last column `other` when `width` is 5.

@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/render/line_breaker.h"
 #include "engine/render/utf8.h"
+#include "offscreen_fixture.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -36,15 +37,13 @@ std::vector<std::string> Phrases(const PhraseModel& model, const std::string& ut
     return phrases;
 }
 
-class ShippedPhraseModel : public testing::Test {
+class ShippedPhraseModel : public KilnTest::OffscreenFixture {
 protected:
     void SetUp() override {
-        Engine::Resources::UnmountAll();
-        ASSERT_TRUE(Engine::Resources::MountAssets(KilnTest::AssetsDir()));
+        OffscreenFixture::SetUp();
         model = PhraseModel::Shipped();
         ASSERT_NE(model, nullptr);
     }
-    void TearDown() override { Engine::Resources::UnmountAll(); }
 
     const PhraseModel* model = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backends/sdl/offscreen.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ std::string CoveredColumns(float x, float w) {
         return "no renderer";
     renderer->Clear({0, 0, 0, 1});
     renderer->Fill({x, 0, w, 1}, {1, 1, 1, 1});
-    const auto file = std::filesystem::temp_directory_path() / "kiln_whole_pixels.png";
+    const Testing::TempDir scratch;
+    const auto file = scratch.Path() / "fill.png";
     if (!renderer->CaptureToPng(file))
         return "no capture";
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    std::filesystem::remove(file);
     if (!loaded)
         return "unreadable capture";
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
