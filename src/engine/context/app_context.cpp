@@ -35,6 +35,14 @@ namespace Engine {
 
 namespace {
 AppContext* current = nullptr;
+
+// A platform service nobody installed: the desktop's, made when first asked for.
+template <class Default, class Service>
+std::shared_ptr<Service>& MadeOnFirstUse(std::shared_ptr<Service>& slot) {
+    if (!slot)
+        slot = std::make_shared<Default>();
+    return slot;
+}
 }  // namespace
 
 // The accessors of the parts, each answering from the current context.
@@ -111,30 +119,21 @@ void Platform::Notifications::Install(std::shared_ptr<NotificationPlugin> plugin
 }
 
 std::shared_ptr<Platform::ITwitterShare> Platform::Share::Current() {
-    auto& share = AppContext::Current().share;
-    if (!share)
-        share = std::make_shared<TwitterShareOther>();
-    return share;
+    return MadeOnFirstUse<TwitterShareOther>(AppContext::Current().share);
 }
 void Platform::Share::Install(std::shared_ptr<ITwitterShare> share) {
     AppContext::Current().share = std::move(share);
 }
 
 Platform::SystemBar& Platform::SystemBars::Current() {
-    auto& bar = AppContext::Current().systemBar;
-    if (!bar)
-        bar = std::make_shared<DesktopSystemBar>();
-    return *bar;
+    return *MadeOnFirstUse<DesktopSystemBar>(AppContext::Current().systemBar);
 }
 void Platform::SystemBars::Install(std::shared_ptr<SystemBar> bar) {
     AppContext::Current().systemBar = std::move(bar);
 }
 
 Platform::AdService& Platform::Ads::Current() {
-    auto& service = AppContext::Current().ads;
-    if (!service)
-        service = std::make_shared<DesktopAdService>();
-    return *service;
+    return *MadeOnFirstUse<DesktopAdService>(AppContext::Current().ads);
 }
 void Platform::Ads::Install(std::shared_ptr<AdService> service) {
     AppContext::Current().ads = std::move(service);

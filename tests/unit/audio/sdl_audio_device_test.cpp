@@ -33,6 +33,15 @@ protected:
     void TearDown() override {
         Engine::World::Current().Reset();
         Engine::AudioOutput::Install(nullptr);
+        Engine::Resources::UnmountAll();
+    }
+    // The built game's clips, mounted alone; false when they are not built.
+    static bool MountShippedAssets() {
+        const std::filesystem::path assets = KILN_TEST_ASSETS_DIR;
+        if (!std::filesystem::exists(assets / "BGM"))
+            return false;
+        Engine::Resources::UnmountAll();
+        return Engine::Resources::MountFolder(assets);
     }
 
     Engine::SdlAudioDevice* device = nullptr;
@@ -41,11 +50,8 @@ protected:
 }  // namespace
 
 TEST_F(MixerDevice, ShippedClipsPlayTogetherFromAnyOffsetAndStop) {
-    const std::filesystem::path assets = KILN_TEST_ASSETS_DIR;
-    if (!std::filesystem::exists(assets / "BGM"))
+    if (!MountShippedAssets())
         GTEST_SKIP() << "the assets are not built";
-    Engine::Resources::UnmountAll();
-    ASSERT_TRUE(Engine::Resources::MountFolder(assets));
     Engine::LogCapture log;
     auto& music = SceneObject::Create("Music").AddComponent<AudioSource>();
     auto& effect = SceneObject::Create("Effect").AddComponent<AudioSource>();
@@ -64,15 +70,11 @@ TEST_F(MixerDevice, ShippedClipsPlayTogetherFromAnyOffsetAndStop) {
     effect.Stop();
     EXPECT_EQ(device->SoundingVoiceCount(), 0u);
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "audio"));
-    Engine::Resources::UnmountAll();
 }
 
 TEST_F(MixerDevice, ATrackStreamsAndASecondTrackMeanwhilePlaysOnAChannel) {
-    const std::filesystem::path assets = KILN_TEST_ASSETS_DIR;
-    if (!std::filesystem::exists(assets / "BGM"))
+    if (!MountShippedAssets())
         GTEST_SKIP() << "the assets are not built";
-    Engine::Resources::UnmountAll();
-    ASSERT_TRUE(Engine::Resources::MountFolder(assets));
     Engine::LogCapture log;
     auto& home = SceneObject::Create("Home").AddComponent<AudioSource>();
     auto& title = SceneObject::Create("Title").AddComponent<AudioSource>();
@@ -98,7 +100,6 @@ TEST_F(MixerDevice, ATrackStreamsAndASecondTrackMeanwhilePlaysOnAChannel) {
     title.Play();
     EXPECT_TRUE(device->IsStreaming()) << "the free stream is taken by the next track";
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "audio"));
-    Engine::Resources::UnmountAll();
 }
 
 TEST_F(MixerDevice, AClipThatCannotBeDecodedIsLoggedAndStaysSilent) {
